@@ -1,0 +1,49 @@
+#pragma once
+// Every question the editor asks the user goes through this interface: the real one shows
+// Qt's message boxes and file dialogs, tests plug in a scripted one that answers in turn.
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QWidget;
+
+namespace zelkor::ui {
+
+enum class Answer { Ok, Yes, No, Cancel };
+enum class MessageIcon { None, Critical, Exclamation, Question, Information };
+enum class Buttons { Ok, YesNo, YesNoCancel };
+
+struct FileDialogRequest {
+  QString title;
+  QStringList filters;     // "Описание (*.npc)" entries, in order
+  int filterIndex = 0;     // preselected entry, 0-based
+  QString initialDir;
+  QString fileName;        // proposed name
+  bool mustExist = false;  // open dialogs: the file must exist
+  bool confirmOverwrite = false;
+};
+
+struct FileDialogResult {
+  bool accepted = false;
+  QString path;
+  int filterIndex = 0;  // the entry the user left selected, 0-based
+};
+
+class UserDialogs {
+ public:
+  virtual ~UserDialogs() = default;
+  // A message box; returns the button pressed (Ok for a plain message).
+  virtual Answer Ask(QWidget* parent, const QString& title, const QString& text, MessageIcon icon,
+                     Buttons buttons, Answer defaultButton) = 0;
+  void Message(QWidget* parent, const QString& title, const QString& text, MessageIcon icon) {
+    Ask(parent, title, text, icon, Buttons::Ok, Answer::Ok);
+  }
+  virtual FileDialogResult OpenFile(QWidget* parent, const FileDialogRequest& request) = 0;
+  virtual FileDialogResult SaveFile(QWidget* parent, const FileDialogRequest& request) = 0;
+  virtual std::optional<QColor> PickColor(QWidget* parent, const QColor& initial) = 0;
+  virtual std::optional<QFont> PickFont(QWidget* parent, const QFont& initial) = 0;
+};
+
+}  // namespace zelkor::ui
