@@ -1,0 +1,117 @@
+#include "ui/QtUserDialogs.h"
+
+#include <QColorDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QMessageBox>
+
+namespace zelkor::ui {
+namespace {
+
+QMessageBox::Icon ToQt(MessageIcon icon) {
+  switch (icon) {
+    case MessageIcon::Critical: return QMessageBox::Critical;
+    case MessageIcon::Exclamation: return QMessageBox::Warning;
+    case MessageIcon::Question: return QMessageBox::Question;
+    case MessageIcon::Information: return QMessageBox::Information;
+    case MessageIcon::None: break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButton ToQt(Answer a) {
+  switch (a) {
+    case Answer::Yes: return QMessageBox::Yes;
+    case Answer::No: return QMessageBox::No;
+    case Answer::Cancel: return QMessageBox::Cancel;
+    case Answer::Ok: break;
+  }
+  return QMessageBox::Ok;
+}
+
+// Sets up a QFileDialog from a request; the dialog is non-native so that the filter labels
+// ("Buka: АВ") are shown exactly as given and the chosen entry can be read back.
+void Configure(QFileDialog& dlg, const FileDialogRequest& r) {
+  dlg.setWindowTitle(r.title);
+  dlg.setNameFilters(r.filters);
+  if (r.filterIndex >= 0 && r.filterIndex < r.filters.size()) dlg.selectNameFilter(r.filters[r.filterIndex]);
+  QString dir = r.initialDir;
+  QFileInfo info(dir);
+  if (info.exists() && info.isFile()) dir = info.absolutePath();
+  if (!dir.isEmpty()) dlg.setDirectory(dir);
+  if (!r.fileName.isEmpty()) dlg.selectFile(r.fileName);
+  dlg.setOption(QFileDialog::DontUseNativeDialog, true);
+  dlg.setOption(QFileDialog::HideNameFilterDetails, true);  // show "Buka: АВ", not its pattern
+}
+
+FileDialogResult Run(QFileDialog& dlg, const FileDialogRequest& r) {
+  FileDialogResult result;
+  if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return result;
+  result.accepted = true;
+  result.path = QDir::toNativeSeparators(dlg.selectedFiles().front());
+  result.filterIndex = std::max<qsizetype>(0, r.filters.indexOf(dlg.selectedNameFilter()));
+  return result;
+}
+
+}  // namespace
+
+Answer QtUserDialogs::Ask(QWidget* parent, const QString& title, const QString& text, MessageIcon icon,
+                          Buttons buttons, Answer defaultButton) {
+  QMessageBox box(ToQt(icon), title, text, QMessageBox::NoButton, parent);
+  switch (buttons) {
+    case Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case Buttons::YesNoCancel:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+      break;
+  }
+  box.setDefaultButton(ToQt(defaultButton));
+  box.setButtonText(QMessageBox::Yes, QStringLiteral("&Да"));
+  box.setButtonText(QMessageBox::No, QStringLiteral("&Нет"));
+  box.setButtonText(QMessageBox::Cancel, QStringLiteral("Отмена"));
+  const int pressed = box.exec();
+  switch (pressed) {
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    case QMessageBox::Cancel: return Answer::Cancel;
+    default: break;
+  }
+  // Closing a question box with Escape or the close box means Cancel (or No without Cancel).
+  if (buttons == Buttons::YesNoCancel) return Answer::Cancel;
+  if (buttons == Buttons::YesNo) return Answer::No;
+  return Answer::Ok;
+}
+
+FileDialogResult QtUserDialogs::OpenFile(QWidget* parent, const FileDialogRequest& request) {
+  QFileDialog dlg(parent);
+  Configure(dlg, request);
+  dlg.setAcceptMode(QFileDialog::AcceptOpen);
+  dlg.setFileMode(request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  return Run(dlg, request);
+}
+
+FileDialogResult QtUserDialogs::SaveFile(QWidget* parent, const FileDialogRequest& request) {
+  QFileDialog dlg(parent);
+  Configure(dlg, request);
+  dlg.setAcceptMode(QFileDialog::AcceptSave);
+  dlg.setFileMode(QFileDialog::AnyFile);
+  dlg.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
+  return Run(dlg, request);
+}
+
+std::optional<QColor> QtUserDialogs::PickColor(QWidget* parent, const QColor& initial) {
+  const QColor c = QColorDialog::getColor(initial, parent);
+  if (!c.isValid()) return std::nullopt;
+  return c;
+}
+
+std::optional<QFont> QtUserDialogs::PickFont(QWidget* parent, const QFont& initial) {
+  bool ok = false;
+  const QFont f = QFontDialog::getFont(&ok, initial, parent);
+  if (!ok) return std::nullopt;
+  return f;
+}
+
+}  // namespace zelkor::ui

@@ -1,0 +1,17 @@
+#pragma once
+// The real UserDialogs: Qt's message boxes and standard dialogs.
+#include "ui/UserDialogs.h"
+
+namespace zelkor::ui {
+
+class QtUserDialogs : public UserDialogs {
+ public:
+  Answer Ask(QWidget* parent, const QString& title, const QString& text, MessageIcon icon,
+             Buttons buttons, Answer defaultButton) override;
+  FileDialogResult OpenFile(QWidget* parent, const FileDialogRequest& request) override;
+  FileDialogResult SaveFile(QWidget* parent, const FileDialogRequest& request) override;
+  std::optional<QColor> PickColor(QWidget* parent, const QColor& initial) override;
+  std::optional<QFont> PickFont(QWidget* parent, const QFont& initial) override;
+};
+
+}  // namespace zelkor::ui
