@@ -1,0 +1,126 @@
+#include "npcfile/Common.h"
+
+#include <filesystem>
+
+#include "platform/PathText.h"
+#include <system_error>
+
+namespace zelkor::npcfile {
+namespace {
+
+int DigitValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+}  // namespace
+
+std::optional<int> HexToDec(std::string_view text) {
+  if (text.size() == 1) {
+    const int low = DigitValue(text[0]);
+    if (low < 0) return std::nullopt;
+    return low;
+  }
+  if (text.size() != 2) return std::nullopt;
+  const int high = DigitValue(text[0]);
+  const int low = DigitValue(text[1]);
+  if (high < 0 || low < 0) return std::nullopt;
+  return high * 16 + low;
+}
+
+std::string MakeErrorText(ErrorKind kind) {
+  std::string text = "Ошибка во время ";
+  switch (kind) {
+    case ErrorKind::Read: return text + "чтения файла";
+    case ErrorKind::Save: return text + "сохранения файла";
+    case ErrorKind::HexToDec: return text + "перевода Hex => Dec";
+  }
+  return text;
+}
+
+std::string MakeErrorText(std::string_view kind) {
+  if (kind == "0") return MakeErrorText(ErrorKind::Read);
+  if (kind == "1") return MakeErrorText(ErrorKind::Save);
+  if (kind == "2") return MakeErrorText(ErrorKind::HexToDec);
+  return std::string(kind);
+}
+
+std::string SystemErrorText(int errorCode) { return std::generic_category().message(errorCode); }
+
+std::string FileErrorMessage(ErrorKind kind, int errorCode, std::string_view description) {
+  return MakeErrorText(kind) + ". Error " + std::to_string(errorCode) + "\n" + std::string(description);
+}
+
+std::string FileErrorMessage(ErrorKind kind, int errorCode) {
+  return FileErrorMessage(kind, errorCode, SystemErrorText(errorCode));
+}
+
+std::string UnexpectedErrorMessage(int errorCode, std::string_view description) {
+  return "Error " + std::to_string(errorCode) + "\n" + std::string(description);
+}
+
+std::string HexConversionFailureMessage(std::string_view description) {
+  return MakeErrorText(ErrorKind::HexToDec) + "\n" + std::string(description) + "\n" +
+         "(Please contact me about it`s error)\n(" + std::string(kMakerContact) + ")";
+}
+
+std::string AddBackslash(std::string folder) {
+  if (folder.empty() || folder.back() != '\\') folder.push_back('\\');
+  return folder;
+}
+
+std::string AddTrailingSeparator(std::string folder) {
+#ifdef _WIN32
+  constexpr char kSeparator = '\\';
+#else
+  constexpr char kSeparator = '/';
+#endif
+  if (folder.empty() || (folder.back() != '\\' && folder.back() != '/')) folder.push_back(kSeparator);
+  return folder;
+}
+
+bool FileExists(const std::string& path) {
+  if (path.empty()) return false;
+  std::error_code ec;
+  const auto status = std::filesystem::status(platform::ToFsPath(path), ec);
+  if (ec || !std::filesystem::exists(status)) return false;
+  return !std::filesystem::is_directory(status);
+}
+
+std::string CaptionWithShortcut(std::string_view caption, std::string_view key) {
+  std::string text(caption);
+  text.push_back('\t');
+  text.append(key);
+  return text;
+}
+
+std::string FileNameOf(std::string_view path) {
+  const auto slash = path.find_last_of("\\/");
+  if (slash == std::string_view::npos) return std::string(path);
+  return std::string(path.substr(slash + 1));
+}
+
+std::string ReadOnlyDiskMessage(std::string_view name, bool anotherPath) {
+  // "d:\" or "d:" is a drive and is written in capitals as the drive is known to the user.
+  const bool isDrive = name.size() >= 2 && name.size() <= 3 && IsAsciiLetter(name[0]) && name[1] == ':' &&
+                       (name.size() == 2 || name[2] == '\\' || name[2] == '/');
+  std::string text = "Диск " + (isDrive ? AsciiUpper(name) : std::string(name)) + "\n" + "только для чтения";
+  if (anotherPath) text += "\nУкажите другой путь";
+  return text;
+}
+
+std::string AsciiUpper(std::string_view text) {
+  std::string out(text);
+  for (char& c : out)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return out;
+}
+
+bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && AsciiUpper(a) == AsciiUpper(b);
+}
+
+}  // namespace zelkor::npcfile
