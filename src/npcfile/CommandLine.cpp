@@ -1,0 +1,54 @@
+#include "npcfile/CommandLine.h"
+
+#include "npcfile/Common.h"
+#include "npcfile/FileDialogs.h"
+#include "platform/PathText.h"
+
+namespace zelkor::npcfile {
+
+FileProbe ProbeFile(const std::string& path) {
+  FileProbe probe;
+  probe.exists = FileExists(path);
+  if (probe.exists) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(platform::ToFsPath(path), ec);
+    if (!ec) probe.size = size;
+  }
+  return probe;
+}
+
+std::string UsageText(const std::string& exeBaseName) {
+  return "Usage:\r\n<" + exeBaseName + "> <FileName> for open current file\r\n<" + exeBaseName +
+         "> without parameters for run programm";
+}
+
+CommandLineResult ExamineCommandLine(const std::string& commandLine, const std::string& exeBaseName,
+                                     const FileProbeFunction& probe) {
+  CommandLineResult result;
+  if (commandLine.empty()) return result;
+
+  const FileProbe file = probe(commandLine);
+  if (file.exists) {
+    // A file that is there but cannot be measured is passed over without a word.
+    if (!file.size) return result;
+    if (auto sizeMessage = CheckNpcFileSize(commandLine, *file.size)) {
+      result.action = CommandLineAction::SizeMessage;
+      result.title = "ZELKOR - ОШИБКА ЗАГРУЗКИ";
+      result.message = std::move(*sizeMessage);
+      return result;
+    }
+    result.action = CommandLineAction::OpenFile;
+    result.pendingCommandFile = commandLine;
+    return result;
+  }
+
+  const std::string upper = AsciiUpper(commandLine);
+  if (upper == "/HELP" || upper == "HELP" || commandLine == "/?" || commandLine == "?") {
+    result.action = CommandLineAction::ShowUsage;
+    result.title = "Zelkor <DOS>";
+    result.message = UsageText(exeBaseName);
+  }
+  return result;
+}
+
+}  // namespace zelkor::npcfile

@@ -1,0 +1,121 @@
+#include "npcfile/Conversion.h"
+
+#include <cerrno>
+#include <fstream>
+#include <iterator>
+
+#include "npcfile/Common.h"
+#include "npcfile/FileDialogs.h"
+#include "platform/FileWriter.h"
+#include "platform/PathText.h"
+#include "platform/Paths.h"
+
+namespace zelkor::npcfile {
+namespace {
+
+constexpr char kMarker[] = {0x39, 0x00, 0x35, 0x00};
+
+// Reads a whole 1600-byte file; the size is checked first so that a wrong file is never
+// read into memory whole.
+ConvertResult ReadSource(const std::string& path, std::string& bytes) {
+  ConvertResult r;
+  std::error_code ec;
+  const auto fsPath = platform::ToFsPath(path);
+  const auto size = std::filesystem::file_size(fsPath, ec);
+  if (ec) {
+    r.status = ConvertStatus::ReadFailed;
+    r.errorCode = ec.value();
+    r.message = FileErrorMessage(ErrorKind::Read, ec.value(), ec.message());
+    return r;
+  }
+  if (auto sizeMessage = CheckNpcFileSize(path, size)) {
+    r.status = ConvertStatus::WrongSize;
+    r.message = std::move(*sizeMessage);
+    return r;
+  }
+  std::ifstream in(fsPath, std::ios::binary);
+  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (!in.good() && !in.eof()) {
+    const int code = errno ? errno : EIO;
+    r.status = ConvertStatus::ReadFailed;
+    r.errorCode = code;
+    r.message = FileErrorMessage(ErrorKind::Read, code);
+    return r;
+  }
+  if (bytes.size() != kNpcFileSize) {  // changed under our feet
+    r.status = ConvertStatus::WrongSize;
+    r.message = SizeMessage(path, bytes.size());
+  }
+  return r;
+}
+
+}  // namespace
+
+bool IsBukaSource(std::string_view fileBytes) {
+  if (fileBytes.size() < 4) return false;
+  std::string text;
+  for (int i = 0; i < 4; ++i) text += std::to_string(static_cast<unsigned char>(fileBytes[i]));
+  return text == "570530";
+}
+
+NpcLayout SourceLayoutOf(std::string_view fileBytes) {
+  return IsBukaSource(fileBytes) ? NpcLayout::Buka : NpcLayout::Standard;
+}
+
+std::string StandardToBuka(std::string_view fileBytes) {
+  std::string out(kMarker, sizeof kMarker);
+  out.append(fileBytes.substr(0, kNpcFileSize - kBukaHeaderSize));
+  out.resize(kNpcFileSize, '\0');
+  return out;
+}
+
+std::string BukaToStandard(std::string_view fileBytes) {
+  std::string out(fileBytes.size() > kBukaHeaderSize ? fileBytes.substr(kBukaHeaderSize, kNpcFileSize - kBukaHeaderSize)
+                                                     : std::string_view());
+  out.resize(kNpcFileSize, '\0');
+  return out;
+}
+
+std::string ConvertNpcBytes(std::string_view fileBytes, NpcLayout sourceLayout, NpcLayout targetLayout) {
+  if (sourceLayout == targetLayout) return std::string(fileBytes);
+  return targetLayout == NpcLayout::Buka ? StandardToBuka(fileBytes) : BukaToStandard(fileBytes);
+}
+
+NpcLayout OtherLayout(NpcLayout layout) {
+  return layout == NpcLayout::Buka ? NpcLayout::Standard : NpcLayout::Buka;
+}
+
+ConvertResult ConvertNpcFile(const std::string& source, const std::string& target,
+                             std::optional<NpcLayout> targetLayout) {
+  std::string bytes;
+  ConvertResult r = ReadSource(source, bytes);
+  if (!r.ok()) return r;
+  r.sourceLayout = SourceLayoutOf(bytes);
+  r.targetLayout = targetLayout.value_or(OtherLayout(r.sourceLayout));
+
+  const platform::LocationAccess access = platform::CheckWritableLocation(target);
+  if (access.readOnly) {
+    r.status = ConvertStatus::ReadOnlyTarget;
+    r.message = ReadOnlyDiskMessage(access.name, true);
+    return r;
+  }
+
+  // The old target is replaced only once the new bytes are safely on disk, rather than
+  // deleted before writing: a failed write must not lose it.
+  const platform::WriteResult written =
+      platform::ReplaceFile(target, ConvertNpcBytes(bytes, r.sourceLayout, r.targetLayout));
+  if (!written.ok()) {
+    r.status = ConvertStatus::WriteFailed;
+    r.errorCode = written.errorCode;
+    r.message = FileErrorMessage(ErrorKind::Save, written.errorCode, written.errorText);
+    return r;
+  }
+  r.status = r.sourceLayout == r.targetLayout ? ConvertStatus::Copied : ConvertStatus::Converted;
+  return r;
+}
+
+std::string FormatChangedQuestion(const std::string& target) {
+  return "Формат файла\n" + target + " был изменен.\nЗагрузить файл заново?";
+}
+
+}  // namespace zelkor::npcfile

@@ -1,0 +1,82 @@
+#include "npcfile/FileDialogs.h"
+
+#include <filesystem>
+
+#include "npcfile/Common.h"
+#include "platform/PathText.h"
+
+namespace zelkor::npcfile {
+namespace {
+
+std::vector<FilterEntry> NpcOpenFilters() { return {{"*.npc", "*.npc"}, {"все файлы (*.*)", "*.*"}}; }
+std::vector<FilterEntry> LayoutFilters() { return {{"Buka: АВ", "*.npc"}, {"Ja2:eng.,UB:eng.&rus.", "*.npc"}}; }
+
+}  // namespace
+
+std::string FilterString(const FileDialogSpec& spec) {
+  std::string text;
+  for (const auto& f : spec.filters) {
+    if (!text.empty()) text += '|';
+    text += f.label + "|" + f.pattern;
+  }
+  return text;
+}
+
+FileDialogSpec OpenNpcDialog(OpenMode mode, const RecordStore& store, const std::string& programFolder) {
+  FileDialogSpec spec;
+  spec.title = mode == OpenMode::Select ? "ИЗМЕНЕНИЕ ФОРМАТА NPC ФАЙЛА" : "ОТКРЫТИЕ NPC ФАЙЛА";
+  spec.filters = NpcOpenFilters();
+  spec.initialFilter = 1;
+  spec.mustExist = true;
+  spec.proposedName = mode == OpenMode::Select ? std::string() : store.fileName;
+  spec.initialPath = store.path.empty() ? programFolder : store.path;
+  return spec;
+}
+
+FileDialogSpec SaveAsFormatDialog(NpcLayout sourceLayout, const std::string& proposedName) {
+  FileDialogSpec spec;
+  spec.title = sourceLayout == NpcLayout::Buka
+                   ? "ТЕКУЩИЙ ТИП NPC ФАЙЛА JA2:АВ (БУКА). СОХРАНИТЬ КАК..."
+                   : "ТЕКУЩИЙ ТИП NPC ФАЙЛА JA2:ENG., JA2UB:ENG. & RUS. СОХРАНИТЬ КАК...";
+  spec.filters = LayoutFilters();
+  spec.initialFilter = sourceLayout == NpcLayout::Buka ? 2 : 1;
+  spec.confirmOverwrite = true;
+  spec.proposedName = proposedName;
+  return spec;
+}
+
+NpcLayout LayoutOfSaveAsFormatEntry(int entry) { return entry == 1 ? NpcLayout::Buka : NpcLayout::Standard; }
+
+FileDialogSpec SaveNpcAsDialog(const RecordStore& store) {
+  FileDialogSpec spec;
+  spec.title = "СОХРАНИТЬ NPC ФАЙЛ КАК...";
+  spec.filters = {{"*.NPC", "*.npc"}, {"Все файлы", "*.*"}};
+  spec.initialFilter = 1;
+  spec.confirmOverwrite = true;
+  spec.proposedName = store.isNew ? std::string() : store.fileName;
+  return spec;
+}
+
+std::string SizeMessage(const std::string& path, std::uintmax_t size) {
+  return "Размер файла " + path + "\n" + (size < kNpcFileSize ? "меньше" : "больше") + " чем 1600 байт";
+}
+
+std::optional<std::string> CheckNpcFileSize(const std::string& path, std::uintmax_t size) {
+  if (size == kNpcFileSize) return std::nullopt;
+  return SizeMessage(path, size);
+}
+
+std::optional<std::string> CheckNpcFileSizeOnDisk(const std::string& path) {
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(platform::ToFsPath(path), ec);
+  if (ec) return FileErrorMessage(ErrorKind::Read, ec.value(), ec.message());
+  return CheckNpcFileSize(path, size);
+}
+
+KnownPath PathExist(const std::string& path, const std::string& currentFileName, const DriveTypeProbe& driveType) {
+  if (path.size() < 3 || driveType(path) != platform::DriveType::Fixed || !FileExists(path)) return {};
+  if (path.size() == 3) return {path, currentFileName};
+  return {path, FileNameOf(path)};
+}
+
+}  // namespace zelkor::npcfile

@@ -1,0 +1,90 @@
+#include "platform/Paths.h"
+
+#include <filesystem>
+
+#include "platform/MountTable.h"
+#include "platform/PathText.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <sys/statvfs.h>
+#include <unistd.h>
+#endif
+
+namespace zelkor::platform {
+namespace {
+
+std::filesystem::path ExecutablePath() {
+#ifdef _WIN32
+  std::wstring buffer(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD n = ::GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+    if (n == 0) return {};
+    if (n < buffer.size()) {
+      buffer.resize(n);
+      return std::filesystem::path(buffer);
+    }
+    buffer.resize(buffer.size() * 2);
+  }
+#else
+  std::error_code ec;
+  return std::filesystem::read_symlink("/proc/self/exe", ec);
+#endif
+}
+
+}  // namespace
+
+std::string ExecutableDir() {
+  return FromFsPath(ExecutablePath().parent_path());
+}
+
+std::string ExecutableBaseName() {
+  return FromFsPath(ExecutablePath().stem());
+}
+
+LocationAccess CheckWritableLocation(const std::string& path) {
+  LocationAccess access;
+#ifdef _WIN32
+  // Drive letters decide, as the game's own tools do: CD-ROM (5) and RAM disk (6) are refused.
+  const std::string root = path.substr(0, 3);
+  access.name = root;
+  const UINT type = ::GetDriveTypeA(root.c_str());
+  access.readOnly = type == DRIVE_CDROM || type == DRIVE_RAMDISK;
+#else
+  const std::string folder = NearestExistingFolder(path);
+  if (folder.empty()) {
+    access.readOnly = true;
+    access.name = path;
+    return access;
+  }
+  struct statvfs fs {};
+  if (::statvfs(folder.c_str(), &fs) == 0 && (fs.f_flag & ST_RDONLY)) {
+    access.readOnly = true;
+    const auto mount = MountOf(folder);
+    access.name = mount ? mount->mountPoint : folder;
+    return access;
+  }
+  if (::access(folder.c_str(), W_OK) != 0) {
+    access.readOnly = true;
+    access.name = folder;
+  }
+#endif
+  return access;
+}
+
+std::string ShortPathName(const std::string& path) {
+#ifdef _WIN32
+  const DWORD needed = ::GetShortPathNameA(path.c_str(), nullptr, 0);
+  if (needed == 0) return path;
+  std::string buffer(needed, '\0');
+  const DWORD n = ::GetShortPathNameA(path.c_str(), buffer.data(), needed);
+  if (n == 0 || n >= needed) return path;
+  buffer.resize(n);
+  return buffer;
+#else
+  return path;
+#endif
+}
+
+}  // namespace zelkor::platform
