@@ -1,0 +1,156 @@
+#include "dialogue/DialogueFile.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "dialogue/PhraseCodec.h"
+
+namespace zelkor::dialogue {
+namespace {
+
+std::string FileNameOf(const std::string& path) { return std::filesystem::path(path).filename().string(); }
+
+OpenResult ReadError() {
+  OpenResult r;
+  r.error = OpenError::ReadFailed;
+  r.message = std::string(kReadErrorText);
+  r.title = "Zelkor";
+  return r;
+}
+
+// The whole file, or nothing when it cannot be read.
+std::optional<std::vector<std::uint8_t>> ReadAll(const std::string& path, std::size_t limit) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::vector<std::uint8_t> bytes(limit);
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(limit));
+  if (in.bad()) return std::nullopt;
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  return bytes;
+}
+
+// Takes the phrases as the file now holds them.
+void TakeLoaded(DialogueFile& file, std::vector<std::string> phrases) {
+  file.phrases = std::move(phrases);
+  file.loadedText = JoinPhrases(file.phrases);
+  if (file.currentIndex > file.lastIndex) file.currentIndex = file.lastIndex;
+  file.isNew = false;
+}
+
+}  // namespace
+
+std::string JoinPhrases(const std::vector<std::string>& phrases) {
+  std::size_t total = 0;
+  for (const auto& p : phrases) total += p.size();
+  std::string out;
+  out.reserve(total);
+  for (const auto& p : phrases) out += p;
+  return out;
+}
+
+bool IsDialogueModified(const DialogueFile& file) {
+  if (file.isNew) return true;
+  // Compare piece by piece: cheap enough to run after every keystroke.
+  std::size_t at = 0;
+  for (const auto& p : file.phrases) {
+    if (file.loadedText.compare(at, p.size(), p) != 0) return true;
+    at += p.size();
+  }
+  return at != file.loadedText.size();
+}
+
+void NewDialogue(DialogueFile& file, DialogueKind kind) {
+  const auto& info = KindInfo(kind);
+  file.kind = kind;
+  file.lastIndex = info.lastIndex;
+  file.phrases.assign(info.entryCount, std::string());
+  file.loadedText.clear();
+  file.currentIndex = 0;
+  file.isNew = true;
+}
+
+OpenResult CheckSize(const std::string& path, std::uintmax_t size, DialogueKind kind) {
+  const auto& info = KindInfo(kind);
+  OpenResult r;
+  if (size < static_cast<std::uintmax_t>(info.entrySize)) {
+    r.error = OpenError::TooSmall;
+    r.message = "Файл " + path + "\n" + std::string(info.label) + " меньше чем " + std::to_string(info.entrySize) +
+                " байт\nОдна фраза имеет размер " + std::to_string(info.entrySize) + " байт";
+  } else if (size > static_cast<std::uintmax_t>(info.largestSize)) {
+    r.error = OpenError::TooLarge;
+    r.message = "Файл " + path + "\n" + std::string(info.label) + " больше чем " + std::to_string(info.largestSize) +
+                " байт\n" + std::string(info.capacityLine);
+  }
+  if (!r.ok()) r.title = std::string(kSizeMessageTitle);
+  return r;
+}
+
+OpenResult CheckFormatSize(DialogueFile& file, const std::string& path, DialogueKind kind) {
+  std::error_code ec;
+  const std::filesystem::path p(path);
+  if (!std::filesystem::is_regular_file(p, ec)) return ReadError();
+  const auto size = std::filesystem::file_size(p, ec);
+  if (ec) return ReadError();
+  OpenResult r = CheckSize(path, size, kind);
+  if (!r.ok()) return r;
+  file.kind = kind;
+  file.lastIndex = KindInfo(kind).lastIndex;
+  file.path = path;
+  file.fileName = FileNameOf(path);
+  return r;
+}
+
+OpenResult ReadFormat(DialogueFile& file) {
+  if (!file.kind) return ReadError();
+  // Never more than the kind holds: a file that grew since the size check is read no further.
+  const auto bytes = ReadAll(file.path, static_cast<std::size_t>(KindInfo(*file.kind).largestSize));
+  if (!bytes) return ReadError();
+  TakeLoaded(file, DecodeFile(*bytes, *file.kind));
+  return {};
+}
+
+OpenResult OpenDialogueFile(DialogueFile& file, const std::string& path, DialogueKind kind) {
+  DialogueFile next = file;
+  OpenResult r = CheckFormatSize(next, path, kind);
+  if (r.ok()) r = ReadFormat(next);
+  if (r.ok()) file = std::move(next);
+  return r;
+}
+
+SaveResult WriteFormat(DialogueFile& file) {
+  SaveResult r;
+  if (!file.kind) {
+    r.error = SaveError::NoFile;
+    r.message = std::string(kWriteErrorText);
+    return r;
+  }
+  const auto& info = KindInfo(*file.kind);
+  const int count = EntriesToWrite(file.phrases, *file.kind);
+  for (int i = 0; i < count && i < static_cast<int>(file.phrases.size()); ++i) {
+    if (PhraseLength(file.phrases[i]) > static_cast<std::size_t>(info.phraseLimit)) {
+      file.phrases[i] = CutToLimit(file.phrases[i], info.phraseLimit);
+    }
+  }
+  int bad = -1;
+  const auto bytes = EncodeFile(file.phrases, *file.kind, &bad);
+  if (!bytes) {
+    // The editor filters what it stores; this guards against anything that slipped past.
+    r.error = SaveError::Unstorable;
+    r.message = std::string(kWriteErrorText) + "\nФраза " + std::to_string(bad) +
+                " содержит символы, которых нет в кодировке Windows-1251";
+    return r;
+  }
+  r.write = platform::ReplaceFile(file.path, *bytes);
+  if (!r.write.ok()) {
+    r.error = SaveError::WriteFailed;
+    r.message = std::string(kWriteErrorText);
+    return r;
+  }
+  // The file now holds exactly these bytes; decoding them is what reading it back gives.
+  const auto* data = reinterpret_cast<const std::uint8_t*>(bytes->data());
+  TakeLoaded(file, DecodeFile(std::span<const std::uint8_t>(data, bytes->size()), *file.kind));
+  return r;
+}
+
+}  // namespace zelkor::dialogue

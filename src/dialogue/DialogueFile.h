@@ -1,0 +1,77 @@
+#pragma once
+// The one dialogue file in memory, and opening, reading and writing it.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "dialogue/DialogueKind.h"
+#include "platform/FileWriter.h"
+
+namespace zelkor::dialogue {
+
+struct DialogueFile {
+  std::optional<DialogueKind> kind;   // none while no file is loaded or created
+  std::uint16_t lastIndex = 0;        // 142, 34, 14; 0 without a file
+  std::vector<std::string> phrases;   // UTF-8, indices 0..lastIndex (empty without a file)
+  std::string loadedText;             // phrases joined as after the last load; empty after New
+  std::uint16_t currentIndex = 0;     // the phrase the pane shows
+  std::string path;                   // full path on disk
+  std::string fileName;               // path's file name, proposed in the dialogs
+  bool isNew = false;                 // created by New and not saved yet
+
+  [[nodiscard]] bool HasFile() const { return kind.has_value(); }
+};
+
+// All phrases joined without separator.
+std::string JoinPhrases(const std::vector<std::string>& phrases);
+
+// True when the phrases differ from what was loaded, or the file is new.
+[[nodiscard]] bool IsDialogueModified(const DialogueFile& file);
+
+// Empties the store for a new file of the kind; path and fileName stay.
+void NewDialogue(DialogueFile& file, DialogueKind kind);
+
+enum class OpenError { None, TooSmall, TooLarge, ReadFailed };
+
+struct OpenResult {
+  OpenError error = OpenError::None;
+  std::string message;  // lines separated by '\n'
+  std::string title;    // message box title
+  [[nodiscard]] bool ok() const { return error == OpenError::None; }
+};
+
+inline constexpr std::string_view kSizeMessageTitle = "Zelkor некоректный размер";
+inline constexpr std::string_view kReadErrorText = "Ошибка во время чтения файла";
+inline constexpr std::string_view kWriteErrorText = "Ошибка во время сохранения файла";
+
+// The size check alone: the too-small or too-large message for a file of that size.
+OpenResult CheckSize(const std::string& path, std::uintmax_t size, DialogueKind kind);
+
+// Checks the file's size against the kind; when it passes, sets kind, lastIndex, path and
+// fileName. On failure the store is unchanged.
+[[nodiscard]] OpenResult CheckFormatSize(DialogueFile& file, const std::string& path, DialogueKind kind);
+
+// Reads `path` into the phrases and loadedText, clamps currentIndex, clears isNew.
+// Needs a kind (set by CheckFormatSize). On failure the store is unchanged.
+[[nodiscard]] OpenResult ReadFormat(DialogueFile& file);
+
+// CheckFormatSize and ReadFormat as one step: when either fails the store is left exactly as
+// it was before (a failed open never leaves a half-switched kind or path behind).
+[[nodiscard]] OpenResult OpenDialogueFile(DialogueFile& file, const std::string& path, DialogueKind kind);
+
+enum class SaveError { None, NoFile, ReadOnly, Unstorable, WriteFailed };
+
+struct SaveResult {
+  SaveError error = SaveError::None;
+  std::string message;                 // what the user is told
+  platform::WriteResult write;         // details of a failed write
+  [[nodiscard]] bool ok() const { return error == SaveError::None; }
+};
+
+// Cuts the phrases to the kind's limit (in the store too), writes them to `path` through a
+// safe replace and then holds exactly what the file holds, as after a fresh read. On any
+// failure nothing on disk changes and the store stays modified.
+[[nodiscard]] SaveResult WriteFormat(DialogueFile& file);
+
+}  // namespace zelkor::dialogue

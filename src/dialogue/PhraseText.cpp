@@ -1,0 +1,163 @@
+#include "dialogue/PhraseText.h"
+
+#include <cstdio>
+
+#include "dialogue/PhraseCodec.h"
+#include "npcfile/Cp1251.h"
+
+namespace zelkor::dialogue {
+namespace {
+
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
+
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+bool IsControl(char32_t cp) { return cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp < 0xA0); }
+
+// The phrase part of a line with its escapes resolved; an error text when refused.
+std::string UnescapePhrase(std::string_view s, std::string& error) {
+  std::string out;
+  out.reserve(s.size());
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const char c = s[i];
+    if (c != '\\' || i + 1 >= s.size()) {
+      out += c;
+      continue;
+    }
+    const char e = s[i + 1];
+    switch (e) {
+      case '\\': out += '\\'; ++i; continue;
+      case 't': out += '\t'; ++i; continue;
+      case 'n': out += '\n'; ++i; continue;
+      case 'r': out += '\r'; ++i; continue;
+      case 'x': {
+        const int hi = i + 2 < s.size() ? HexValue(s[i + 2]) : -1;
+        const int lo = i + 3 < s.size() ? HexValue(s[i + 3]) : -1;
+        if (hi < 0 || lo < 0) {
+          error = "после \\x нужны две шестнадцатеричные цифры";
+          return {};
+        }
+        const auto code = static_cast<std::uint8_t>(hi * 16 + lo);
+        const char32_t cp = CodeToUnicode(code);
+        if (!IsStorable(cp)) {
+          error = "код \\x" + std::string(s.substr(i + 2, 2)) + " нельзя сохранить в файле диалогов";
+          return {};
+        }
+        npcfile::AppendUtf8(out, cp);
+        i += 3;
+        continue;
+      }
+      default: out += c; continue;  // a lone backslash is an ordinary character
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string EscapePhrase(std::string_view phrase) {
+  std::string out;
+  out.reserve(phrase.size() + 8);
+  for (char32_t cp : npcfile::Utf8ToCodePoints(phrase)) {
+    switch (cp) {
+      case '\\': out += "\\\\"; continue;
+      case '\t': out += "\\t"; continue;
+      case '\n': out += "\\n"; continue;
+      case '\r': out += "\\r"; continue;
+      default: break;
+    }
+    if (IsControl(cp)) {
+      if (const auto code = StorableCode(cp)) {
+        char buf[8];
+        std::snprintf(buf, sizeof buf, "\\x%02X", *code);
+        out += buf;
+        continue;
+      }
+    }
+    npcfile::AppendUtf8(out, cp);
+  }
+  return out;
+}
+
+std::string ExportPhraseText(const std::vector<std::string>& phrases) {
+  std::string out;
+  char number[32];
+  for (std::size_t i = 0; i < phrases.size(); ++i) {
+    std::snprintf(number, sizeof number, "%03zu\t", i);
+    out += number;
+    out += EscapePhrase(phrases[i]);
+    out += '\n';
+  }
+  return out;
+}
+
+PhraseTextResult ParsePhraseText(std::string_view text, DialogueKind kind) {
+  const auto& info = KindInfo(kind);
+  PhraseTextResult result;
+  std::vector<std::string> phrases(info.entryCount);
+  std::vector<bool> seen(info.entryCount, false);
+  auto refuse = [&](int line, std::string why) {
+    PhraseTextResult r;
+    r.errorLine = line;
+    r.error = "строка " + std::to_string(line) + ": " + std::move(why);
+    return r;
+  };
+
+  if (text.substr(0, kBom.size()) == kBom) text.remove_prefix(kBom.size());
+  int lineNo = 0;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    ++lineNo;
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(start, end - start);
+    start = end + 1;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.empty() || line.front() == ';') continue;
+
+    std::size_t digits = 0;
+    long long number = 0;
+    while (digits < line.size() && line[digits] >= '0' && line[digits] <= '9') {
+      if (number <= info.lastIndex) number = number * 10 + (line[digits] - '0');
+      ++digits;
+    }
+    if (digits == 0) return refuse(lineNo, "строка должна начинаться с номера фразы");
+    if (digits >= line.size() || line[digits] != '\t') return refuse(lineNo, "после номера фразы нужна табуляция");
+    if (number > info.lastIndex) {
+      return refuse(lineNo, "номер фразы больше " + std::to_string(info.lastIndex));
+    }
+    if (seen[number]) return refuse(lineNo, "фраза " + std::to_string(number) + " уже была");
+    seen[number] = true;
+
+    const std::string_view raw = line.substr(digits + 1);
+    const auto cps = npcfile::Utf8ToCodePoints(raw);
+    const std::string reencoded = npcfile::CodePointsToUtf8(cps);
+    if (reencoded != raw) return refuse(lineNo, "текст не в кодировке UTF-8");
+    for (char32_t cp : cps) {
+      if (IsControl(cp) && cp != 0x98) {
+        return refuse(lineNo, "управляющий символ в тексте (запишите его как \\xNN)");
+      }
+    }
+    std::string error;
+    std::string phrase = UnescapePhrase(raw, error);
+    if (!error.empty()) return refuse(lineNo, error);
+    if (const auto bad = FirstUnstorable(phrase)) {
+      return refuse(lineNo, "символ " + std::to_string(*bad + 1) + " фразы нельзя записать в кодировке Windows-1251");
+    }
+    const std::size_t length = PhraseLength(phrase);
+    if (length > static_cast<std::size_t>(info.phraseLimit)) {
+      return refuse(lineNo, "фраза длиннее " + std::to_string(info.phraseLimit) + " символов (" +
+                                std::to_string(length) + ")");
+    }
+    phrases[number] = std::move(phrase);
+  }
+  result.phrases = std::move(phrases);
+  return result;
+}
+
+}  // namespace zelkor::dialogue
