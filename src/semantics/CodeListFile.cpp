@@ -1,0 +1,208 @@
+#include "semantics/CodeListFile.h"
+
+#include <charconv>
+#include <cstdio>
+#include <system_error>
+
+#include "npcfile/Common.h"
+#include "npcfile/Cp1251.h"
+#include "platform/FileWriter.h"
+#include "platform/PathText.h"
+#include "platform/Paths.h"
+#include "semantics/BuiltIn.h"
+#include "semantics/ListLines.h"
+
+namespace zelkor::semantics {
+
+namespace {
+
+constexpr int kLargestCode = 65535;
+constexpr std::size_t kLongestCodeText = 6;
+
+// A kept line cut the way a reader shows it: lines longer than `longest` characters keep
+// their first `keep` characters and get "...".
+std::string CutLine(std::string_view kept, std::size_t length, std::size_t longest,
+                    std::size_t keep) {
+  if (length <= longest) return std::string(kept.substr(0, length));
+  std::string cut(kept.substr(0, keep));
+  cut += "...";
+  return cut;
+}
+
+// The description reader's reading of a code text: its leading decimal digits, a fraction
+// rounded to the nearest whole number with halves going to the even neighbour, 0 when the
+// text does not start with a digit.
+int LeadingNumber(std::string_view text) {
+  std::size_t i = 0;
+  long whole = 0;
+  while (i < text.size() && text[i] >= '0' && text[i] <= '9') whole = whole * 10 + (text[i++] - '0');
+  if (i == 0) return 0;
+  if (i + 1 < text.size() && text[i] == '.' && text[i + 1] >= '0' && text[i + 1] <= '9') {
+    const std::string_view fraction = text.substr(i + 1);
+    std::size_t n = 0;
+    while (n < fraction.size() && fraction[n] >= '0' && fraction[n] <= '9') ++n;
+    const char first = fraction[0];
+    bool restNonZero = false;
+    for (std::size_t k = 1; k < n; ++k) restNonZero |= fraction[k] != '0';
+    if (first > '5' || (first == '5' && (restNonZero || whole % 2 == 1))) ++whole;
+  }
+  return static_cast<int>(whole);
+}
+
+// The pane's reading of a code text: all decimal digits, else nothing.
+std::optional<int> WholeNumber(std::string_view text) {
+  if (text.empty()) return std::nullopt;
+  int value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+}  // namespace
+
+std::string_view CodeListFileName(CodeKind kind) {
+  switch (kind) {
+    case CodeKind::N: return "Npc.txt";
+    case CodeKind::T: return "Trigg.txt";
+    case CodeKind::I: return "Items.txt";
+    case CodeKind::Qi: return "Q_Input.txt";
+    case CodeKind::Qo: return "Q_Output.txt";
+    case CodeKind::A: return "Action.txt";
+    case CodeKind::R: return "React.txt";
+  }
+  return "";
+}
+
+std::string CodeListPath(std::string_view folder, CodeKind kind) {
+  std::string path = folder.empty() ? std::string() : npcfile::AddTrailingSeparator(std::string(folder));
+  path += CodeListFileName(kind);
+  return path;
+}
+
+CodeListFolder::CodeListFolder(std::string folder) : folder_(std::move(folder)) {
+  for (CodeKind kind : kAllCodeKinds) {
+    paths_[Index(kind)] = CodeListPath(folder_, kind);
+    fsPaths_[Index(kind)] = platform::ToFsPath(paths_[Index(kind)]);
+  }
+}
+
+bool CodeListFolder::Present(CodeKind kind) const {
+  std::error_code ec;
+  const auto status = std::filesystem::status(fsPaths_[Index(kind)], ec);
+  return !ec && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
+}
+
+ListNameLookup LookupListName(const std::string& path, int value) {
+  ListNameLookup result;
+  result.error = detail::ForEachListLine(path, [&](std::string_view kept, std::size_t length) {
+    if (detail::IsCommentLine(kept, length)) return true;
+    const std::string line = CutLine(kept, length, 80, 77);
+    const std::size_t eq = line.find('=');
+    if (eq == std::string::npos || eq > kLongestCodeText) return true;
+    const int code = LeadingNumber(std::string_view(line).substr(0, eq));
+    if (code > kLargestCode || code != value) return true;
+    result.name = npcfile::Cp1251ToUtf8(std::string_view(line).substr(eq + 1));
+    result.found = true;
+    return false;
+  });
+  if (!result.error.empty()) {
+    result.name.assign(1, '?');
+    result.found = false;
+  }
+  return result;
+}
+
+std::string FindListName(const std::string& path, int value) {
+  return LookupListName(path, value).name;
+}
+
+std::string ReadPaneList(const std::string& path,
+                         const std::function<bool(const PaneListLine& line)>& visitor) {
+  PaneListLine entry;
+  return detail::ForEachListLine(path, [&](std::string_view kept, std::size_t length) {
+    if (detail::IsCommentLine(kept, length)) return true;
+    const std::string line = CutLine(kept, length, 120, 117);
+    const std::size_t eq = line.find('=');
+    if (eq == std::string::npos || eq > kLongestCodeText) return true;
+    const auto code = WholeNumber(std::string_view(line).substr(0, eq));
+    if (!code || *code > kLargestCode) return true;
+    entry.code = *code;
+    entry.name = npcfile::Cp1251ToUtf8(std::string_view(line).substr(eq + 1));
+    entry.line = npcfile::Cp1251ToUtf8(kept.substr(0, std::min(length, kept.size())));
+    return visitor(entry);
+  });
+}
+
+StatusNameLookup FindStatusBarName(const std::string& path, std::string_view numberText) {
+  StatusNameLookup result;
+  result.error = detail::ForEachListLine(path, [&](std::string_view kept, std::size_t length) {
+    if (detail::IsCommentLine(kept, length)) return true;
+    const std::string line = CutLine(kept, length, 120, 117);
+    const std::size_t eq = line.find('=');
+    if (eq == std::string::npos) return true;
+    if (std::string_view(line).substr(0, eq) != numberText) return true;
+    result.name = npcfile::Cp1251ToUtf8(std::string_view(line).substr(eq + 1));
+    return false;
+  });
+  if (!result.error.empty()) result.name.reset();
+  return result;
+}
+
+std::string CodeListFileText(CodeKind kind, std::string_view path, std::time_t writtenAt) {
+  char when[32] = "";
+  if (const std::tm* local = std::localtime(&writtenAt)) {
+    std::strftime(when, sizeof when, "%d.%m.%Y %H:%M:%S", local);
+  }
+  std::string text;
+  text.reserve(32 * 1024);
+  text += "; ";
+  text += path;
+  text += " Greated: ";
+  text += when;
+  text += "\r\n";
+  text += "; Вы можете изменять значения данного списка\r\n";
+  text += "; и при наличии данного файла в директории с программой\r\n";
+  text += "; данные будут загружаться из списка\r\n";
+  text += "; Zelkor (v.2.01)\r\n";
+  text += "\r\n";
+  char number[16];
+  for (int code : BuiltInCodes(kind)) {
+    const auto end = std::to_chars(number, number + sizeof number, code).ptr;
+    const std::string_view codeText(number, static_cast<std::size_t>(end - number));
+    text += codeText;
+    text += '=';
+    text += BuiltInName(kind, codeText);
+    text += "\r\n";
+  }
+  return npcfile::Utf8ToCp1251(text);
+}
+
+ExtractResult ExtractList(CodeKind kind, const std::string& folder,
+                          const ConfirmReplace& confirmReplace) {
+  ExtractResult result;
+  result.path = CodeListPath(folder, kind);
+  const platform::LocationAccess access = platform::CheckWritableLocation(result.path);
+  if (access.readOnly) {
+    result.status = ExtractStatus::ReadOnlyLocation;
+    result.message = npcfile::ReadOnlyDiskMessage(access.name, /*anotherPath=*/false);
+    return result;
+  }
+  if (confirmReplace && npcfile::FileExists(result.path)) {
+    const std::string question = "Файл " + result.path + "\n" + "уже " + "существует. Заменить его?";
+    if (!confirmReplace(question)) {
+      result.status = ExtractStatus::Declined;
+      return result;
+    }
+  }
+  const platform::WriteResult written =
+      platform::ReplaceFile(result.path, CodeListFileText(kind, result.path, std::time(nullptr)));
+  if (!written.ok()) {
+    result.status = ExtractStatus::WriteFailed;
+    result.message = npcfile::UnexpectedErrorMessage(written.errorCode, written.errorText);
+  }
+  return result;
+}
+
+}  // namespace zelkor::semantics

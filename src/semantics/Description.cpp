@@ -1,0 +1,299 @@
+#include "semantics/Description.h"
+
+#include <charconv>
+
+#include "npcfile/Common.h"
+#include "semantics/BuiltIn.h"
+#include "semantics/RecordField.h"
+
+namespace zelkor::semantics {
+
+namespace {
+
+// A small decimal formatter that avoids std::to_string's allocation on the hot path.
+struct Decimal {
+  char digits[12];
+  std::size_t size;
+  explicit Decimal(int value) {
+    size = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
+  }
+  operator std::string_view() const { return {digits, size}; }
+};
+
+std::string Concat(std::initializer_list<std::string_view> parts) {
+  std::size_t total = 0;
+  for (std::string_view p : parts) total += p.size();
+  std::string text;
+  text.reserve(total);
+  for (std::string_view p : parts) text += p;
+  return text;
+}
+
+FieldDescription Normal(std::string text, std::string suffix = {}) {
+  return {std::move(text), std::move(suffix), false};
+}
+FieldDescription Warning(std::string text) { return {std::move(text), {}, true}; }
+
+// "№_31 "
+std::string ValueTag(int value) { return Concat({"№_", Decimal(value), " "}); }
+
+// "№_31 <name>"
+std::string NamedValue(int value, std::string_view name) {
+  return Concat({"№_", Decimal(value), " <", name, ">"});
+}
+
+constexpr std::string_view kSpeechFileLimit = "В файле (speech).edt максимум может быть 143 фразы (0-142)!";
+constexpr std::string_view kPassesNowhere = "Запись не передает управление";
+constexpr std::string_view kSaysNothing = "НПЦ ничего не скажет";
+
+// Looks a field's name up and remembers a list file read error for HelpShow.
+class Names {
+ public:
+  explicit Names(const CodeListFolder& lists) : lists_(lists) {}
+
+  std::string Of(int field, int value) {
+    const RecordField* f = FieldAtStart(field);
+    if (f == nullptr || !f->codes) return "?";
+    const CodeKind kind = *f->codes;
+    if (lists_.Present(kind)) {
+      ListNameLookup lookup = LookupListName(lists_.Path(kind), value);
+      if (!lookup.error.empty() && error_.empty()) error_ = std::move(lookup.error);
+      return std::move(lookup.name);
+    }
+    return BuiltInName(kind, Decimal(value));
+  }
+
+  std::string TakeError() { return std::move(error_); }
+
+ private:
+  const CodeListFolder& lists_;
+  std::string error_;
+};
+
+FieldDescription DescribeFireMode(int value) {
+  switch (value) {
+    case 0: return Normal("Эта запись будет срабатывать всегда, без передачи на стандартные записи");
+    case 2:
+      return Normal(
+          "Эта запись сработает только один раз (во всей игре) и управление перейдет к "
+          "стандартной записи");
+    case 4:
+      return Normal(
+          "Эта запись сработает только один раз в день и до начала следующего дня управление "
+          "перейдет к стандартной записи");
+    default: return Normal(ValueTag(value), "(возможны только три значения: 0, 2 или 4)");
+  }
+}
+
+FieldDescription DescribeItem(int field, int value, Names& names) {
+  if (value == 0) {
+    return Normal(field == 2 ? "Запись не проверяет наличия предметов у НПЦ"
+                             : "НПЦ не передает игроку никаких предметов");
+  }
+  const std::string named = NamedValue(value, names.Of(field, value));
+  if (value >= 351) return Normal(named);
+  if (field == 2) return Normal(Concat({"Предмет ", named, " должен быть у НПЦ"}));
+  return Normal(Concat({"При соблюдении всех условий НПЦ передает игроку предмет ", named}));
+}
+
+FieldDescription DescribeTrigger(int field, int value, Names& names) {
+  if (value == 65535) {
+    if (field == 4) return Normal("Запись не проверяет триггеры на логическое условие TRUE");
+    if (field == 6) return Normal("Запись не проверяет триггеры на логическое условие FALSE");
+    return Normal("Запись не переводит трииггеры в логическое значение TRUE");
+  }
+  if (value <= 499) {
+    const std::string_view effect = field == 4   ? "должен иметь значение TRUE"
+                                    : field == 6 ? "должен иметь значение FALSE"
+                                                 : "будет переведен в значение TRUE";
+    return Normal(Concat({"Триггер ", NamedValue(value, names.Of(field, value)), " ", effect}));
+  }
+  return Normal(ValueTag(value), "(всего существует 500 триггеров [0-499])");
+}
+
+FieldDescription DescribeQuest(int field, int value, Names& names) {
+  if (value == 255) {
+    if (field == 8) return Normal("Запись не проверяет получение квестов игроком");
+    if (field == 15) return Normal("Запись не дает квестов");
+    return Normal("Запись не закрывает квестов");
+  }
+  const std::string quest = NamedValue(value, names.Of(field, value));
+  if (field == 8) return Normal(Concat({"Квест ", quest, " уже должен быть получен игроком"}));
+  if (field == 15) return Normal(Concat({"Игрок получает квест ", quest}));
+  return Normal(Concat({"Квест ", quest, " будет считаться выполненым"}));
+}
+
+FieldDescription DescribeFirstDay(int value, int lastDay) {
+  if (value == 255) return Warning("Эта запись не сработает никогда!");
+  FieldDescription d = Normal(value == 0 ? std::string("Запись сработает с начала игры")
+                                         : Concat({"Запись сработает только с ", Decimal(value), " дня"}));
+  if (!(lastDay != 0 && lastDay > value)) d.suffix = ", но значение байта 11 не верно!";
+  return d;
+}
+
+FieldDescription DescribeLastDay(int value, int firstDay) {
+  if (firstDay == 255) {
+    return Warning("Байт 10 не может иметь значение \"FF\". Эта запись не сработает никогда!");
+  }
+  if (value <= firstDay) {
+    if (firstDay == 0) return Warning("Запись не может сработать с начала игры и до 0 дня!");
+    return Warning(Concat({"Запись не может сработать с ", Decimal(firstDay), " и до ", Decimal(value), " дня!"}));
+  }
+  if (value == 255) return Normal("Ограничения на срабатывание данной записи нет");
+  return Normal(Concat({"Запись сработает начиная с ", Decimal(firstDay), " и до ", Decimal(value), " дня"}));
+}
+
+FieldDescription DescribeLeadership(int value) {
+  if (value >= 101) return Warning(Concat({"Уровень лидерства не может быть ", Decimal(value), "!"}));
+  if (value >= 1) {
+    return Normal(Concat({"Запись сработает только если уровень лидерства говорящего с НПЦ наемника будет не "
+                          "меньше чем ",
+                          Decimal(value)}));
+  }
+  return Normal("Запись сработает независимо от уровня лидерства говорящего с НПЦ наемника");
+}
+
+FieldDescription DescribePhraseNumber(int value, int count) {
+  if (value == 255) {
+    if (count == 1) return Normal(std::string(kSaysNothing));
+    return Warning("Значение байта 15 не верно!");
+  }
+  if (value <= 142) {
+    FieldDescription d = Normal(Concat({"НПЦ скажет фразу №_", Decimal(value)}));
+    if (count == 0 || count > 143 || value + count > 143) d.suffix = ", но значение байта 15 не верно!";
+    return d;
+  }
+  return Normal(ValueTag(value), std::string(kSpeechFileLimit));
+}
+
+FieldDescription DescribePhraseCount(int value, int first) {
+  if (first == 255) {
+    if (value == 1) return Normal(std::string(kSaysNothing));
+    return Warning("Байт 14 = \"FF\" <НПЦ ничего не скажет>, байт 15 должен быть равен \"01\"!");
+  }
+  if (first > 142) return Warning("Значение байта 14 не верно!");
+  if (first + value > 143) {
+    if (value <= 143) {
+      return Warning(Concat({"НПЦ не сможет сказать ", Decimal(value), PhraseWord(value), "после фразы №_",
+                             Decimal(first),
+                             ", т. к. в файле (speech).edt может быть максимум 143 фразы (0-142)!"}));
+    }
+    return Normal(ValueTag(value), std::string(kSpeechFileLimit));
+  }
+  if (value == 0) return Warning("По умолчанию этот байт должен быть равен \"01\"!");
+  if (value == 1) return Normal(Concat({"НПЦ скажет только фразу №_", Decimal(first)}));
+  return Normal(Concat({"НПЦ скажет ", Decimal(value), PhraseWord(value), "после фразы №_", Decimal(first),
+                        " (включительно)"}));
+}
+
+FieldDescription DescribeTargetNpc(int value, Names& names) {
+  if (value == 255) return Normal(std::string(kPassesNowhere));
+  if (value <= 169) {
+    return Normal(Concat({"Управление переходит к ", NamedValue(value, names.Of(17, value))}));
+  }
+  return Normal(ValueTag(value), "В игре всего 170 (0-169) персонажей!");
+}
+
+FieldDescription DescribeTargetRecord(int value, std::string_view fileType) {
+  if (value == 255) return Normal(std::string(kPassesNowhere));
+  if (fileType == "ja" && value >= 49) {
+    return Normal(ValueTag(value), "Файл формата \"Агонии власти\" может иметь максимум 49 (0-48) записей!");
+  }
+  if (fileType == "ub" && value >= 50) {
+    return Normal(ValueTag(value), "Может быть не более 50 (0-49) записей по 32 байта!");
+  }
+  return Normal(Concat({"Управление передается на запись №_", Decimal(value + 1)}));
+}
+
+FieldDescription DescribeSpare(bool zero, std::string_view sentence) {
+  if (zero) return Normal(std::string(sentence));
+  return Warning(Concat({sentence, "!"}));
+}
+
+FieldDescription Describe(const RecordBytes& record, int field, std::string_view fileType, Names& names) {
+  const int value = FieldValue(record, field);
+  switch (field) {
+    case 0: return DescribeFireMode(value);
+    case 2:
+    case 22: return DescribeItem(field, value, names);
+    case 4:
+    case 6:
+    case 20: return DescribeTrigger(field, value, names);
+    case 8:
+    case 15:
+    case 16: return DescribeQuest(field, value, names);
+    case 9: return DescribeFirstDay(value, record[10]);
+    case 10: return DescribeLastDay(value, record[9]);
+    case 11:
+    case 26: return Normal(NamedValue(value, names.Of(field, value)));
+    case 12: return DescribeLeadership(value);
+    case 13: return DescribePhraseNumber(value, record[14]);
+    case 14: return DescribePhraseCount(value, record[13]);
+    case 17: return DescribeTargetNpc(value, names);
+    case 18: return DescribeTargetRecord(value, fileType);
+    case 19: return DescribeSpare(value == 0, "Данный байт у всех существующих НПЦ равен \"00\"");
+    case 24:
+      if (value == 65535) return Normal("Запись не перемещает НПЦ");
+      return Normal(Concat({"НПЦ переместиться на координаты ", Decimal(value)}));
+    case 28: return DescribeSpare(value == 0, "Данные байты у всех существующих НПЦ равны \"00\"");
+  }
+  return {};
+}
+
+bool IsEmptyRecord(const RecordBytes& record) {
+  for (std::uint8_t b : record) {
+    if (b != 0) return false;
+  }
+  return true;
+}
+
+// The shared steps of DescribeField and HelpShow; names collects a list read error.
+FieldDescription DescribeWith(std::string_view recordHex, int field, std::string_view fileType, Names& names,
+                              std::optional<int>* phraseRequest) {
+  if (field == kNoRecordField) return Warning("Запись не существует");
+  const auto record = ParseRecordHex(recordHex);
+  if (!record) return Warning(npcfile::MakeErrorText(npcfile::ErrorKind::HexToDec));
+  if (IsEmptyRecord(*record)) return Warning("Запись пустая");
+  const FieldCaptionInfo caption = FieldCaption(field);
+  if (caption.start < 0) return {};
+  if (caption.start == 13 && phraseRequest != nullptr) *phraseRequest = (*record)[13];
+  return Describe(*record, caption.start, fileType, names);
+}
+
+}  // namespace
+
+std::string_view PhraseWord(int count) {
+  const int last = count % 10;
+  if (last == 0 || last >= 5) return " фраз ";
+  if (count >= 11 && count <= 19) return " фраз ";
+  if (last == 1) return " фразу ";
+  return " фразы ";
+}
+
+std::string FieldValueName(int field, int value, const CodeListFolder& lists) {
+  Names names(lists);
+  return names.Of(field, value);
+}
+
+FieldDescription DescribeField(std::string_view recordHex, int field, std::string_view fileType,
+                               const CodeListFolder& lists) {
+  Names names(lists);
+  return DescribeWith(recordHex, field, fileType, names, nullptr);
+}
+
+HelpShowResult HelpShow(std::string_view recordHex, std::string_view fileType, int recordIndex, int field,
+                        const CodeListFolder& lists) {
+  const int recordCount = fileType == "ja" ? 49 : 50;
+  if (recordIndex < 0 || recordIndex >= recordCount) field = kNoRecordField;
+  HelpShowResult result;
+  Names names(lists);
+  result.description = DescribeWith(recordHex, field, fileType, names, &result.phraseRequest);
+  result.listError = names.TakeError();
+  return result;
+}
+
+bool PhraseRequestApplies(int phrase, bool autoShowPhrase, int lastIndex) {
+  return autoShowPhrase && lastIndex != 0 && phrase != 255 && phrase >= 0 && phrase <= lastIndex;
+}
+
+}  // namespace zelkor::semantics

@@ -1,0 +1,73 @@
+#pragma once
+// Line-by-line reading of a code list file for the three readers. Only the first bytes of a
+// line are kept (every reader cuts long lines anyway), so a huge or garbage file costs time
+// in proportion to its size but never memory.
+#include <cerrno>
+#include <cstddef>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include "npcfile/Common.h"
+#include "platform/PathText.h"
+
+namespace zelkor::semantics::detail {
+
+// More than any reader keeps of a line (the longest keeps 120 characters).
+inline constexpr std::size_t kKeptLineBytes = 128;
+
+// Calls visit(kept, length) for every line of the file, where kept holds the line's first
+// bytes (up to kKeptLineBytes) and length is its full length. CR LF, CR and LF all end a
+// line; a last line without an ending counts too. visit returns false to stop. Returns the
+// "Error N" message when the file cannot be opened or read, else the empty text.
+template <typename Visit>
+std::string ForEachListLine(const std::string& path, Visit&& visit) {
+  errno = 0;
+  std::ifstream in(platform::ToFsPath(path), std::ios::binary);
+  if (!in) {
+    const int code = errno != 0 ? errno : EIO;
+    return npcfile::UnexpectedErrorMessage(code, npcfile::SystemErrorText(code));
+  }
+  char buffer[16384];
+  std::string kept;
+  kept.reserve(kKeptLineBytes);
+  std::size_t length = 0;
+  bool inLine = false;
+  bool afterCr = false;
+  while (in) {
+    in.read(buffer, sizeof buffer);
+    const std::streamsize count = in.gcount();
+    if (count <= 0) break;
+    for (std::streamsize i = 0; i < count; ++i) {
+      const char c = buffer[i];
+      if (afterCr) {
+        afterCr = false;
+        if (c == '\n') continue;
+      }
+      if (c == '\r' || c == '\n') {
+        if (!visit(std::string_view(kept), length)) return {};
+        kept.clear();
+        length = 0;
+        inLine = false;
+        afterCr = c == '\r';
+        continue;
+      }
+      inLine = true;
+      if (kept.size() < kKeptLineBytes) kept.push_back(c);
+      ++length;
+    }
+  }
+  if (in.bad()) {
+    const int code = errno != 0 ? errno : EIO;
+    return npcfile::UnexpectedErrorMessage(code, npcfile::SystemErrorText(code));
+  }
+  if (inLine) visit(std::string_view(kept), length);
+  return {};
+}
+
+// Empty lines and lines whose first character is ";" are comments.
+inline bool IsCommentLine(std::string_view kept, std::size_t length) {
+  return length == 0 || kept.front() == ';';
+}
+
+}  // namespace zelkor::semantics::detail
