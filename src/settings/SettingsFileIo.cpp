@@ -1,0 +1,24 @@
+// The parts of the settings file that ask the platform where the file lives and whether it may
+// be written there.
+#include "platform/Paths.h"
+#include "settings/SettingsFile.h"
+
+namespace zelkor::settings {
+
+std::string SettingsFilePath() {
+  return SettingsFilePath(platform::ExecutableDir(), platform::ExecutableBaseName());
+}
+
+SettingsWriteResult WriteSettingsFile(const std::string& path, const Settings& settings,
+                                      std::string_view executableBaseName, char decimalSeparator) {
+  SettingsWriteResult result;
+  if (platform::CheckWritableLocation(path).readOnly) {
+    result.outcome = SettingsWriteOutcome::ReadOnlyLocation;
+    return result;
+  }
+  result.write = platform::ReplaceFile(path, FormatSettingsText(settings, executableBaseName, decimalSeparator));
+  if (!result.write.ok()) result.outcome = SettingsWriteOutcome::Failed;
+  return result;
+}
+
+}  // namespace zelkor::settings
