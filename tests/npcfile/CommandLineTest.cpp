@@ -1,0 +1,91 @@
+#include "npcfile/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "TestFiles.h"
+
+namespace zelkor::npcfile {
+namespace {
+
+// A filesystem of a few names: a size, or nothing for a file that cannot be measured.
+FileProbeFunction FakeFiles(std::map<std::string, std::optional<std::uintmax_t>> files) {
+  return [files](const std::string& path) {
+    FileProbe p;
+    if (auto it = files.find(path); it != files.end()) {
+      p.exists = true;
+      p.size = it->second;
+    }
+    return p;
+  };
+}
+
+TEST(CommandLineTest, ExaminesTheOneString) {
+  const auto files = FakeFiles({{"C:\\JA2\\057.npc", 1600},
+                                {"/home/u/my files/a b.npc", 1600},
+                                {"small.npc", 1599},
+                                {"big.npc", 1601},
+                                {"empty.npc", 0},
+                                {"help", 1600},
+                                {"locked.npc", std::nullopt}});
+  const std::string usage =
+      "Usage:\r\n<zelkor> <FileName> for open current file\r\n<zelkor> without parameters for run programm";
+  struct Case {
+    std::string line;
+    CommandLineAction action;
+    std::string title, message, pending;
+  };
+  const Case cases[] = {
+      {"", CommandLineAction::None, "", "", ""},
+      {"C:\\JA2\\057.npc", CommandLineAction::OpenFile, "", "", "C:\\JA2\\057.npc"},
+      {"/home/u/my files/a b.npc", CommandLineAction::OpenFile, "", "", "/home/u/my files/a b.npc"},
+      {"small.npc", CommandLineAction::SizeMessage, "ZELKOR - ОШИБКА ЗАГРУЗКИ",
+       "Размер файла small.npc\nменьше чем 1600 байт", ""},
+      {"empty.npc", CommandLineAction::SizeMessage, "ZELKOR - ОШИБКА ЗАГРУЗКИ",
+       "Размер файла empty.npc\nменьше чем 1600 байт", ""},
+      {"big.npc", CommandLineAction::SizeMessage, "ZELKOR - ОШИБКА ЗАГРУЗКИ",
+       "Размер файла big.npc\nбольше чем 1600 байт", ""},
+      {"locked.npc", CommandLineAction::None, "", "", ""},
+      {"help", CommandLineAction::OpenFile, "", "", "help"},  // an existing file wins over the switch
+      {"HELP", CommandLineAction::ShowUsage, "Zelkor <DOS>", usage, ""},
+      {"/HeLp", CommandLineAction::ShowUsage, "Zelkor <DOS>", usage, ""},
+      {"/help", CommandLineAction::ShowUsage, "Zelkor <DOS>", usage, ""},
+      {"/?", CommandLineAction::ShowUsage, "Zelkor <DOS>", usage, ""},
+      {"?", CommandLineAction::ShowUsage, "Zelkor <DOS>", usage, ""},
+      {"-?", CommandLineAction::None, "", "", ""},
+      {"/? ", CommandLineAction::None, "", "", ""},
+      {" help", CommandLineAction::None, "", "", ""},
+      {"\"C:\\JA2\\057.npc\"", CommandLineAction::None, "", "", ""},  // quotes are not removed
+      {"nosuch.npc", CommandLineAction::None, "", "", ""},
+  };
+  for (const auto& c : cases) {
+    const CommandLineResult r = ExamineCommandLine(c.line, "zelkor", files);
+    EXPECT_EQ(r.action, c.action) << '"' << c.line << '"';
+    EXPECT_EQ(r.title, c.title) << c.line;
+    EXPECT_EQ(r.message, c.message) << c.line;
+    EXPECT_EQ(r.pendingCommandFile, c.pending) << c.line;
+  }
+}
+
+TEST(CommandLineTest, UsageNamesTheExecutable) {
+  EXPECT_EQ(UsageText("Zelkor"),
+            "Usage:\r\n<Zelkor> <FileName> for open current file\r\n<Zelkor> without parameters for run programm");
+}
+
+class CommandLineFileTest : public test::TempDirTest {};
+
+TEST_F(CommandLineFileTest, RealProbeMeasuresFilesAndSkipsFolders) {
+  test::WriteBytes(PathOf("ok.npc"), std::string(1600, '\0'));
+  test::WriteBytes(PathOf("short.npc"), std::string(10, '\0'));
+  std::filesystem::create_directory(PathOf("folder.npc"));
+  EXPECT_EQ(ExamineCommandLine(PathOf("ok.npc"), "z").action, CommandLineAction::OpenFile);
+  EXPECT_EQ(ExamineCommandLine(PathOf("short.npc"), "z").action, CommandLineAction::SizeMessage);
+  EXPECT_EQ(ExamineCommandLine(PathOf("folder.npc"), "z").action, CommandLineAction::None);
+  const FileProbe p = ProbeFile(PathOf("short.npc"));
+  EXPECT_TRUE(p.exists);
+  EXPECT_EQ(p.size, 10u);
+}
+
+}  // namespace
+}  // namespace zelkor::npcfile

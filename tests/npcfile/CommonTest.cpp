@@ -1,0 +1,95 @@
+#include "npcfile/Common.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "TestFiles.h"
+
+namespace zelkor::npcfile {
+namespace {
+
+TEST(CommonTest, HexToDecReadsCapitalDigitsOnly) {
+  struct Case {
+    const char* text;
+    std::optional<int> value;
+  };
+  const Case cases[] = {{"7", 7},   {"7F", 127}, {"FF", 255},          {"0A", 10},          {"00", 0},
+                        {"A", 10},  {"10", 16},  {"ff", std::nullopt}, {"fF", std::nullopt}, {"G0", std::nullopt},
+                        {"", std::nullopt},      {"100", std::nullopt}, {" 7", std::nullopt}, {"-1", std::nullopt}};
+  for (const auto& c : cases) EXPECT_EQ(HexToDec(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(CommonTest, MakeErrorTextMapsTheThreeKindsAndKeepsAnythingElse) {
+  struct Case {
+    const char* kind;
+    const char* text;
+  };
+  const Case cases[] = {{"0", "Ошибка во время чтения файла"},
+                        {"1", "Ошибка во время сохранения файла"},
+                        {"2", "Ошибка во время перевода Hex => Dec"},
+                        {"3", "3"},
+                        {"", ""},
+                        {"err", "err"}};
+  for (const auto& c : cases) EXPECT_EQ(MakeErrorText(std::string_view(c.kind)), c.text) << c.kind;
+  EXPECT_EQ(MakeErrorText(ErrorKind::Save), "Ошибка во время сохранения файла");
+}
+
+TEST(CommonTest, ErrorMessagesCarryNumberAndDescription) {
+  EXPECT_EQ(FileErrorMessage(ErrorKind::Read, 5, "Input/output error"),
+            "Ошибка во время чтения файла. Error 5\nInput/output error");
+  EXPECT_EQ(UnexpectedErrorMessage(13, "Permission denied"), "Error 13\nPermission denied");
+  EXPECT_EQ(HexConversionFailureMessage("bad digit"),
+            "Ошибка во время перевода Hex => Dec\nbad digit\n(Please contact me about it`s error)\n(" +
+                std::string(kMakerContact) + ")");
+}
+
+TEST(CommonTest, AddBackslashAddsExactlyOne) {
+  struct Case {
+    const char* in;
+    const char* out;
+  };
+  const Case cases[] = {{"C:\\Games", "C:\\Games\\"}, {"C:\\Games\\", "C:\\Games\\"}, {"", "\\"}, {"C:", "C:\\"},
+                        {"/tmp/", "/tmp/\\"}};
+  for (const auto& c : cases) EXPECT_EQ(AddBackslash(c.in), c.out) << c.in;
+#ifndef _WIN32
+  EXPECT_EQ(AddTrailingSeparator("/tmp"), "/tmp/");
+  EXPECT_EQ(AddTrailingSeparator("/tmp/"), "/tmp/");
+#endif
+}
+
+TEST(CommonTest, FileNamesAndCaptions) {
+  EXPECT_EQ(FileNameOf("C:\\JA2\\Data\\NPCData\\057.npc"), "057.npc");
+  EXPECT_EQ(FileNameOf("/home/u/b c/Ира.npc"), "Ира.npc");
+  EXPECT_EQ(FileNameOf("plain.npc"), "plain.npc");
+  EXPECT_EQ(CaptionWithShortcut("&Сохранить", "Alt+S (F2)"), "&Сохранить\tAlt+S (F2)");
+}
+
+TEST(CommonTest, ReadOnlyDiskMessageNamesTheDriveInCapitals) {
+  EXPECT_EQ(ReadOnlyDiskMessage("d:\\"), "Диск D:\\\nтолько для чтения\nУкажите другой путь");
+  EXPECT_EQ(ReadOnlyDiskMessage("e:\\", false), "Диск E:\\\nтолько для чтения");
+  EXPECT_EQ(ReadOnlyDiskMessage("/media/cdrom"), "Диск /media/cdrom\nтолько для чтения\nУкажите другой путь");
+}
+
+TEST(CommonTest, CaseRulesTouchAsciiLettersOnly) {
+  EXPECT_EQ(AsciiUpper("c:\\игры\\a.npc"), "C:\\игры\\A.NPC");
+  EXPECT_TRUE(EqualsIgnoringAsciiCase("C:\\JA2\\A.NPC", "c:\\ja2\\a.npc"));
+  EXPECT_FALSE(EqualsIgnoringAsciiCase("a.npc", "a.npcx"));
+}
+
+class FileExistsTest : public test::TempDirTest {};
+
+TEST_F(FileExistsTest, FilesCountFoldersDoNot) {
+  const std::string file = PathOf("f.npc");
+  test::WriteBytes(file, "x");
+  std::filesystem::create_directory(PathOf("sub"));
+  EXPECT_TRUE(FileExists(file));
+  EXPECT_FALSE(FileExists(PathOf("sub")));
+  EXPECT_FALSE(FileExists(PathOf("none.npc")));
+  EXPECT_FALSE(FileExists(""));
+  std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+  EXPECT_TRUE(FileExists(file)) << "read-only files are files";
+}
+
+}  // namespace
+}  // namespace zelkor::npcfile
