@@ -11,6 +11,7 @@
 //   connect(&editor, &ValueEditor::recordApplied, ...);   // push an undoable record change
 //   connect(&editor, &ValueEditor::fieldShown, ...);      // help pane + RefreshHover/Selection
 //   editor.exec();
+#include <QColor>
 #include <QDialog>
 #include <QString>
 #include <array>
@@ -102,6 +103,7 @@ class ValueEditor : public QDialog {
   ValueEditorContext context_;
   std::array<QString, 32> workingRecord_;
   QString shownHex_;  // what the main window's cells hold, upper case
+  QColor defaultTextColor_;
   bool fieldListReady_ = false;
   bool handlingListClick_ = false;
   bool txtRed_ = false;

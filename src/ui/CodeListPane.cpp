@@ -1,0 +1,97 @@
+#include "ui/CodeListPane.h"
+
+#include <QApplication>
+#include <QCursor>
+
+#include "semantics/CodeListFile.h"
+#include "semantics/CodeListPane.h"
+#include "ui/UserDialogs.h"
+
+namespace zelkor::ui {
+
+namespace {
+
+// The busy pointer for the time of a fill, also when it ends early.
+class BusyPointer {
+ public:
+  BusyPointer() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+  ~BusyPointer() { Release(); }
+  void Release() {
+    if (active_) QApplication::restoreOverrideCursor();
+    active_ = false;
+  }
+  BusyPointer(const BusyPointer&) = delete;
+  BusyPointer& operator=(const BusyPointer&) = delete;
+
+ private:
+  bool active_ = true;
+};
+
+}  // namespace
+
+CodeListPane::CodeListPane(UserDialogs* dialogs, QWidget* parent)
+    : QListWidget(parent), dialogs_(dialogs) {
+  setObjectName(QStringLiteral("List"));
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  // Up to 32735 rows of one line each: uniform sizes keep filling and scrolling fast.
+  setUniformItemSizes(true);
+  setLayoutMode(QListView::Batched);
+  setBatchSize(2000);
+}
+
+void CodeListPane::Fill(semantics::CodeKind kind, const std::string& listFolder) {
+  listFolder_ = listFolder;
+  BusyPointer busy;
+  clear();
+  shownKind_ = kind;
+
+  const semantics::CodeListFolder folder(listFolder);
+  semantics::PaneFill fill = semantics::FillCodeList(kind, folder);
+
+  if (!fill.error.empty()) {
+    // A list file that cannot be read leaves nothing half-shown.
+    busy.Release();
+    if (dialogs_)
+      dialogs_->Message(this, QStringLiteral("Zelkor"), QString::fromStdString(fill.error),
+                        MessageIcon::Critical);
+    emit filled(0);
+    return;
+  }
+
+  QStringList texts;
+  texts.reserve(static_cast<qsizetype>(fill.items.size()) + 1);
+  for (const std::string& item : fill.items) texts << QString::fromStdString(item);
+  const QString abortItem = QString::fromUtf8(semantics::kPaneAbortItem.data(),
+                                              static_cast<qsizetype>(semantics::kPaneAbortItem.size()));
+  if (!fill.limitMessage.empty() && (texts.isEmpty() || texts.back() != abortItem))
+    texts << abortItem;
+  addItems(texts);
+  busy.Release();
+
+  if (!fill.limitMessage.empty() && dialogs_)
+    dialogs_->Message(this, QStringLiteral("Zelkor"), QString::fromStdString(fill.limitMessage),
+                      MessageIcon::Exclamation);
+  emit filled(count());
+}
+
+int CodeListPane::FirstSelectedRow() const {
+  int first = -1;
+  for (const QModelIndex& index : selectionModel()->selectedIndexes())
+    if (first < 0 || index.row() < first) first = index.row();
+  return first;
+}
+
+void CodeListPane::SelectRow(int row) {
+  if (row < 0 || row >= count()) return;
+  setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+  scrollToItem(item(row), QAbstractItemView::EnsureVisible);
+}
+
+QStringList CodeListPane::ItemTexts() const {
+  QStringList texts;
+  texts.reserve(count());
+  for (int row = 0; row < count(); ++row) texts << item(row)->text();
+  return texts;
+}
+
+}  // namespace zelkor::ui
