@@ -78,6 +78,8 @@ Lookup SparseLookup(std::span<const CodeName> rows, std::string_view codeListRes
   lookup.codes = SplitCodeList(codeListResource);
   for (const CodeName& row : rows) lookup.sparse.emplace_back(row.code, std::string(row.name));
   std::sort(lookup.sparse.begin(), lookup.sparse.end());
+  // The code list and the table describe the same codes.
+  for ([[maybe_unused]] int code : lookup.codes) assert(lookup.Find(code) != nullptr);
   return lookup;
 }
 

@@ -98,6 +98,7 @@ TEST(BuiltInName, ReadsCodesWrittenWithBlanksSignsOrLeadingZeros) {
       {CodeKind::N, "\t57", "Мигель\\PGMale 4"},
       {CodeKind::N, "+57", "Мигель\\PGMale 4"},
       {CodeKind::N, "0057", "Мигель\\PGMale 4"},
+      {CodeKind::N, "000000000000000000000000057", "Мигель\\PGMale 4"},
       {CodeKind::T, "-0", "Омерта освобождена"},
       {CodeKind::T, "-1", "?"},
       {CodeKind::R, "-65494", "?"},

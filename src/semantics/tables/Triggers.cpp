@@ -1,6 +1,6 @@
 // Game facts (the game calls them triggers) by fact number; a backslash reads as "or", a leading
-// "?" marks a reading that is not certain. Facts from 400 on belong to UB. Names quote characters
-// as "(#119)" and other facts as "№33".
+// "?" marks a reading that is not certain. Facts from 400 on belong to UB (the lookup appends " UB",
+// so the names here do not). Names quote characters as "(#119)" and other facts as "№33".
 #include "semantics/tables/Tables.h"
 
 namespace zelkor::semantics {
