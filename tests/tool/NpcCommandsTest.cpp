@@ -1,0 +1,230 @@
+// zelkor-tool info / convert, run as the built program on files made in a temporary folder.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <poll.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+
+struct ToolRun {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+// Runs zelkor-tool with the arguments as they are, no shell in between.
+ToolRun RunTool(const std::vector<std::string>& args) {
+  int outPipe[2], errPipe[2];
+  if (::pipe(outPipe) != 0 || ::pipe(errPipe) != 0) return {};
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::dup2(outPipe[1], 1);
+    ::dup2(errPipe[1], 2);
+    ::close(outPipe[0]);
+    ::close(errPipe[0]);
+    std::vector<char*> argv{const_cast<char*>(ZELKOR_TOOL)};
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    ::execv(ZELKOR_TOOL, argv.data());
+    ::_exit(127);
+  }
+  ::close(outPipe[1]);
+  ::close(errPipe[1]);
+  ToolRun run;
+  pollfd fds[2] = {{outPipe[0], POLLIN, 0}, {errPipe[0], POLLIN, 0}};
+  std::string* sinks[2] = {&run.out, &run.err};
+  int open = 2;
+  while (open > 0 && ::poll(fds, 2, 10000) > 0) {
+    for (int i = 0; i < 2; ++i) {
+      if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP))) continue;
+      char buffer[4096];
+      const ssize_t n = ::read(fds[i].fd, buffer, sizeof buffer);
+      if (n > 0) {
+        sinks[i]->append(buffer, static_cast<std::size_t>(n));
+      } else {
+        ::close(fds[i].fd);
+        fds[i].fd = -1;
+        --open;
+      }
+    }
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+std::string Pattern(unsigned seed) {
+  std::string bytes(1600, '\0');
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>((i * 13 + seed) & 0xFF);
+  return bytes;
+}
+
+std::string BukaBytes() {
+  std::string bytes(1600, '\0');
+  bytes[0] = 0x39;
+  bytes[2] = 0x35;
+  for (std::size_t i = 4 + 32 * 2; i < 4 + 32 * 3; ++i) bytes[i] = 0x11;  // only record 3 is used
+  return bytes;
+}
+
+class NpcCommandsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::random_device rd;
+    dir_ = fs::temp_directory_path() / ("zelkor-tool-" + std::to_string(rd()) + std::to_string(rd()));
+    fs::create_directories(dir_);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+  std::string Make(const std::string& name, const std::string& bytes) {
+    const std::string path = (dir_ / name).string();
+    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return path;
+  }
+  static std::string Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  fs::path dir_;
+};
+
+TEST_F(NpcCommandsTest, InfoReportsLayoutCountsAndType) {
+  std::string standard(1600, '\0');
+  for (std::size_t i = 0; i < 32; ++i) standard[32 * 4 + i] = 0x01;  // records 5 and 50 are used
+  standard[1599] = 0x02;
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* layout;
+    int records, nonEmpty;
+    const char* type;
+  };
+  const Case cases[] = {{"std.npc", standard, "ub", 50, 2, "JA2-англ. JA2UB-любая версия"},
+                        {"buka.NPC", BukaBytes(), "ja", 49, 1, "Агония Власти"}};
+  for (const auto& c : cases) {
+    const std::string path = Make(c.name, c.bytes);
+    const ToolRun text = RunTool({"info", path});
+    EXPECT_EQ(text.exitCode, 0) << text.err;
+    EXPECT_EQ(text.out, "file: " + path + "\nlayout: " + c.layout + "\nrecords: " + std::to_string(c.records) +
+                            "\nnon-empty records: " + std::to_string(c.nonEmpty) + "\ntype: " + c.type + "\n");
+    EXPECT_EQ(text.err, "");
+
+    const ToolRun json = RunTool({"info", path, "--json"});
+    ASSERT_EQ(json.exitCode, 0) << json.err;
+    const auto j = nlohmann::json::parse(json.out);
+    EXPECT_EQ(j["file"], path);
+    EXPECT_EQ(j["layout"], c.layout);
+    EXPECT_EQ(j["records"], c.records);
+    EXPECT_EQ(j["nonEmptyRecords"], c.nonEmpty);
+    EXPECT_EQ(j["type"], c.type);
+  }
+}
+
+TEST_F(NpcCommandsTest, InfoRefusesWrongSizesAndMissingFiles) {
+  const std::string small = Make("small.npc", std::string(1599, '\0'));
+  const std::string big = Make("big.npc", std::string(1601, '\0'));
+  struct Case {
+    std::string path, err;
+  };
+  const Case cases[] = {{small, "Размер файла " + small + "\nменьше чем 1600 байт\n"},
+                        {big, "Размер файла " + big + "\nбольше чем 1600 байт\n"}};
+  for (const auto& c : cases) {
+    const ToolRun r = RunTool({"info", c.path});
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, c.err);
+  }
+  const ToolRun missing = RunTool({"info", (dir_ / "none.npc").string()});
+  EXPECT_NE(missing.exitCode, 0);
+  EXPECT_THAT(missing.err, HasSubstr("Ошибка во время чтения файла. Error "));
+}
+
+TEST_F(NpcCommandsTest, ConvertWritesTheOtherLayoutByDefault) {
+  const std::string standard = Pattern(3);
+  const std::string in = Make("in.npc", standard);
+  const std::string out = (dir_ / "out.npc").string();
+  const ToolRun r = RunTool({"convert", in, out});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.out, in + " (ub) -> " + out + " (ja)\n");
+  const std::string converted = Read(out);
+  ASSERT_EQ(converted.size(), 1600u);
+  EXPECT_EQ(converted.substr(0, 4), std::string("\x39\x00\x35\x00", 4));
+  EXPECT_EQ(converted.substr(4), standard.substr(0, 1596));
+
+  const std::string back = (dir_ / "back.npc").string();
+  ASSERT_EQ(RunTool({"convert", out, back}).exitCode, 0);
+  const std::string returned = Read(back);
+  EXPECT_EQ(returned.substr(0, 1596), standard.substr(0, 1596));
+  EXPECT_EQ(returned.substr(1596), std::string(4, '\0'));
+}
+
+TEST_F(NpcCommandsTest, ConvertToTheSameLayoutCopiesAndTheLookAlikeCountsAsBuka) {
+  const std::string in = Make("in.npc", BukaBytes());
+  const std::string out = (dir_ / "copy.npc").string();
+  const ToolRun same = RunTool({"convert", in, out, "--to", "ja"});
+  ASSERT_EQ(same.exitCode, 0) << same.err;
+  EXPECT_THAT(same.out, HasSubstr("copied unchanged"));
+  EXPECT_EQ(Read(out), BukaBytes());
+
+  std::string lookAlike = Pattern(4);
+  lookAlike[0] = 5, lookAlike[1] = 70, lookAlike[2] = 5, lookAlike[3] = 30;
+  const std::string odd = Make("odd.npc", lookAlike);
+  const std::string oddOut = (dir_ / "odd-out.npc").string();
+  const ToolRun r = RunTool({"convert", odd, oddOut});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.out, odd + " (ja) -> " + oddOut + " (ub)\n");
+  EXPECT_EQ(Read(oddOut), lookAlike.substr(4) + std::string(4, '\0'));
+}
+
+TEST_F(NpcCommandsTest, ConvertRefusesAndLeavesTheTargetAsItWas) {
+  const std::string small = Make("small.npc", std::string(100, '\x07'));
+  const std::string good = Make("good.npc", Pattern(5));
+  const std::string target = Make("target.npc", "old content");
+  const ToolRun wrongSize = RunTool({"convert", small, target});
+  EXPECT_NE(wrongSize.exitCode, 0);
+  EXPECT_EQ(wrongSize.err, "Размер файла " + small + "\nменьше чем 1600 байт\n");
+  EXPECT_EQ(Read(target), "old content");
+
+  const ToolRun badLayout = RunTool({"convert", good, target, "--to", "xx"});
+  EXPECT_NE(badLayout.exitCode, 0);
+  EXPECT_EQ(Read(target), "old content");
+
+  const ToolRun intoFolder = RunTool({"convert", good, dir_.string()});
+  EXPECT_NE(intoFolder.exitCode, 0);
+  EXPECT_THAT(intoFolder.err, HasSubstr("Ошибка во время сохранения файла. Error "));
+
+  const ToolRun noFolder = RunTool({"convert", good, (dir_ / "no" / "x.npc").string()});
+  EXPECT_NE(noFolder.exitCode, 0);
+  EXPECT_FALSE(fs::exists(dir_ / "no"));
+}
+
+TEST_F(NpcCommandsTest, EachCommandHasHelp) {
+  for (const char* command : {"info", "convert"}) {
+    const ToolRun r = RunTool({command, "--help"});
+    EXPECT_EQ(r.exitCode, 0) << command;
+    EXPECT_THAT(r.out, HasSubstr("Usage:")) << command;
+  }
+  const ToolRun convert = RunTool({"convert", "--help"});
+  EXPECT_THAT(convert.out, HasSubstr("--to"));
+  const ToolRun info = RunTool({"info", "--help"});
+  EXPECT_THAT(info.out, HasSubstr("--json"));
+}
+
+}  // namespace
