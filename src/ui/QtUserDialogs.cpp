@@ -114,4 +114,10 @@ std::optional<QFont> QtUserDialogs::PickFont(QWidget* parent, const QFont& initi
   return f;
 }
 
+void QtUserDialogs::About(QWidget* parent, const QString& title, const QString& text, const QPixmap& icon) {
+  QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
+  box.setIconPixmap(icon);
+  box.exec();
+}
+
 }  // namespace zelkor::ui

@@ -12,6 +12,7 @@ class QtUserDialogs : public UserDialogs {
   FileDialogResult SaveFile(QWidget* parent, const FileDialogRequest& request) override;
   std::optional<QColor> PickColor(QWidget* parent, const QColor& initial) override;
   std::optional<QFont> PickFont(QWidget* parent, const QFont& initial) override;
+  void About(QWidget* parent, const QString& title, const QString& text, const QPixmap& icon) override;
 };
 
 }  // namespace zelkor::ui

@@ -3,6 +3,7 @@
 // Qt's message boxes and file dialogs, tests plug in a scripted one that answers in turn.
 #include <QColor>
 #include <QFont>
+#include <QPixmap>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -44,6 +45,12 @@ class UserDialogs {
   virtual FileDialogResult SaveFile(QWidget* parent, const FileDialogRequest& request) = 0;
   virtual std::optional<QColor> PickColor(QWidget* parent, const QColor& initial) = 0;
   virtual std::optional<QFont> PickFont(QWidget* parent, const QFont& initial) = 0;
+  // The About box: the program's name, a line of text and its icon. Without an override it is
+  // an information message.
+  virtual void About(QWidget* parent, const QString& title, const QString& text, const QPixmap& icon) {
+    (void)icon;
+    Message(parent, title, text, MessageIcon::Information);
+  }
 };
 
 }  // namespace zelkor::ui

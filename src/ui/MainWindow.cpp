@@ -1,0 +1,254 @@
+#include "ui/MainWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QResizeEvent>
+#include <QShowEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QSlider>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QUndoStack>
+#include <QVBoxLayout>
+
+#include "npcfile/FileDialogs.h"
+#include "ui/ByteCell.h"
+#include "ui/CodeListPane.h"
+#include "ui/UserDialogs.h"
+#include "ui/ViewColours.h"
+
+// Resources live in the static zelkor_ui library; they must be registered by name.
+static void InitZelkorResources() { Q_INIT_RESOURCE(zelkor); }
+
+namespace zelkor::ui {
+
+MainWindow::MainWindow(UserDialogs& dialogs, QWidget* parent) : QMainWindow(parent), dialogs_(dialogs) {
+  InitZelkorResources();
+  setObjectName(QStringLiteral("Main"));
+  setWindowTitle(QStringLiteral("ZELKOR"));
+  undoStack_ = new QUndoStack(this);
+  BuildWidgets();
+  SetProgramFolder(QCoreApplication::applicationDirPath());
+  BuildMenus();
+  qApp->installEventFilter(this);
+}
+
+MainWindow::~MainWindow() {
+  if (qApp) qApp->removeEventFilter(this);
+}
+
+void MainWindow::BuildWidgets() {
+  auto* central = new QWidget(this);
+  central->setObjectName(QStringLiteral("Central"));
+  auto* outer = new QVBoxLayout(central);
+  outer->setContentsMargins(6, 4, 6, 2);
+  outer->setSpacing(4);
+
+  slider_ = new QSlider(Qt::Horizontal, central);
+  slider_->setObjectName(QStringLiteral("Slider"));
+  slider_->setRange(1, kLastRecordNumber);
+  slider_->setValue(1);
+  slider_->setPageStep(5);
+  slider_->setTickPosition(QSlider::TicksBelow);
+  slider_->setTickInterval(1);
+  slider_->setEnabled(false);
+  connect(slider_, &QSlider::valueChanged, this, &MainWindow::RecordChanged);
+  outer->addWidget(slider_);
+
+  frame_ = new QFrame(central);
+  frame_->setObjectName(QStringLiteral("Frame"));
+  frame_->setFrameShape(QFrame::StyledPanel);
+  auto* cellRow = new QHBoxLayout(frame_);
+  cellRow->setContentsMargins(6, 6, 6, 6);
+  cellRow->setSpacing(2);
+  QFont cellFont(QStringLiteral("DejaVu Sans Mono"));
+  cellFont.setStyleHint(QFont::Monospace);
+  cellFont.setPointSize(10);
+  for (int i = 0; i < kCellCount; ++i) {
+    auto* cell = new ClickLabel(i, frame_);
+    cell->setObjectName(QStringLiteral("Lbl%1").arg(i));
+    cell->setAlignment(Qt::AlignCenter);
+    cell->setFrameShape(QFrame::Panel);
+    cell->setFrameShadow(QFrame::Raised);
+    cell->setFont(cellFont);
+    cell->setMinimumSize(24, 24);
+    cell->setAutoFillBackground(true);
+    cell->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    connect(cell, &ClickLabel::hovered, this, &MainWindow::Hover);
+    connect(cell, &ClickLabel::pressed, this, &MainWindow::Click);
+    connect(cell, &ClickLabel::doubleClicked, this, &MainWindow::EditByte);
+    cells_[i] = cell;
+    cellRow->addWidget(cell);
+    // A little air between the eight groups of four bytes makes the words easy to find.
+    if (i % 4 == 3 && i != kCellCount - 1) cellRow->addSpacing(5);
+  }
+  PaintAllNormal();
+  outer->addWidget(frame_);
+
+  auto* infoRow = new QHBoxLayout();
+  infoRow->setSpacing(0);
+  lblInfo_ = new QLabel(central);
+  lblInfo_->setObjectName(QStringLiteral("LblInfo"));
+  lblInfo_->setTextFormat(Qt::PlainText);
+  lblSize_ = new QLabel(central);
+  lblSize_->setObjectName(QStringLiteral("LblSize"));
+  lblSize_->setTextFormat(Qt::PlainText);
+  QFont bold = lblSize_->font();
+  bold.setBold(true);
+  lblSize_->setFont(bold);
+  infoRow->addWidget(lblInfo_);
+  infoRow->addWidget(lblSize_);
+  infoRow->addStretch(1);
+  outer->addLayout(infoRow);
+
+  auto* split = new QSplitter(Qt::Vertical, central);
+  split->setObjectName(QStringLiteral("Pic3"));
+  lblHelp_ = new ClickLabel(-1, split);
+  lblHelp_->setObjectName(QStringLiteral("LblHelp"));
+  lblHelp_->setTextFormat(Qt::PlainText);
+  lblHelp_->setWordWrap(true);
+  lblHelp_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  lblHelp_->setFrameShape(QFrame::StyledPanel);
+  lblHelp_->setMargin(4);
+  lblHelp_->setMinimumHeight(60);
+  connect(lblHelp_, &ClickLabel::pressed, this, [this](int, Qt::MouseButton b) { HelpPaneClicked(b); });
+
+  auto* lower = new QSplitter(Qt::Horizontal, split);
+  lower->setObjectName(QStringLiteral("Pic1"));
+  codeList_ = new CodeListPane(&dialogs_, lower);
+  codeList_->setObjectName(QStringLiteral("List"));
+  dialogueHost_ = new QFrame(lower);
+  dialogueHost_->setObjectName(QStringLiteral("DialogueHost"));
+  static_cast<QFrame*>(dialogueHost_)->setFrameShape(QFrame::StyledPanel);
+  new QVBoxLayout(dialogueHost_);
+  dialogueHost_->layout()->setContentsMargins(0, 0, 0, 0);
+  lower->addWidget(codeList_);
+  lower->addWidget(dialogueHost_);
+  lower->setStretchFactor(0, 1);
+  lower->setStretchFactor(1, 1);
+  lower->setSizes({1000, 1000});
+  split->addWidget(lblHelp_);
+  split->addWidget(lower);
+  split->setStretchFactor(0, 1);
+  split->setStretchFactor(1, 2);
+  split->setSizes({1000, 2000});
+  outer->addWidget(split, 1);
+
+  sbarInf_ = new QStatusBar(central);
+  sbarInf_->setObjectName(QStringLiteral("SBarInf"));
+  sbarInf_->setSizeGripEnabled(false);
+  positionPanel_ = new QLabel(sbarInf_);
+  positionPanel_->setObjectName(QStringLiteral("SBarInfPanel1"));
+  positionPanel_->setMinimumWidth(170);
+  positionPanel_->setFrameShape(QFrame::StyledPanel);
+  positionPanel_->setFrameShadow(QFrame::Sunken);
+  sbarInf_->addWidget(positionPanel_);
+  outer->addWidget(sbarInf_);
+  setCentralWidget(central);
+
+  sbar_ = new QStatusBar(this);
+  sbar_->setObjectName(QStringLiteral("SBar"));
+  sbarPanel1_ = new QLabel(QStringLiteral("NPC"), sbar_);
+  sbarPanel1_->setObjectName(QStringLiteral("SBarPanel1"));
+  sbarPanel1_->setAlignment(Qt::AlignCenter);
+  sbarPanel1_->setMinimumWidth(40);
+  auto* pathBox = new QWidget(sbar_);
+  auto* pathRow = new QHBoxLayout(pathBox);
+  pathRow->setContentsMargins(2, 0, 2, 0);
+  pathRow->setSpacing(4);
+  fileIcon_ = new QLabel(pathBox);
+  fileIcon_->setObjectName(QStringLiteral("SBarIcon"));
+  fileIcon_->setFixedSize(16, 16);
+  pathPanel_ = new QLabel(pathBox);
+  pathPanel_->setObjectName(QStringLiteral("SBarPath"));
+  pathPanel_->setTextFormat(Qt::PlainText);
+  pathPanel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  pathRow->addWidget(fileIcon_);
+  pathRow->addWidget(pathPanel_, 1);
+  namePanel_ = new QLabel(sbar_);
+  namePanel_->setObjectName(QStringLiteral("SBarName"));
+  namePanel_->setTextFormat(Qt::PlainText);
+  namePanel_->setMinimumWidth(140);
+  namePanel_->setMaximumWidth(260);
+  sbar_->addWidget(sbarPanel1_);
+  sbar_->addWidget(pathBox, 1);
+  sbar_->addPermanentWidget(namePanel_);
+  setStatusBar(sbar_);
+
+  setWindowIcon(QIcon(QStringLiteral(":/icons/window.png")));
+  ApplyHelpPaneLook();
+}
+
+void MainWindow::LoadStep(const QString& pendingCommandFile) {
+  settings_.autoShowPhrase = true;
+  settings_.askBeforeReplace = true;
+  settings_.dialogueNameFromScript = true;
+  if (readSettings && readSettings(settingsPath(), settings_)) {
+    // A remembered file is kept only while it is still there on a fixed disk.
+    const auto known = npcfile::PathExist(settings_.npcPath, store_.fileName);
+    store_.path = known.path;
+    store_.fileName = known.fileName;
+  }
+  ApplyHelpPaneLook();
+  UpdateToolTips();
+  if (!pendingCommandFile.isEmpty()) {
+    pendingCommandFile_ = pendingCommandFile;
+    OpenCommand(OpenMode::Command);
+    pendingCommandFile_.clear();
+  }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (shutDown_) {
+    event->accept();
+    return;
+  }
+  if (askSaveDialogue && !askSaveDialogue()) {
+    event->ignore();
+    return;
+  }
+  if (!AskSaveNpc()) {
+    event->ignore();
+    return;
+  }
+  Shutdown();
+  event->accept();
+}
+
+void MainWindow::Shutdown() {
+  shutDown_ = true;
+  if (beforeShutdown) beforeShutdown();
+  settings_.npcPath = store_.path;
+  if (writeSettings) (void)writeSettings(settingsPath(), settings_);
+  // Every other window of the program goes with the main window.
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w != this && w->isVisible()) w->close();
+  undoStack_->clear();
+  store_ = npcfile::RecordStore{};
+  copiedRecord_.reset();
+  if (QClipboard* clip = QApplication::clipboard()) clip->clear();
+}
+
+void MainWindow::ExitCommand() { close(); }
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  SbarPathCorrect();
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  SbarPathCorrect();
+}
+
+void MainWindow::Beep() {
+  ++beepCount_;
+  QApplication::beep();
+}
+
+}  // namespace zelkor::ui
