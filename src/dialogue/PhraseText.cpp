@@ -139,7 +139,7 @@ PhraseTextResult ParsePhraseText(std::string_view text, DialogueKind kind) {
     const std::string reencoded = npcfile::CodePointsToUtf8(cps);
     if (reencoded != raw) return refuse(lineNo, "текст не в кодировке UTF-8");
     for (char32_t cp : cps) {
-      if (IsControl(cp) && cp != 0x98) {
+      if (IsControl(cp) && cp != '\t' && cp != 0x98) {
         return refuse(lineNo, "управляющий символ в тексте (запишите его как \\xNN)");
       }
     }

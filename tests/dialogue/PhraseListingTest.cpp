@@ -1,0 +1,151 @@
+#include "dialogue/PhraseListing.h"
+
+#include <gtest/gtest.h>
+
+#include "DialogueTestFiles.h"
+#include "npcfile/Cp1251.h"
+
+using namespace zelkor::dialogue;
+using zelkor::dialogue::testing::ReadBytes;
+using zelkor::dialogue::testing::TempDir;
+
+namespace {
+
+TEST(WrapPhrase, BreaksBetweenWordsAndInsideLongWords) {
+  struct Case {
+    const char* name;
+    std::string text;
+    int width;
+    std::array<std::string, 3> lines;
+  };
+  const Case cases[] = {
+      {"empty", "", 10, {"", "", ""}},
+      {"only spaces", "     ", 3, {"", "", ""}},
+      {"fits", "one two", 10, {"one two", "", ""}},
+      {"exactly fits", "0123456789", 10, {"0123456789", "", ""}},
+      {"breaks after a space", "one two three", 8, {"one two", "three", ""}},
+      {"break at the space itself", "abcd efgh", 4, {"abcd", "efgh", ""}},
+      {"spaces at the break are trimmed", "abc     def", 5, {"abc", "def", ""}},
+      {"leading and trailing spaces trimmed", "  ab  ", 10, {"ab", "", ""}},
+      {"long word broken inside", "abcdefghij", 4, {"abcd", "efgh", "ij"}},
+      {"long word after a short one", "ab cdefghijk", 5, {"ab", "cdefg", "hijk"}},
+      {"fourth line left out", "aa bb cc dd ee", 2, {"aa", "bb", "cc"}},
+      {"Cyrillic counts characters", "привет мир", 6, {"привет", "мир", ""}},
+      {"line breaks start lines", "ab\r\ncd\nef", 10, {"ab", "cd", "ef"}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(WrapPhrase(c.text, FixedCharacterWrap(c.width)), c.lines) << c.name;
+  }
+}
+
+TEST(WrapPhrase, UsesTheGivenWidthFunction) {
+  // A proportional font in miniature: 'i' is narrow, 'W' wide, everything else 2 units.
+  WrapWidth proportional{[](std::string_view s) {
+                           int w = 0;
+                           for (char c : s) w += c == 'i' ? 1 : c == 'W' ? 4 : 2;
+                           return w;
+                         },
+                         8};
+  EXPECT_EQ(WrapPhrase("iiiiiiii WW", proportional), (std::array<std::string, 3>{"iiiiiiii", "WW", ""}));
+  EXPECT_EQ(WrapPhrase("WWW", proportional), (std::array<std::string, 3>{"WW", "W", ""}));
+  const auto all = WrapLines(std::string(240, 'W'), proportional);
+  EXPECT_EQ(all.size(), 120u);
+}
+
+TEST(PhraseListing, LastListedPhrase) {
+  struct Case {
+    std::vector<int> filled;
+    int last;
+  };
+  const Case cases[] = {{{}, 142}, {{0}, 142}, {{0, 1, 2, 3, 4, 5}, 11}, {{3}, 11}, {{10}, 11},
+                        {{11}, 11}, {{57}, 57},  {{2, 57}, 57},         {{142}, 142}};
+  for (const auto& c : cases) {
+    std::vector<std::string> phrases(143);
+    for (int i : c.filled) phrases[i] = "x";
+    EXPECT_EQ(LastListedPhrase(phrases), c.last);
+  }
+}
+
+TEST(PhraseListing, SmallFileGivesTheExactText) {
+  std::vector<std::string> phrases(143);
+  phrases[0] = "Hello there.";
+  phrases[1] = "  one two three four five  ";
+  phrases[4] = "Abcdefghijklmnopqrstuvwxyz";
+  phrases[5] = "aa bb cc dd ee ff gg hh ii jj kk ll";
+  const std::string expected =
+      "Фраза 000. Начало диалога и НПЦ ничего реально не говорит\r\n"
+      "Запись сработает: только один раз во всей игре!\r\n"
+      "1.Hello there.\r\n2.\r\n3.\r\n" + std::string(80, '*') + "\r\n"
+      "Фраза 001. Начало диалога и НПЦ ничего реально не говорит (альтернатива #1)\r\n"
+      "Запись сработает: только один раз в день!\r\n"
+      "1.one two three\r\n2.four five\r\n3.\r\n" + std::string(80, '*') + "\r\n"
+      "Фраза 002. Игрок говорит дружески и НПЦ ничего реально не говорит (альтернатива #1)\r\n"
+      "Запись сработает: только один раз в день!\r\n"
+      "1.\r\n2.\r\n3.\r\n" + std::string(80, '*') + "\r\n"
+      "Фраза 003. Игрок говорит дружески и НПЦ ничего реально не говорит\r\n"
+      "Запись сработает: только один раз во всей игре!\r\n"
+      "1.\r\n2.\r\n3.\r\n" + std::string(80, '*') + "\r\n"
+      "Фраза 004. Игрок передает предмет НПЦ  и НПЦ возвращает его\r\n"
+      "Запись сработает: всегда!\r\n"
+      "1.Abcdefghijklmnop\r\n2.qrstuvwxyz\r\n3.\r\n" + std::string(80, '*') + "\r\n"
+      "Фраза 005. Игрок говорит прямо с НПЦ и НПЦ ничего реально не говорит\r\n"
+      "Запись сработает: только один раз в день!\r\n"
+      "1.aa bb cc dd ee\r\n2.ff gg hh ii jj\r\n3.kk ll\r\n" + std::string(80, '*') + "\r\n"
+      "Фраза 006. Игрок угрожает НПЦ и НПЦ ничего реально не говорит\r\n"
+      "Запись сработает: только один раз в день!\r\n"
+      "1.\r\n2.\r\n3.\r\n" + std::string(80, '*') + "\r\n"
+      "Фраза 007. Игрок хочет нанять НПЦ и НПЦ не соглашается\r\n"
+      "Запись сработает: только один раз в день!\r\n"
+      "1.\r\n2.\r\n3.\r\n" + std::string(80, '*') + "\r\n"
+      "Фраза 008. Игрок начинает диалог с НПЦ и НПЦ в этот момент ранен и просит помощь\r\n"
+      "Запись сработает: только один раз в день!\r\n"
+      "1.\r\n2.\r\n3.\r\n" + std::string(80, '*') + "\r\n"
+      "Фраза 009. Конец разговора с закрытием диалогового окна (# общая альтернатива)\r\n"
+      "Запись сработает: всегда!\r\n"
+      "1.\r\n2.\r\n3.\r\n" + std::string(80, '*') + "\r\n"
+      "Фраза 010. (Здесь и далее можно вставлять свои комментарии)\r\n"
+      "\r\n"
+      "1.\r\n2.\r\n3.\r\n" + std::string(80, '*') + "\r\n"
+      "Фраза 011.\r\n"
+      "\r\n"
+      "1.\r\n2.\r\n3.\r\n" + std::string(80, '*') + "\r\n";
+  EXPECT_EQ(BuildPhraseListing(phrases, FixedCharacterWrap(16)), expected);
+
+  TempDir dir;
+  const std::string path = dir.File("Quotes.txt");
+  zelkor::dialogue::testing::WriteBytes(path, "old listing");
+  ASSERT_TRUE(WriteListing(path, phrases, FixedCharacterWrap(16)).ok());
+  const std::string bytes = ReadBytes(path);
+  EXPECT_EQ(bytes, zelkor::npcfile::Utf8ToCp1251(expected));
+  EXPECT_EQ(bytes.substr(0, 6), "\xD4\xF0\xE0\xE7\xE0 ") << "Фраза in Windows-1251";
+}
+
+TEST(PhraseListing, OnlyPhraseZeroListsAllAndLongPhrasesLoseTheirFourthLine) {
+  std::vector<std::string> phrases(143);
+  phrases[0] = std::string(240, 'x');
+  const std::string text = BuildPhraseListing(phrases, FixedCharacterWrap(70));
+  EXPECT_NE(text.find("Фраза 142.\r\n"), std::string::npos);
+  EXPECT_EQ(text.find("Фраза 143."), std::string::npos);
+  const std::string x70(70, 'x');
+  EXPECT_NE(text.find("1." + x70 + "\r\n2." + x70 + "\r\n3." + x70 + "\r\n*"), std::string::npos);
+  EXPECT_EQ(text.find(std::string(71, 'x')), std::string::npos);
+
+  phrases[57] = "last";
+  const std::string shorter = BuildPhraseListing(phrases, FixedCharacterWrap(70));
+  EXPECT_NE(shorter.find("Фраза 057.\r\n\r\n1.last\r\n2.\r\n3.\r\n"), std::string::npos);
+  EXPECT_EQ(shorter.find("Фраза 058."), std::string::npos);
+  EXPECT_EQ(shorter.substr(shorter.size() - 82), std::string(80, '*') + "\r\n");
+}
+
+TEST(PhraseListing, WriteFailureLeavesTheOldListing) {
+  TempDir dir;
+  const std::string path = dir.File("Quotes.txt");
+  zelkor::dialogue::testing::WriteBytes(path, "old listing");
+  zelkor::platform::SetWriteFaultsForTesting({100, false});
+  const auto r = WriteListing(path, std::vector<std::string>(143), FixedCharacterWrap());
+  zelkor::platform::ResetWriteFaultsForTesting();
+  EXPECT_FALSE(r.ok());
+  EXPECT_EQ(ReadBytes(path), "old listing");
+}
+
+}  // namespace
