@@ -9,6 +9,11 @@
 #include "platform/FileWriter.h"
 #include "platform/PathText.h"
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace zelkor::npcfile {
 namespace {
 
@@ -24,11 +29,19 @@ const std::array<std::array<char, 2>, 256>& HexPairs() {
   return table;
 }
 
-int DigitValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
+// Value of a capital hexadecimal digit, -1 for any other character.
+const std::array<signed char, 256>& DigitValues() {
+  static const auto table = [] {
+    std::array<signed char, 256> t{};
+    t.fill(-1);
+    for (int d = 0; d < 10; ++d) t['0' + d] = static_cast<signed char>(d);
+    for (int d = 0; d < 6; ++d) t['A' + d] = static_cast<signed char>(10 + d);
+    return t;
+  }();
+  return table;
 }
+
+int DigitValue(char c) { return DigitValues()[static_cast<unsigned char>(c)]; }
 
 void AppendHex(std::string& out, std::string_view bytes) {
   const auto& pairs = HexPairs();
@@ -41,11 +54,35 @@ void AppendHex(std::string& out, std::string_view bytes) {
   }
 }
 
-std::FILE* OpenForReading(const std::string& path) {
+// Reads up to 1600 bytes from the start of the file; the rest of the buffer stays zero.
+// Returns 0 on success or the errno of the failure. Plain system calls: a load is mostly
+// the cost of opening the file, and stdio would add a buffer allocation to it.
+int ReadHead(const std::string& path, std::string& bytes) {
+  bytes.assign(kNpcFileSize, '\0');
 #ifdef _WIN32
-  return ::_wfopen(platform::ToFsPath(path).c_str(), L"rb");
+  std::FILE* f = ::_wfopen(platform::ToFsPath(path).c_str(), L"rb");
+  if (!f) return errno ? errno : ENOENT;
+  const std::size_t got = std::fread(bytes.data(), 1, kNpcFileSize, f);
+  const int code = got < kNpcFileSize && std::ferror(f) ? (errno ? errno : EIO) : 0;
+  std::fclose(f);
+  return code;
 #else
-  return std::fopen(path.c_str(), "rb");
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  std::size_t got = 0;
+  while (got < kNpcFileSize) {
+    const ssize_t n = ::read(fd, bytes.data() + got, kNpcFileSize - got);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int code = errno;
+      ::close(fd);
+      return code;
+    }
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  return 0;
 #endif
 }
 
@@ -73,35 +110,31 @@ std::size_t RecordCountOf(NpcLayout layout) {
 
 void DecodeNpcFile(RecordStore& store, std::string_view fileBytes) {
   // Short input reads as if padded with zeros, as the fixed buffer of a read does.
-  std::string bytes(fileBytes.substr(0, kNpcFileSize));
-  bytes.resize(kNpcFileSize, '\0');
+  std::string padded;
+  if (fileBytes.size() < kNpcFileSize) {
+    padded.assign(fileBytes);
+    padded.resize(kNpcFileSize, '\0');
+    fileBytes = padded;
+  }
+  fileBytes = fileBytes.substr(0, kNpcFileSize);
 
-  const NpcLayout layout = DetectLayout(bytes);
+  const NpcLayout layout = DetectLayout(fileBytes);
   const std::size_t count = RecordCountOf(layout);
   const std::size_t start = layout == NpcLayout::Buka ? kBukaHeaderSize : 0;
 
-  std::string joined;
-  joined.reserve(count * kRecordHexLength);
-  AppendHex(joined, std::string_view(bytes).substr(start, count * kRecordSize));
-
+  // The buffers of the previous file are reused: a load allocates nothing once warm.
+  store.loadedHex.clear();
+  AppendHex(store.loadedHex, fileBytes.substr(start, count * kRecordSize));
   store.records.resize(count);
-  for (std::size_t i = 0; i < count; ++i) store.records[i].assign(joined, i * kRecordHexLength, kRecordHexLength);
+  for (std::size_t i = 0; i < count; ++i)
+    store.records[i].assign(store.loadedHex, i * kRecordHexLength, kRecordHexLength);
   store.fileType = std::string(FileTypeOf(layout));
-  store.loadedHex = std::move(joined);
 }
 
 FileOutcome ReadNpcFile(RecordStore& store, const std::string& path) {
-  std::FILE* f = OpenForReading(path);
-  if (!f) {
-    const int code = errno ? errno : ENOENT;
+  std::string bytes;
+  if (const int code = ReadHead(path, bytes); code != 0)
     return FileOutcome::Failure(FileErrorMessage(ErrorKind::Read, code), code);
-  }
-  std::string bytes(kNpcFileSize, '\0');
-  const std::size_t got = std::fread(bytes.data(), 1, kNpcFileSize, f);
-  const bool failed = got < kNpcFileSize && std::ferror(f);
-  const int code = failed ? (errno ? errno : EIO) : 0;
-  std::fclose(f);
-  if (failed) return FileOutcome::Failure(FileErrorMessage(ErrorKind::Read, code), code);
   DecodeNpcFile(store, bytes);
   return FileOutcome::Success();
 }
