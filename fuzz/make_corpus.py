@@ -1,0 +1,72 @@
+#!/usr/bin/env python3
+"""Writes the seed corpora under fuzz/corpus/: small copies of real game files from the
+shared real data folder and small files made here. Run from anywhere:
+    python3 fuzz/make_corpus.py [REALDATA]"""
+import os
+import shutil
+import sys
+
+here = os.path.dirname(os.path.abspath(__file__))
+realdata = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "shared", "realdata")
+corpus = os.path.join(here, "corpus")
+
+
+def put(target, name, data):
+    d = os.path.join(corpus, target)
+    os.makedirs(d, exist_ok=True)
+    with open(os.path.join(d, name), "wb") as f:
+        f.write(data)
+
+
+def real(rel):
+    with open(os.path.join(realdata, rel), "rb") as f:
+        return f.read()
+
+
+# NPC script files: real standard files, a Buka file made from one, and the odd starts.
+for rel in ["ja2-en-vanilla-slf/057.NPC", "ja2-en-vanilla-slf/A2.NPC", "ja2-en-vanilla-slf/MINERS.NPC",
+            "aimnas-zh-patch/101a.NPC", "urbanchaos113-en/172.npc", "wildfire607/H8.npc"]:
+    put("fuzz_npc_file", rel.replace("/", "_"), real(rel))
+std = real("ja2-en-vanilla-slf/057.NPC")
+put("fuzz_npc_file", "made_buka.npc", bytes([0x39, 0, 0x35, 0]) + std[:1568] + bytes(28))
+put("fuzz_npc_file", "made_570530.npc", bytes([5, 70, 5, 30]) + std[4:])
+put("fuzz_npc_file", "made_near_marker.npc", bytes([0x39, 0, 0x35, 1]) + std[4:])
+put("fuzz_npc_file", "made_short.npc", std[:100])
+
+# Dialogue files, by kind.
+put("fuzz_dialogue_npc", "ja2_057.EDT", real("ja2-en-vanilla-slf/057.EDT"))
+put("fuzz_dialogue_npc", "ub_060.edt_truncated", real("ub-zh-truncated/060.edt")[:3000])
+put("fuzz_dialogue_npc", "strac_H8.edt", real("stracciatella-zh/H8.edt"))
+put("fuzz_dialogue_npc", "korean_138.EDT", real("korean/138.EDT")[:4800])
+put("fuzz_dialogue_comments", "ja2_D_057.EDT", real("ja2-en-vanilla-slf/D_057.EDT"))
+put("fuzz_dialogue_comments", "strac_H8.edt", real("stracciatella-zh/H8.edt"))
+put("fuzz_dialogue_civ", "ja2_CIV01.EDT", real("ja2-en-vanilla-slf/CIV01.EDT"))
+put("fuzz_dialogue_civ", "ja2_CIV38.EDT", real("ja2-en-vanilla-slf/CIV38.EDT"))
+put("fuzz_dialogue_civ", "ubzh_CIV40.edt", real("ub-zh-truncated/CIV40.edt"))
+
+# Settings files; the first byte picks the decimal separator (odd: ",").
+ini = ("; ZELKOR: CONFIGURATION FILE\r\n\r\n[POSITION]\r\nTop=1200\r\nLeft=-150\r\nWidth=9000\r\n"
+       "Height=7005\r\nwTop=3000\r\nwLeft=4500\r\nlSize=8,25\r\nlAlig=1\r\n\r\n[INTERFACE]\r\n"
+       "ToolTip=1\r\nAnimation=0\r\nFlagOverwrite=1\r\nShowMessages=1\r\nedtTxtFontName=Шрифт Arial\r\n"
+       "edtTxtFontSize=9,75\r\nedtTxtBold=0\r\nedtTxtItalic=1\r\nedtTxtFon=-2147483633\r\nRemebPath=1\r\n"
+       "AutoLoad=0\r\n\r\n[HISTORY]\r\nPath=C:\\Игры\\JA2\\Data\\NPCData\\057.npc\r\n"
+       "sPath=C:\\Игры\\JA2\\Data\\NPCData\\057.EDT\r\n").encode("cp1251")
+put("fuzz_settings", "comma.ini", b"\x01" + ini)
+put("fuzz_settings", "dot.ini", b"\x00" + ini.replace(b"8,25", b"8.25").replace(b"9,75", b"9.75"))
+put("fuzz_settings", "odd.ini", b"\x00Top= -1.5E+08 \rWidth=1e400\nlSize=abc\r\nToolTip=10\nToolTip=\n"
+    b"edtTxtFon=4294967296\r\n;Top=5\r\n[Left=5]\r\nLeft =7\r\nedtTxtFontName=\r\nPath=a=b\r\n")
+
+# Code list files; the first two bytes are the code asked for (little-endian).
+lst = ("; C:\\Zelkor\\Npc.txt Greated: 17.12.2003 10:20:30\r\n; Вы можете изменять значения данного списка\r\n"
+       "; и при наличии данного файла в директории с программой\r\n; данные будут загружаться из списка\r\n"
+       "; Zelkor (v.2.01)\r\n\r\n0=Мигель\r\n1=Карлос\r\n2=Ира\r\n7=Дмитрий\r\n157=\r\n12=A=B\r\n").encode("cp1251")
+put("fuzz_code_list", "npc.txt", b"\x07\x00" + lst)
+put("fuzz_code_list", "odd.txt", b"\x05\x00" + b"05=five\r\nabc=zero\r\n ;5=blank\r\n2.5=half\r\n"
+    b"65536=big\r\n1234567=long\r\n3=" + b"x" * 120 + b"\rnoequals\n\n4=last")
+
+# Phrase texts for "edt import"; the first byte picks the kind (0 NPC dialogue, 1 comments, 2 civilian).
+txt = ("; phrases\r\n000\tПривет, наёмник.\r\n001\tTab\\there\\\\ and \\x7F\r\n"
+       "005\tЧто тебе нужно?\r\n\r\n142\tПоследняя фраза\r\n").encode("utf-8")
+put("fuzz_phrase_text", "npc.txt", b"\x00" + txt)
+put("fuzz_phrase_text", "civ.txt", b"\x02\xef\xbb\xbf" + "14\tГражданин\n0003\tодин\\r\\n\n".encode("utf-8"))
+put("fuzz_phrase_text", "bad.txt", b"\x01" + b"007\tone\n007\ttwice\n35\tpast\nx\tno number\n")
