@@ -3,6 +3,7 @@
 // desktop's own tools that pick them up. Compiled on every platform; used on Linux.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Association.h"
@@ -11,21 +12,28 @@ namespace zelkor::platform {
 
 // $XDG_DATA_HOME when it is an absolute path, else $HOME/.local/share; empty without either.
 std::string UserDataFolder();
+// $XDG_CONFIG_HOME when it is an absolute path, else $HOME/.config; empty without either.
+std::string UserConfigFolder();
 
-// Runs a program found on PATH with exactly these arguments (no shell) and waits for it, at
-// most timeoutMs; false when it cannot be started, fails or takes too long. Used for the
-// desktop's tools, which may well be missing.
-bool RunTool(const std::vector<std::string>& argv, int timeoutMs = 10000);
+// Environment variables set for a tool on top of the program's own environment.
+using ToolEnvironment = std::vector<std::pair<std::string, std::string>>;
+
+// Runs a program found on PATH with exactly these arguments (no shell), its output discarded,
+// and waits for it at most timeoutMs (then it is killed); false when it cannot be started,
+// fails or takes too long. Used for the desktop's tools, which may well be missing.
+bool RunTool(const std::vector<std::string>& argv, const ToolEnvironment& environment = {},
+             int timeoutMs = 10000);
 
 // Keys are paths relative to the data folder, values the files' text. Files are written through
-// ReplaceFile. Publishing runs update-mime-database on the folder's mime/ and, after a
-// registration, makes the desktop entry the default for the type with xdg-mime; tests pass
-// their own runner so that no tool touches the real user's settings.
+// ReplaceFile. Publishing runs update-mime-database and update-desktop-database on the data
+// folder and, after a registration, makes the desktop entry the default for the type with
+// xdg-mime. Every tool is told the store's data and config folders (XDG_DATA_HOME,
+// XDG_CONFIG_HOME), so a store over temporary folders never touches the real user's files.
 class DesktopAssociationStore : public AssociationStore {
  public:
-  using Runner = std::function<bool(const std::vector<std::string>& argv)>;
+  using Runner = std::function<bool(const std::vector<std::string>& argv, const ToolEnvironment& environment)>;
 
-  explicit DesktopAssociationStore(std::string dataFolder, Runner runner = DefaultRunner());
+  DesktopAssociationStore(std::string dataFolder, std::string configFolder, Runner runner = DefaultRunner());
 
   std::optional<std::string> Read(const std::string& key) override;
   [[nodiscard]] bool Write(const std::string& key, const std::string& value) override;
@@ -33,12 +41,13 @@ class DesktopAssociationStore : public AssociationStore {
   void Publish(bool registered) override;
 
   const std::string& dataFolder() const { return dataFolder_; }
-  static Runner DefaultRunner();
+  static Runner DefaultRunner();  // RunTool
 
  private:
   std::string FullPath(const std::string& key) const;  // empty for a key that leaves the folder
 
   std::string dataFolder_;
+  std::string configFolder_;
   Runner runner_;
 };
 
