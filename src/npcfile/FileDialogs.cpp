@@ -73,6 +73,11 @@ std::optional<std::string> CheckNpcFileSizeOnDisk(const std::string& path) {
   return CheckNpcFileSize(path, size);
 }
 
+void TakeOverCommandFile(RecordStore& store, const std::string& commandFile) {
+  store.path = commandFile;
+  store.fileName = FileNameOf(commandFile);
+}
+
 KnownPath PathExist(const std::string& path, const std::string& currentFileName, const DriveTypeProbe& driveType) {
   if (path.size() < 3 || driveType(path) != platform::DriveType::Fixed || !FileExists(path)) return {};
   if (path.size() == 3) return {path, currentFileName};

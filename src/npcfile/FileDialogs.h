@@ -55,6 +55,10 @@ enum class OpenMode { Open, Select };
 // it cannot be measured; nothing when it may be opened.
 [[nodiscard]] std::optional<std::string> CheckNpcFileSizeOnDisk(const std::string& path);
 
+// Start-up with a file on the command line: the store takes over its path and, as its file
+// name, the part after the last separator (the whole text when it has none).
+void TakeOverCommandFile(RecordStore& store, const std::string& commandFile);
+
 // A path and file name remembered in the settings, after checking them.
 struct KnownPath {
   std::string path;
@@ -67,6 +71,6 @@ using DriveTypeProbe = std::function<platform::DriveType(const std::string& path
 // name becomes the part after the last separator. Otherwise both come back empty. A bare drive
 // root (three characters) keeps currentFileName.
 [[nodiscard]] KnownPath PathExist(const std::string& path, const std::string& currentFileName,
-                                  const DriveTypeProbe& driveType = platform::GetDriveType);
+                                  const DriveTypeProbe& driveType = platform::DriveTypeOf);
 
 }  // namespace zelkor::npcfile

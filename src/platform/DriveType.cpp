@@ -35,7 +35,7 @@ bool IsRemovableDevice(unsigned major, unsigned minor) {
 
 }  // namespace
 
-DriveType GetDriveType(const std::string& path) {
+DriveType DriveTypeOf(const std::string& path) {
 #ifdef _WIN32
   if (path.size() < 3) return DriveType::NoRootDir;
   return static_cast<DriveType>(::GetDriveTypeA(path.substr(0, 3).c_str()));

@@ -19,6 +19,6 @@ enum class DriveType {
 // filesystem holding the nearest existing folder: optical (iso9660, udf) is CdRom, ramfs is
 // RamDisk, network filesystems are Remote, a removable block device is Removable, anything
 // else local is Fixed (tmpfs too: /tmp lives there on many systems).
-DriveType GetDriveType(const std::string& path);
+DriveType DriveTypeOf(const std::string& path);
 
 }  // namespace zelkor::platform

@@ -72,6 +72,21 @@ TEST(FileDialogsTest, CurrentFileReport) {
   EXPECT_EQ(FileTypeText("  "), "Агония Власти");
 }
 
+TEST(FileDialogsTest, CommandFileIsTakenOverWithItsName) {
+  struct Case {
+    const char* file;
+    const char* name;
+  };
+  const Case cases[] = {{"C:\\JA2\\057.npc", "057.npc"}, {"/home/u/a b/Ира.npc", "Ира.npc"}, {"local.npc", "local.npc"}};
+  for (const auto& c : cases) {
+    RecordStore store;
+    store.fileName = "previous.npc";
+    TakeOverCommandFile(store, c.file);
+    EXPECT_EQ(store.path, c.file);
+    EXPECT_EQ(store.fileName, c.name);
+  }
+}
+
 class PathExistTest : public test::TempDirTest {};
 
 TEST_F(PathExistTest, KeepsOnlyExistingFilesOnFixedDisks) {

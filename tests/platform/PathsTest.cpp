@@ -74,7 +74,7 @@ TEST_F(PathsTest, TheMountTableKnowsTheRoot) {
   const auto ours = MountOf(dir_.string());
   ASSERT_TRUE(ours.has_value());
   EXPECT_EQ(dir_.string().rfind(ours->mountPoint, 0), 0u) << ours->mountPoint;
-  EXPECT_EQ(GetDriveType(dir_.string()), DriveType::Fixed);
+  EXPECT_EQ(DriveTypeOf(dir_.string()), DriveType::Fixed);
 }
 
 // Runs body in a child process and returns its exit code, so that a changed user or mount
@@ -130,7 +130,7 @@ TEST_F(PathsTest, ReadOnlyMountIsReadOnlyAndNamedByItsMountPoint) {
     if (!a.readOnly || a.name != point.string()) return 1;
     if (!missing.readOnly || missing.name != point.string()) return 2;
     if (!mount || mount->fsType != "tmpfs" || !mount->readOnly) return 3;
-    if (GetDriveType((point / "sub").string()) != DriveType::Fixed) return 4;
+    if (DriveTypeOf((point / "sub").string()) != DriveType::Fixed) return 4;
     return 0;
   });
   if (code == kCannot) GTEST_SKIP() << "cannot make a read-only mount here";
