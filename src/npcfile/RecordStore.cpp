@@ -1,7 +1,6 @@
 #include "npcfile/RecordStore.h"
 
 #include <array>
-#include <cassert>
 #include <cerrno>
 #include <cstdio>
 
