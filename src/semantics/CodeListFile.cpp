@@ -98,12 +98,15 @@ ListNameLookup LookupListName(const std::string& path, int value) {
   ListNameLookup result;
   result.error = detail::ForEachListLine(path, [&](std::string_view kept, std::size_t length) {
     if (detail::IsCommentLine(kept, length)) return true;
-    const std::string line = CutLine(kept, length, 80, 77);
-    const std::size_t eq = line.find('=');
-    if (eq == std::string::npos || eq > kLongestCodeText) return true;
-    const int code = LeadingNumber(std::string_view(line).substr(0, eq));
+    // Lines over 80 characters are read as their first 77 and "...".
+    const bool cut = length > 80;
+    const std::string_view line = kept.substr(0, cut ? 77 : length);
+    const std::size_t eq = line.substr(0, kLongestCodeText + 1).find('=');
+    if (eq == std::string_view::npos) return true;
+    const int code = LeadingNumber(line.substr(0, eq));
     if (code > kLargestCode || code != value) return true;
-    result.name = npcfile::Cp1251ToUtf8(std::string_view(line).substr(eq + 1));
+    result.name = npcfile::Cp1251ToUtf8(line.substr(eq + 1));
+    if (cut) result.name += "...";
     result.found = true;
     return false;
   });

@@ -254,10 +254,10 @@ FieldDescription DescribeWith(std::string_view recordHex, int field, std::string
   const auto record = ParseRecordHex(recordHex);
   if (!record) return Warning(npcfile::MakeErrorText(npcfile::ErrorKind::HexToDec));
   if (IsEmptyRecord(*record)) return Warning("Запись пустая");
-  const FieldCaptionInfo caption = FieldCaption(field);
-  if (caption.start < 0) return {};
-  if (caption.start == 13 && phraseRequest != nullptr) *phraseRequest = (*record)[13];
-  return Describe(*record, caption.start, fileType, names);
+  const int start = FieldStart(field);
+  if (start < 0) return {};
+  if (start == 13 && phraseRequest != nullptr) *phraseRequest = (*record)[13];
+  return Describe(*record, start, fileType, names);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // line are kept (every reader cuts long lines anyway), so a huge or garbage file costs time
 // in proportion to its size but never memory.
 #include <cerrno>
+#include <algorithm>
 #include <cstddef>
 #include <fstream>
 #include <string>
@@ -38,23 +39,31 @@ std::string ForEachListLine(const std::string& path, Visit&& visit) {
     in.read(buffer, sizeof buffer);
     const std::streamsize count = in.gcount();
     if (count <= 0) break;
-    for (std::streamsize i = 0; i < count; ++i) {
-      const char c = buffer[i];
+    const char* p = buffer;
+    const char* const end = buffer + count;
+    while (p < end) {
       if (afterCr) {
         afterCr = false;
-        if (c == '\n') continue;
+        if (*p == '\n') {
+          ++p;
+          continue;
+        }
       }
-      if (c == '\r' || c == '\n') {
-        if (!visit(std::string_view(kept), length)) return {};
-        kept.clear();
-        length = 0;
-        inLine = false;
-        afterCr = c == '\r';
-        continue;
+      const char* stop = p;
+      while (stop < end && *stop != '\r' && *stop != '\n') ++stop;
+      const std::size_t run = static_cast<std::size_t>(stop - p);
+      if (run > 0) {
+        inLine = true;
+        if (kept.size() < kKeptLineBytes) kept.append(p, std::min(run, kKeptLineBytes - kept.size()));
+        length += run;
       }
-      inLine = true;
-      if (kept.size() < kKeptLineBytes) kept.push_back(c);
-      ++length;
+      if (stop == end) break;
+      if (!visit(std::string_view(kept), length)) return {};
+      kept.clear();
+      length = 0;
+      inLine = false;
+      afterCr = *stop == '\r';
+      p = stop + 1;
     }
   }
   if (in.bad()) {

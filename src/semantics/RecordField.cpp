@@ -39,12 +39,19 @@ constexpr std::array<int, kRecordByteCount> kFieldOfCell = [] {
   return map;
 }();
 
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
+// The value of every hexadecimal digit character, -1 for any other byte.
+constexpr std::array<std::int8_t, 256> kHexDigit = [] {
+  std::array<std::int8_t, 256> table{};
+  for (int c = 0; c < 256; ++c) {
+    table[c] = c >= '0' && c <= '9'   ? static_cast<std::int8_t>(c - '0')
+               : c >= 'A' && c <= 'F' ? static_cast<std::int8_t>(c - 'A' + 10)
+               : c >= 'a' && c <= 'f' ? static_cast<std::int8_t>(c - 'a' + 10)
+                                      : static_cast<std::int8_t>(-1);
+  }
+  return table;
+}();
+
+int HexDigit(char c) { return kHexDigit[static_cast<unsigned char>(c)]; }
 
 }  // namespace
 
@@ -54,6 +61,11 @@ const RecordField* FieldAtStart(int start) {
   if (start < 0 || start >= kRecordByteCount) return nullptr;
   const RecordField& f = kFields[kFieldOfCell[start]];
   return f.start == start ? &f : nullptr;
+}
+
+int FieldStart(int position) {
+  if (position < 0 || position >= kRecordByteCount) return -1;
+  return kFields[kFieldOfCell[position]].start;
 }
 
 FieldCaptionInfo FieldCaption(int position) {
@@ -80,12 +92,14 @@ FieldCaptionInfo FieldCaption(int position) {
 std::optional<RecordBytes> ParseRecordHex(std::string_view recordHex) {
   if (recordHex.size() != kRecordHexDigits) return std::nullopt;
   RecordBytes bytes{};
+  int invalid = 0;
   for (int i = 0; i < kRecordByteCount; ++i) {
     const int hi = HexDigit(recordHex[2 * i]);
     const int lo = HexDigit(recordHex[2 * i + 1]);
-    if (hi < 0 || lo < 0) return std::nullopt;
+    invalid |= hi | lo;  // any -1 sets the sign bit
     bytes[i] = static_cast<std::uint8_t>(hi * 16 + lo);
   }
+  if (invalid < 0) return std::nullopt;
   return bytes;
 }
 

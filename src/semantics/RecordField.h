@@ -37,6 +37,9 @@ struct FieldCaptionInfo {
 };
 FieldCaptionInfo FieldCaption(int position);
 
+// Just the start of the field a cell belongs to (-1 outside 0..31), without building a caption.
+int FieldStart(int position);
+
 // The 32 bytes of a record text, or nothing unless it is 64 hexadecimal digits (upper or
 // lower case).
 using RecordBytes = std::array<std::uint8_t, kRecordByteCount>;
