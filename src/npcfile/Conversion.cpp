@@ -114,6 +114,10 @@ ConvertResult ConvertNpcFile(const std::string& source, const std::string& targe
   return r;
 }
 
+bool IsOpenFile(const RecordStore& store, const std::string& path) {
+  return !store.records.empty() && !store.isNew && !store.path.empty() && EqualsIgnoringAsciiCase(store.path, path);
+}
+
 std::string FormatChangedQuestion(const std::string& target) {
   return "Формат файла\n" + target + " был изменен.\nЗагрузить файл заново?";
 }

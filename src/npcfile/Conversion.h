@@ -51,6 +51,11 @@ struct ConvertResult {
 [[nodiscard]] ConvertResult ConvertNpcFile(const std::string& source, const std::string& target,
                                            std::optional<NpcLayout> targetLayout = std::nullopt);
 
+// True when path names the file open in the editor: one was loaded (not made by New) and its
+// path equals path ignoring letter case. The conversion then offers to save it first and to
+// reload it afterwards.
+[[nodiscard]] bool IsOpenFile(const RecordStore& store, const std::string& path);
+
 // "Формат файла" + line break + target + " был изменен." + line break + "Загрузить файл заново?"
 [[nodiscard]] std::string FormatChangedQuestion(const std::string& target);
 

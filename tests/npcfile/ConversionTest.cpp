@@ -71,6 +71,17 @@ TEST(ConversionTest, ReloadQuestion) {
   EXPECT_EQ(FormatChangedQuestion("/a/b.npc"), "Формат файла\n/a/b.npc был изменен.\nЗагрузить файл заново?");
 }
 
+TEST(ConversionTest, OpenFileIsALoadedNotNewFileOfTheSamePath) {
+  RecordStore store;
+  store.path = "C:\\JA2\\057.NPC";
+  EXPECT_FALSE(IsOpenFile(store, "C:\\JA2\\057.NPC")) << "only remembered, nothing loaded";
+  DecodeNpcFile(store, std::string(1600, '\0'));
+  EXPECT_TRUE(IsOpenFile(store, "c:\\ja2\\057.npc"));
+  EXPECT_FALSE(IsOpenFile(store, "C:\\JA2\\058.NPC"));
+  NewNpcFile(store);
+  EXPECT_FALSE(IsOpenFile(store, "C:\\JA2\\057.NPC")) << "a new file is not on disk yet";
+}
+
 class ConvertFileTest : public test::TempDirTest {};
 
 TEST_F(ConvertFileTest, ConvertsBothWaysAndCopiesForTheSameLayout) {

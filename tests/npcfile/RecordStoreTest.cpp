@@ -60,6 +60,26 @@ TEST(RecordStoreTest, BukaTailBelongsToNoRecord) {
   EXPECT_EQ(CountNonEmptyRecords(store), 0u);
 }
 
+TEST(RecordStoreTest, ShortInputReadsAsZeroPaddedAndExtraBytesAreIgnored) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    NpcLayout layout;
+  };
+  const Case cases[] = {{"empty", "", NpcLayout::Standard},
+                        {"threeBytesPaddedToTheMarker", std::string("\x39\x00\x35", 3), NpcLayout::Buka},
+                        {"markerOnly", std::string("\x39\x00\x35\x00", 4), NpcLayout::Buka},
+                        {"tooLong", PatternBytes() + std::string(400, '\x77'), NpcLayout::Standard}};
+  for (const auto& c : cases) {
+    RecordStore store;
+    DecodeNpcFile(store, c.bytes);
+    std::string padded = c.bytes.substr(0, 1600);
+    padded.resize(1600, '\0');
+    EXPECT_EQ(store.fileType, c.layout == NpcLayout::Buka ? "ja" : "ub") << c.name;
+    EXPECT_EQ(EncodeNpcFile(store).substr(0, 3144), ToHex(padded).substr(0, 3144)) << c.name;
+  }
+}
+
 TEST(RecordStoreTest, BytesBecomeTwoUppercaseDigits) {
   std::string bytes(1600, '\0');
   bytes[0] = 0x0A;
