@@ -1,0 +1,187 @@
+// zelkor-tool edt: reading, listing and converting dialogue files (*.EDT).
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "dialogue/DialogueFile.h"
+#include "dialogue/DialogueInfo.h"
+#include "dialogue/DialogueSave.h"
+#include "dialogue/PhraseCodec.h"
+#include "dialogue/PhraseListing.h"
+#include "dialogue/PhraseText.h"
+#include "platform/FileWriter.h"
+#include "tool/ToolCommand.h"
+
+namespace zelkor::tool {
+namespace {
+
+using namespace zelkor::dialogue;
+
+// A phrase text file larger than this is not a dialogue export.
+constexpr std::uintmax_t kLargestPhraseText = 16u << 20;
+
+[[noreturn]] void Fail(const std::string& message, int exitCode = 1) {
+  std::cerr << message << "\n";
+  throw CLI::RuntimeError(exitCode);
+}
+
+DialogueKind KindOption(const std::string& name) {
+  const auto kind = KindFromOptionName(name);
+  if (!kind) Fail("Неизвестный тип файла диалогов: " + name + " (npc, comments или civ)");
+  return *kind;
+}
+
+DialogueFile Open(const std::string& path, DialogueKind kind) {
+  DialogueFile file;
+  if (const auto r = OpenDialogueFile(file, path, kind); !r.ok()) {
+    Fail(r.error == OpenError::ReadFailed ? r.message + "\n" + path : r.message);
+  }
+  return file;
+}
+
+void WriteOut(const std::string& path, std::string_view bytes) {
+  if (auto refusal = ReadOnlyRefusal(path)) Fail(*refusal);
+  const auto r = platform::ReplaceFile(path, bytes);
+  if (!r.ok()) Fail(std::string(kWriteErrorText) + "\n" + path + ": " + r.errorText);
+}
+
+void RunDump(const std::string& path, const std::string& kindName, bool json) {
+  const DialogueFile file = Open(path, KindOption(kindName));
+  if (json) {
+    nlohmann::ordered_json out = nlohmann::ordered_json::array();
+    for (std::size_t i = 0; i < file.phrases.size(); ++i) {
+      out.push_back({{"index", i}, {"text", file.phrases[i]}});
+    }
+    std::cout << out.dump(2) << "\n";
+    return;
+  }
+  std::cout << ExportPhraseText(file.phrases);
+}
+
+void RunInfo(const std::string& path, const std::string& kindName, bool json) {
+  const DialogueFile file = Open(path, KindOption(kindName));
+  const DialogueInfo info = ComputeDialogueInfo(file);
+  if (json) {
+    nlohmann::ordered_json out;
+    out["file"] = info.caption;
+    out["kind"] = info.kindName;
+    out["filled"] = info.filled;
+    out["first"] = info.firstFilled;
+    out["last"] = info.lastFilled;
+    out["sizeOnDisk"] = info.sizeOnDisk;
+    out["sizeAfterSave"] = info.sizeAfterSave;
+    std::cout << out.dump(2) << "\n";
+    return;
+  }
+  std::cout << "Файл: " << info.caption << "\n"
+            << "Файл открыт как: " << info.kindName << "\n"
+            << "Число существующих строк: " << info.filled << "\n"
+            << "Номер первой существующей строки: " << info.firstFilled << "\n"
+            << "Номер последней существующей строки: " << info.lastFilled << "\n"
+            << "Текущий размер файла на диске: " << info.sizeOnDisk << "\n"
+            << "Предпологаемый размер при сохранении: " << info.sizeAfterSave << "\n";
+}
+
+void RunListing(const std::string& path, const std::string& kindName, std::string out) {
+  const DialogueKind kind = KindOption(kindName);
+  if (kind != DialogueKind::NpcDialogue) Fail("Текстовый листинг составляется только для диалогов НПЦ (--kind npc)");
+  const DialogueFile file = Open(path, kind);
+  if (out.empty()) out = std::string(kListingDefaultName);
+  WriteOut(out, EncodeListing(BuildPhraseListing(file.phrases, FixedCharacterWrap())));
+  std::cout << path << " -> " << out << "\n";
+}
+
+void RunExport(const std::string& path, const std::string& kindName, const std::string& out) {
+  const DialogueFile file = Open(path, KindOption(kindName));
+  WriteOut(out, ExportPhraseText(file.phrases));
+  std::cout << path << " -> " << out << " (" << file.phrases.size() << ")\n";
+}
+
+void RunImport(const std::string& textPath, const std::string& kindName, const std::string& out) {
+  const DialogueKind kind = KindOption(kindName);
+  std::error_code ec;
+  const std::filesystem::path p(textPath);
+  if (!std::filesystem::is_regular_file(p, ec)) Fail(std::string(kReadErrorText) + "\n" + textPath);
+  const auto size = std::filesystem::file_size(p, ec);
+  if (ec) Fail(std::string(kReadErrorText) + "\n" + textPath);
+  if (size > kLargestPhraseText) Fail(textPath + ": файл слишком большой для текста диалогов");
+  std::ifstream in(textPath, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) Fail(std::string(kReadErrorText) + "\n" + textPath);
+
+  const PhraseTextResult parsed = ParsePhraseText(text, kind);
+  if (!parsed.ok()) Fail(textPath + ": " + parsed.error);
+  int bad = -1;
+  const auto bytes = EncodeFile(parsed.phrases, kind, &bad);
+  if (!bytes) Fail(textPath + ": фраза " + std::to_string(bad) + " не может быть записана");
+  WriteOut(out, *bytes);
+  std::cout << textPath << " -> " << out << " (" << bytes->size() << " байт)\n";
+}
+
+void Setup(CLI::App& app) {
+  auto* edt = app.add_subcommand("edt", "Dialogue files (*.EDT): dump, information, listing, export and import");
+  edt->require_subcommand(1);
+  const std::string kindHelp = "File kind: npc (NPC dialogue), comments (NPC comments, D_*.EDT), civ (civilians)";
+  auto kindCheck = CLI::IsMember({"npc", "comments", "civ"}, CLI::ignore_case);
+  {
+    auto* cmd = edt->add_subcommand("dump", "Print every phrase with its number");
+    auto path = std::make_shared<std::string>();
+    auto kind = std::make_shared<std::string>();
+    auto json = std::make_shared<bool>(false);
+    cmd->add_option("file", *path, "The dialogue file")->required();
+    cmd->add_option("--kind", *kind, kindHelp)->required()->check(kindCheck);
+    cmd->add_flag("--json", *json, "Print an array of {index, text}");
+    cmd->callback([=] { RunDump(*path, *kind, *json); });
+  }
+  {
+    auto* cmd = edt->add_subcommand("info", "The figures of the information window");
+    auto path = std::make_shared<std::string>();
+    auto kind = std::make_shared<std::string>();
+    auto json = std::make_shared<bool>(false);
+    cmd->add_option("file", *path, "The dialogue file")->required();
+    cmd->add_option("--kind", *kind, kindHelp)->required()->check(kindCheck);
+    cmd->add_flag("--json", *json, "Print the figures as JSON");
+    cmd->callback([=] { RunInfo(*path, *kind, *json); });
+  }
+  {
+    auto* cmd = edt->add_subcommand("listing", "Write the commented text listing of an NPC dialogue file");
+    auto path = std::make_shared<std::string>();
+    auto kind = std::make_shared<std::string>("npc");
+    auto out = std::make_shared<std::string>();
+    cmd->add_option("file", *path, "The NPC dialogue file")->required();
+    cmd->add_option("--kind", *kind, "File kind; only npc has a listing")->check(kindCheck);
+    cmd->add_option("-o,--output", *out, "The listing to write (Windows-1251); default Quotes.txt here");
+    cmd->callback([=] { RunListing(*path, *kind, *out); });
+  }
+  {
+    auto* cmd = edt->add_subcommand("export", "Write the phrases as UTF-8 text, one NNN<TAB>phrase per line");
+    auto path = std::make_shared<std::string>();
+    auto kind = std::make_shared<std::string>();
+    auto out = std::make_shared<std::string>();
+    cmd->add_option("file", *path, "The dialogue file")->required();
+    cmd->add_option("--kind", *kind, kindHelp)->required()->check(kindCheck);
+    cmd->add_option("-o,--output", *out, "The text file to write")->required();
+    cmd->callback([=] { RunExport(*path, *kind, *out); });
+  }
+  {
+    auto* cmd = edt->add_subcommand("import", "Make a dialogue file from UTF-8 text of NNN<TAB>phrase lines");
+    auto path = std::make_shared<std::string>();
+    auto kind = std::make_shared<std::string>();
+    auto out = std::make_shared<std::string>();
+    cmd->add_option("text", *path, "The text file")->required();
+    cmd->add_option("--kind", *kind, kindHelp)->required()->check(kindCheck);
+    cmd->add_option("-o,--output", *out, "The dialogue file to write")->required();
+    cmd->callback([=] { RunImport(*path, *kind, *out); });
+  }
+}
+
+const CommandRegistrar registrar{Setup};
+
+}  // namespace
+}  // namespace zelkor::tool
