@@ -100,11 +100,7 @@ void ValueEditor::BuildWidgets() {
   fieldList_->setSelectionMode(QAbstractItemView::SingleSelection);
   fieldList_->setUniformItemSizes(true);
   fieldList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  {
-    const QFontMetrics fm(fieldList_->font());
-    fieldList_->setFixedWidth(fm.horizontalAdvance(QStringLiteral("Байты 00-00")) + 48);
-    fieldList_->setMinimumHeight(fm.height() * 12);
-  }
+  fieldList_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   auto* byteLayout = new QVBoxLayout(byteFrame);
   byteLayout->addWidget(fieldList_);
 
@@ -199,12 +195,18 @@ void ValueEditor::BuildWidgets() {
   vs_->setObjectName(QStringLiteral("VS"));
   vs_->setFocusPolicy(Qt::NoFocus);
 
-  auto* top = new QHBoxLayout(this);
+  // Everything sits on one body, so the closing animation can keep it centred while the
+  // window shrinks.
+  body_ = new QWidget(this);
+  auto* top = new QHBoxLayout(body_);
   top->addWidget(byteFrame);
   top->addLayout(middle, 1);
   top->addLayout(buttons);
   top->addWidget(vs_);
-  top->setSizeConstraint(QLayout::SetFixedSize);
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->addWidget(body_);
+  outer->setSizeConstraint(QLayout::SetFixedSize);
 
   defaultTextColor_ = txt_->palette().color(QPalette::Text);
 
@@ -226,6 +228,10 @@ void ValueEditor::BuildWidgets() {
 void ValueEditor::BuildFieldList() {
   for (int position = 0; position < kFieldCount; ++position)
     fieldList_->addItem(PositionText(position));
+  // All 24 entries in view: the list never needs scrolling.
+  fieldList_->setFixedSize(
+      fieldList_->sizeHintForColumn(0) + 2 * fieldList_->frameWidth() + 24,
+      fieldList_->sizeHintForRow(0) * kFieldCount + 2 * fieldList_->frameWidth() + 2);
   SelectFieldForByte(context_.byteIndex);
   fieldListReady_ = true;
 }
@@ -328,6 +334,7 @@ void ValueEditor::UpdateApplyEnabled() {
 }
 
 void ValueEditor::Replace() {
+  if (closing_) return;
   const int f = SelectedFirstByte();
   const QString code = encoded_->text();
   if (f < 0 || code.size() != (SelectedIsWord() ? 5 : 2)) return;
@@ -341,6 +348,7 @@ void ValueEditor::Replace() {
 }
 
 void ValueEditor::Apply() {
+  if (closing_) return;
   if (context_.recordIndex < 0) {
     // The position does not name a record: nothing is written anywhere.
     if (context_.dialogs)

@@ -110,6 +110,7 @@ class ValueEditor : public QDialog {
   bool placed_ = false;
   bool closing_ = false;
 
+  QWidget* body_ = nullptr;
   QListWidget* fieldList_ = nullptr;
   QLabel* hexLabel_ = nullptr;
   QLabel* decLabel_ = nullptr;

@@ -192,7 +192,6 @@ void ValueEditor::showEvent(QShowEvent* event) {
 
 void ValueEditor::CleanUpOnClose() {
   for (QString& cell : workingRecord_) cell.clear();
-  fieldList_->clear();
   QGuiApplication::clipboard()->clear();
   byteLimit_->setToolTip(QString());
   wordLimit_->setToolTip(QString());
@@ -204,10 +203,13 @@ void ValueEditor::done(int result) {
   closing_ = true;
   CleanUpOnClose();
   if (context_.noCloseAnimation || !isVisible()) {
+    fieldList_->clear();
     QDialog::done(result);
     return;
   }
-  // Shrink towards the centre; the children keep their places and are clipped meanwhile.
+  // Shrink towards the centre over 200 ms. The body stays where it was on the screen and is
+  // clipped by the shrinking window; it takes no clicks meanwhile.
+  body_->setAttribute(Qt::WA_TransparentForMouseEvents);
   layout()->setEnabled(false);
   layout()->setSizeConstraint(QLayout::SetNoConstraint);
   setMinimumSize(0, 0);
@@ -217,7 +219,14 @@ void ValueEditor::done(int result) {
   animation->setDuration(200);
   animation->setStartValue(from);
   animation->setEndValue(QRect(from.center(), QSize(1, 1)));
-  connect(animation, &QPropertyAnimation::finished, this, [this, result] { QDialog::done(result); });
+  connect(animation, &QPropertyAnimation::valueChanged, this, [this, from](const QVariant& value) {
+    const QRect now = value.toRect();
+    body_->move((now.width() - from.width()) / 2, (now.height() - from.height()) / 2);
+  });
+  connect(animation, &QPropertyAnimation::finished, this, [this, result] {
+    fieldList_->clear();
+    QDialog::done(result);
+  });
   animation->start(QAbstractAnimation::DeleteWhenStopped);
 }
 

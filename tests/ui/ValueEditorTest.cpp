@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -40,6 +41,16 @@ QString WithBytes(const QString& record, int first, const QString& bytes) {
   out.replace(2 * first, bytes.size(), bytes);
   return out;
 }
+
+// Records the sizes a window is resized to.
+class SizeRecorder : public QObject {
+ public:
+  QList<QSize> seen;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Resize) seen << static_cast<QResizeEvent*>(event)->size();
+    return false;
+  }
+};
 
 }  // namespace
 
@@ -453,13 +464,32 @@ class ValueEditorTest : public QObject {
   void closeAnimationShrinksThenCloses() {
     Open(13, 4, /*noAnimation=*/false)->show();
     QVERIFY(QTest::qWaitForWindowExposed(editor.get()));
+    QSignalSpy applied(editor.get(), &ValueEditor::recordApplied);
+    Type("1");
+    QTest::keyClick(Txt(), Qt::Key_Return);
+    Click("Com1");
     const QRect before = editor->geometry();
+    SizeRecorder sizes;
+    editor->installEventFilter(&sizes);
     Click("Com3");
     QCOMPARE(QGuiApplication::clipboard()->text(), QString());
     QVERIFY(editor->isVisible());  // still shrinking
-    QTRY_VERIFY_WITH_TIMEOUT(editor->geometry().width() < before.width() || !editor->isVisible(), 2000);
+    Click("Com2");                  // too late: the work is dropped
     QTRY_VERIFY_WITH_TIMEOUT(!editor->isVisible(), 3000);
+    QCOMPARE(applied.count(), 0);
     QCOMPARE(editor->result(), int(QDialog::Rejected));
+    QVERIFY(!sizes.seen.isEmpty());
+    QVERIFY(sizes.seen.last().width() < before.width() / 4);
+    QVERIFY((editor->geometry().center() - before.center()).manhattanLength() <= 2);
+  }
+
+  void closeWithoutAnimationIsImmediate() {
+    Open(13, 4, /*noAnimation=*/true)->show();
+    SizeRecorder sizes;
+    editor->installEventFilter(&sizes);
+    Click("Com3");
+    QVERIFY(!editor->isVisible());
+    QVERIFY(sizes.seen.isEmpty());
   }
 
   void functionKeysShowTheCodeLists_data() {
