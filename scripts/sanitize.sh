@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Builds the whole test suite with AddressSanitizer, UndefinedBehaviorSanitizer and
+# LeakSanitizer in its own build folder and runs it there. Any sanitizer report fails the run.
+#
+#   scripts/sanitize.sh [BUILD_DIR]      default: build-asan
+#
+# Environment: SANITIZE_JOBS sets the build's and ctest's parallelism (default: the number of
+# processors).
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${1:-build-asan}"
+[[ "$build" = /* ]] || build="$root/$build"
+jobs="${SANITIZE_JOBS:-$(nproc)}"
+
+cmake -S "$root" -B "$build" -DZELKOR_SANITIZE=ON -DZELKOR_BUILD_TESTS=ON -DZELKOR_BUILD_BENCH=OFF \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" -j "$jobs"
+
+# Leaks are errors. The suppression file names system libraries only (Qt's platform plugins
+# and fontconfig keep caches for the life of the process); our own code is never suppressed.
+export ASAN_OPTIONS="detect_leaks=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
+
+ctest --test-dir "$build" --output-on-failure -j "$jobs"
