@@ -133,7 +133,7 @@ void DecodeNpcFile(RecordStore& store, std::string_view fileBytes) {
 FileOutcome ReadNpcFile(RecordStore& store, const std::string& path) {
   std::string bytes;
   if (const int code = ReadHead(path, bytes); code != 0)
-    return FileOutcome::Failure(FileErrorMessage(ErrorKind::Read, code), code);
+    return FileOutcome::Failure(FileErrorMessage(ErrorKind::Read, code), code, SystemErrorText(code));
   DecodeNpcFile(store, bytes);
   return FileOutcome::Success();
 }
@@ -186,8 +186,7 @@ FileOutcome WriteNpcFile(const std::string& path, std::string_view text) {
   if (auto converted = HexTextToBytes(text, bytes); !converted.ok()) return converted;
   const platform::WriteResult written = platform::ReplaceFile(path, bytes);
   if (!written.ok())
-    return FileOutcome::Failure(FileErrorMessage(ErrorKind::Save, written.errorCode, written.errorText),
-                                written.errorCode);
+    return FileOutcome::Failure(MakeErrorText(ErrorKind::Save), written.errorCode, written.errorText);
   return FileOutcome::Success();
 }
 

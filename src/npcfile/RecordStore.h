@@ -73,7 +73,8 @@ void NewNpcFile(RecordStore& store);
 
 // Writes the 3200-digit text as 1600 bytes, replacing the file at path as a whole: a failure
 // leaves the old file as it was, and an existing read-only file is replaced all the same.
-// Errors read "Ошибка во время сохранения файла. Error N\n...". A text that is not 3200
+// A failed write reads "Ошибка во время сохранения файла", the system's reason in errorText.
+// A text that is not 3200
 // uppercase hexadecimal digits is refused before anything is written.
 [[nodiscard]] FileOutcome WriteNpcFile(const std::string& path, std::string_view text);
 

@@ -6,6 +6,12 @@
 #include "TestFiles.h"
 #include "platform/FileWriter.h"
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 namespace zelkor::npcfile {
 namespace {
 
@@ -165,6 +171,33 @@ TEST_F(ConvertFileTest, FailedWriteKeepsTheOldTargetWhole) {
     EXPECT_THAT(test::Leftovers(dir_, {"in.npc", "out.npc"}), ::testing::IsEmpty());
   }
 }
+
+#ifndef _WIN32
+// A target folder the user may not write to. Root may write anywhere, so the conversion runs
+// in a child that has become an ordinary user.
+TEST_F(ConvertFileTest, TargetInAFolderThatCannotBeWrittenIsRefused) {
+  const std::string in = PathOf("in.npc");
+  WriteBytes(in, PatternBytes(16));
+  const std::filesystem::path locked = dir_ / "locked";
+  std::filesystem::create_directory(locked);
+  ::chmod(dir_.c_str(), 0755);
+  ::chmod(in.c_str(), 0644);
+  ::chmod(locked.c_str(), 0555);
+  const std::string expected = "Диск " + locked.string() + "\nтолько для чтения\nУкажите другой путь";
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(77);
+    const ConvertResult r = ConvertNpcFile(in, (locked / "out.npc").string());
+    ::_exit(r.status == ConvertStatus::ReadOnlyTarget && r.message == expected ? 0 : 1);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "cannot drop to an ordinary user";
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_FALSE(std::filesystem::exists(locked / "out.npc"));
+}
+#endif
 
 }  // namespace
 }  // namespace zelkor::npcfile

@@ -229,7 +229,9 @@ TEST_F(RecordStoreFileTest, FailedWriteLeavesTheOldFileAndNoTemporaryFile) {
     const FileOutcome o = WriteNpcFile(path, text);
     platform::ResetWriteFaultsForTesting();
     EXPECT_FALSE(o.ok()) << f.failAfterBytes;
-    EXPECT_THAT(o.message, ::testing::StartsWith("Ошибка во время сохранения файла. Error "));
+    EXPECT_EQ(o.message, "Ошибка во время сохранения файла");
+    EXPECT_NE(o.errorCode, 0);
+    EXPECT_FALSE(o.errorText.empty());
     EXPECT_EQ(ReadBytes(path), old) << f.failAfterBytes;
     EXPECT_THAT(test::Leftovers(dir_, {"old.npc"}), ::testing::IsEmpty());
   }
