@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMetaMethod>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -367,7 +368,8 @@ void ValueEditor::Apply() {
 }
 
 void ValueEditor::Beep() {
-  QApplication::beep();
+  // A listener sounds the beep itself (the main window counts its beeps); alone, beep here.
+  if (!isSignalConnected(QMetaMethod::fromSignal(&ValueEditor::beeped))) QApplication::beep();
   emit beeped();
 }
 

@@ -73,6 +73,7 @@ class ValueEditor : public QDialog {
   // when hovered is set, else with RefreshSelection.
   void fieldShown(int firstByte, int helpKey, bool hovered);
   // A refusal that beeps (out-of-range or empty value encoded, non-numeric text removed).
+  // While this signal is connected the receiver sounds the beep; unconnected, the editor does.
   void beeped();
 
  protected:
