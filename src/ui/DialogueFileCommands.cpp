@@ -1,0 +1,206 @@
+// The dialogue pane's file commands: Open, New, Save, the save prompt, the text listing and
+// the information window.
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QScreen>
+#include <QStyle>
+#include <QToolButton>
+#include <filesystem>
+
+#include "dialogue/DialogueSave.h"
+#include "dialogue/DialogueInfo.h"
+#include "dialogue/PaneText.h"
+#include "ui/DialoguePane.h"
+#include "ui/DialogueTextBox.h"
+#include "ui/FileProp.h"
+#include "ui/UserDialogs.h"
+
+namespace zelkor::ui {
+namespace {
+
+const QString kTitle = QStringLiteral("Zelkor");
+QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+// "label|pattern|label|pattern" as the entries of a file dialog.
+QStringList Filters(std::string_view classic) {
+  const QStringList parts = Q(classic).split(QLatin1Char('|'));
+  QStringList out;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    const QString pattern = parts[i + 1] == QLatin1String("*.*") ? QStringLiteral("*") : parts[i + 1];
+    out << QStringLiteral("%1 (%2)").arg(parts[i], pattern);
+  }
+  return out;
+}
+
+// The listing's hidden text box: 6615 twips wide with a vertical scroll bar, 8-point sans serif.
+constexpr int kListingBoxTwips = 6615;
+constexpr int kListingFontPoints = 8;
+// The box's border and the text margins of an edit control, in pixels at any DPI.
+constexpr int kListingBoxChrome = 2 * 2 + 2 * 1;
+
+}  // namespace
+
+QString DialoguePane::Caption() const { return window()->windowTitle(); }
+void DialoguePane::SetCaption(const QString& caption) { window()->setWindowTitle(caption); }
+
+bool DialoguePane::AskSaveDialogue() {
+  if (!save_->isEnabled() || !file_.HasFile()) return true;
+  QString name;
+  if (file_.isNew) {
+    if (!dialogue::LastFilledPhrase(file_.phrases)) return true;
+    name = QStringLiteral("Новый EDT файл");
+  } else {
+    name = QString::fromStdString(file_.path);
+  }
+  const Answer a = dialogs_.Ask(this, kTitle, QStringLiteral("Сохранть %1?").arg(name), MessageIcon::Question,
+                                Buttons::YesNoCancel, Answer::Yes);
+  if (a == Answer::Cancel) return false;
+  if (a == Answer::No) return true;
+  return CdSaveFormat();
+}
+
+bool DialoguePane::CdSaveFormat(bool saveAs) {
+  if (!file_.HasFile()) return false;
+  if (saveAs || dialogue::ChooseSaveRoute(file_) == dialogue::SaveRoute::AskForPath) return SaveAsFormat();
+  const dialogue::SaveResult r = dialogue::WriteFormat(file_);
+  if (!r.ok()) {
+    dialogs_.Message(this, kTitle, QString::fromStdString(r.message), MessageIcon::Critical);
+    return false;
+  }
+  ShowDialogueFile();
+  return true;
+}
+
+bool DialoguePane::SaveAsFormat() {
+  const auto& info = dialogue::KindInfo(*file_.kind);
+  FileDialogRequest request;
+  request.title = Q(dialogue::kSaveDialogTitle);
+  request.filters = Filters(info.saveFilter);
+  request.filterIndex = 0;
+  request.fileName = QString::fromStdString(dialogue::ProposedSaveName(file_));
+  request.initialDir = file_.path.empty() ? (programFolder ? programFolder() : QCoreApplication::applicationDirPath())
+                                          : QString::fromStdString(file_.path);
+  request.confirmOverwrite = true;
+  while (true) {
+    const FileDialogResult picked = dialogs_.SaveFile(this, request);
+    if (!picked.accepted || picked.path.isEmpty()) return false;
+    const dialogue::SaveResult r = dialogue::SaveDialogueAs(file_, picked.path.toStdString());
+    if (r.error == dialogue::SaveError::ReadOnly) {
+      dialogs_.Message(this, kTitle, QString::fromStdString(r.message), MessageIcon::Exclamation);
+      continue;  // the same dialog again
+    }
+    if (!r.ok()) {
+      dialogs_.Message(this, kTitle, QString::fromStdString(r.message), MessageIcon::Critical);
+      return false;
+    }
+    ShowDialogueFile();
+    return true;
+  }
+}
+
+void DialoguePane::OpenCommand() {
+  if (!AskSaveDialogue()) return;
+  FileDialogRequest request;
+  request.title = Q(dialogue::kOpenDialogTitle);
+  request.filters = Filters(dialogue::kOpenDialogFilter);
+  request.filterIndex = 0;
+  request.initialDir = file_.path.empty() ? (programFolder ? programFolder() : QCoreApplication::applicationDirPath())
+                                          : QString::fromStdString(file_.path);
+  request.fileName = QString::fromStdString(file_.fileName);
+  request.mustExist = true;
+  const FileDialogResult picked = dialogs_.OpenFile(this, request);
+  if (!picked.accepted || picked.path.isEmpty()) return;
+  const auto kind = dialogue::KindFromOpenFilterIndex(picked.filterIndex);
+  const dialogue::OpenResult r = dialogue::OpenDialogueFile(file_, picked.path.toStdString(), kind);
+  if (!r.ok()) {
+    const bool size = r.error == dialogue::OpenError::TooSmall || r.error == dialogue::OpenError::TooLarge;
+    dialogs_.Message(this, QString::fromStdString(r.title), QString::fromStdString(r.message),
+                     size ? MessageIcon::Exclamation : MessageIcon::Critical);
+    return;
+  }
+  ShowDialogueFile();
+  OnPhraseTextChanged();
+  txt_->setFocus();
+  AfterAction();
+}
+
+void DialoguePane::NewCommand(dialogue::DialogueKind kind) {
+  // The kind changes only once the prompt let the command go on.
+  if (!AskSaveDialogue()) return;
+  dialogue::NewDialogue(file_, kind);
+  SetFilePanel(FilePanelState::New);
+  txt_->setReadOnly(false);
+  ShowPhrase(0);
+  save_->setEnabled(true);
+  print_->setEnabled(kind == dialogue::DialogueKind::NpcDialogue);
+  txt_->setFocus();
+  OnPhraseTextChanged();
+}
+
+void DialoguePane::SaveCommand() {
+  if (!CdSaveFormat()) return;
+  OnPhraseTextChanged();
+  AfterAction();
+}
+
+void DialoguePane::SaveAsShortcut() {
+  if (panelState_ == FilePanelState::Empty || panelState_ == FilePanelState::NoFile || !file_.HasFile()) {
+    Beep();
+    return;
+  }
+  if (!CdSaveFormat(true)) return;
+  OnPhraseTextChanged();
+  AfterAction();
+}
+
+dialogue::WrapWidth DialoguePane::ListingWrapWidth() const {
+  QFont font(QStringLiteral("Sans Serif"));
+  font.setStyleHint(QFont::SansSerif);
+  font.setPointSize(kListingFontPoints);
+  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  const double dpi = screen ? screen->logicalDotsPerInchX() : 96.0;
+  const int box = static_cast<int>(kListingBoxTwips * dpi / 1440.0 + 0.5);
+  const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+  const auto metrics = std::make_shared<QFontMetrics>(font);
+  dialogue::WrapWidth w;
+  w.measure = [metrics](std::string_view utf8) {
+    return metrics->horizontalAdvance(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+  };
+  w.lineWidth = box - scrollBar - kListingBoxChrome;
+  return w;
+}
+
+void DialoguePane::ListingCommand() {
+  if (file_.kind != dialogue::DialogueKind::NpcDialogue) return;  // the button is off for other kinds
+  FileDialogRequest request;
+  request.title = Q(dialogue::kListingDialogTitle);
+  request.filters = Filters(dialogue::kListingDialogFilter);
+  request.filterIndex = 0;
+  request.fileName = Q(dialogue::kListingDefaultName);
+  request.initialDir = programFolder ? programFolder() : QCoreApplication::applicationDirPath();
+  request.confirmOverwrite = true;
+  while (true) {
+    const FileDialogResult picked = dialogs_.SaveFile(this, request);
+    if (!picked.accepted || picked.path.isEmpty()) return;
+    const std::string path = picked.path.toStdString();
+    if (const auto refusal = dialogue::ReadOnlyRefusal(path)) {
+      dialogs_.Message(this, kTitle, QString::fromStdString(*refusal), MessageIcon::Exclamation);
+      continue;
+    }
+    const platform::WriteResult w = dialogue::WriteListing(path, file_.phrases, ListingWrapWidth());
+    if (!w.ok()) {
+      dialogs_.Message(this, kTitle,
+                       QStringLiteral("Error %1\n%2").arg(w.errorCode).arg(QString::fromStdString(w.errorText)),
+                       MessageIcon::Critical);
+    }
+    return;
+  }
+}
+
+void DialoguePane::InfoCommand() {
+  FileProp prop(file_, settings_.noCloseAnimation, window());
+  prop.exec();
+}
+
+}  // namespace zelkor::ui

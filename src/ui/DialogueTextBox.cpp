@@ -1,0 +1,101 @@
+#include "ui/DialogueTextBox.h"
+
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+
+#include "dialogue/PhraseCodec.h"
+
+namespace zelkor::ui {
+
+DialogueTextBox::DialogueTextBox(QWidget* parent) : QPlainTextEdit(parent) {
+  setObjectName(QStringLiteral("Txt"));
+  setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setTabChangesFocus(true);
+  setReadOnly(true);  // until a file is loaded or created
+}
+
+bool DialogueTextBox::IsSilentKey(const QKeyEvent* e) {
+  const int key = e->key();
+  if (key == Qt::Key_Return || key == Qt::Key_Enter) return true;
+  if (!(e->modifiers() & Qt::KeypadModifier)) return false;
+  switch (key) {
+    case Qt::Key_1: case Qt::Key_3: case Qt::Key_4: case Qt::Key_6: case Qt::Key_7: case Qt::Key_9:
+    case Qt::Key_Asterisk: case Qt::Key_Plus: case Qt::Key_Minus: case Qt::Key_Period: case Qt::Key_Comma:
+    case Qt::Key_Slash:
+      return true;
+    default:
+      return false;
+  }
+}
+
+QString DialogueTextBox::Storable(const QString& text, bool* refused) {
+  QString out;
+  out.reserve(text.size());
+  bool dropped = false;
+  for (const char32_t c : text.toUcs4()) {
+    // Line breaks end a phrase in no file; pasted ones are simply taken out.
+    if (c == U'\r' || c == U'\n' || c == 0x2028 || c == 0x2029) continue;
+    if (!dialogue::IsStorable(c)) {
+      dropped = true;
+      continue;
+    }
+    out += QString::fromUcs4(&c, 1);
+  }
+  if (refused) *refused = dropped;
+  return out;
+}
+
+void DialogueTextBox::keyPressEvent(QKeyEvent* e) {
+  if (shortcutKeys && shortcutKeys(e)) {
+    e->accept();
+    return;
+  }
+  if (IsSilentKey(e)) {
+    e->accept();
+    return;
+  }
+  const QString typed = e->text();
+  // Only printable characters are checked: control keys (Backspace, Delete, arrows) go on.
+  if (!typed.isEmpty() && typed.at(0).isPrint() && !isReadOnly()) {
+    bool refusedAny = false;
+    const QString kept = Storable(typed, &refusedAny);
+    if (refusedAny) {
+      e->accept();
+      emit refused();
+      if (!kept.isEmpty()) insertPlainText(kept);
+      return;
+    }
+  }
+  QPlainTextEdit::keyPressEvent(e);
+}
+
+void DialogueTextBox::inputMethodEvent(QInputMethodEvent* e) {
+  if (e->commitString().isEmpty() || isReadOnly()) {
+    QPlainTextEdit::inputMethodEvent(e);
+    return;
+  }
+  bool refusedAny = false;
+  const QString kept = Storable(e->commitString(), &refusedAny);
+  if (refusedAny) emit refused();
+  QInputMethodEvent filtered(e->preeditString(), e->attributes());
+  filtered.setCommitString(kept, e->replacementStart(), e->replacementLength());
+  QPlainTextEdit::inputMethodEvent(&filtered);
+}
+
+bool DialogueTextBox::canInsertFromMimeData(const QMimeData* source) const { return source && source->hasText(); }
+
+void DialogueTextBox::insertFromMimeData(const QMimeData* source) {
+  if (!source || !source->hasText() || isReadOnly()) return;
+  QString text = source->text();
+  // CR LF pairs go without a trace; the text box's own line separators likewise.
+  text.remove(QStringLiteral("\r\n"));
+  bool refusedAny = false;
+  const QString kept = Storable(text, &refusedAny);
+  if (refusedAny) emit refused();
+  if (!kept.isEmpty()) insertPlainText(kept);
+}
+
+}  // namespace zelkor::ui
