@@ -1,0 +1,323 @@
+// zelkor-tool describe, lint, codes and extract: the record descriptions and the code lists
+// over the same core the editor uses.
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "npcfile/FileDialogs.h"
+#include "npcfile/RecordStore.h"
+#include "platform/PathText.h"
+#include "platform/Paths.h"
+#include "semantics/CodeListFile.h"
+#include "semantics/CodeListPane.h"
+#include "semantics/Description.h"
+#include "semantics/RecordField.h"
+#include "tool/ToolCommand.h"
+
+namespace zelkor::tool {
+namespace {
+
+using namespace zelkor::semantics;
+namespace fs = std::filesystem;
+
+[[noreturn]] void Fail(const std::string& message, int exitCode = 1) {
+  std::cerr << message << "\n";
+  throw CLI::RuntimeError(exitCode);
+}
+
+std::string ListFolderOr(const std::string& lists) {
+  return lists.empty() ? platform::ExecutableDir() : lists;
+}
+
+// One described field of one record.
+struct Entry {
+  int record = 0;   // 1-based
+  int byte = 0;     // 1-based first byte of the field
+  std::string caption;
+  std::optional<int> value;  // none for a record that does not exist
+  FieldDescription description;
+};
+
+// The entries of record index i of a store-like list of records: all 21 fields, or the one
+// entry of a record that does not exist (record 50 of a Buka file).
+void DescribeRecord(const std::vector<std::string>& records, std::string_view fileType, int index,
+                    const CodeListFolder& lists, std::vector<Entry>& out) {
+  if (index < 0 || index >= static_cast<int>(records.size())) {
+    Entry e;
+    e.record = index + 1;
+    e.byte = 1;
+    e.description = HelpShow({}, fileType, index, kNoRecordField, lists).description;
+    out.push_back(std::move(e));
+    return;
+  }
+  const std::string& hex = records[static_cast<std::size_t>(index)];
+  for (const RecordField& f : RecordFields()) {
+    Entry e;
+    e.record = index + 1;
+    e.byte = f.start + 1;
+    e.caption = FieldCaption(f.start).caption;
+    e.value = FieldValue(hex, f.start);
+    e.description = HelpShow(hex, fileType, index, f.start, lists).description;
+    out.push_back(std::move(e));
+  }
+}
+
+std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+void PrintEntries(const std::vector<Entry>& entries, bool json) {
+  if (json) {
+    nlohmann::ordered_json array = nlohmann::ordered_json::array();
+    for (const Entry& e : entries) {
+      nlohmann::ordered_json o;
+      o["record"] = e.record;
+      o["byte"] = e.byte;
+      o["caption"] = e.caption;
+      o["value"] = e.value ? nlohmann::ordered_json(*e.value) : nlohmann::ordered_json(nullptr);
+      o["text"] = e.description.text;
+      o["suffix"] = e.description.suffix;
+      o["warning"] = e.description.warning;
+      array.push_back(std::move(o));
+    }
+    std::cout << array.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
+    return;
+  }
+  for (const Entry& e : entries) {
+    std::cout << TwoDigits(e.record) << ":" << TwoDigits(e.byte) << e.caption;
+    if (e.value) std::cout << " = " << *e.value;
+    std::cout << ": " << e.description.text;
+    if (!e.description.suffix.empty()) std::cout << " [" << e.description.suffix << "]";
+    if (e.description.warning) std::cout << " (warning)";
+    std::cout << "\n";
+  }
+}
+
+// Reads an NPC script file for describe and lint; failures carry the message and exit code 2.
+struct LoadedFile {
+  npcfile::RecordStore store;
+  std::string error;
+};
+
+LoadedFile LoadNpcFile(const std::string& path) {
+  LoadedFile loaded;
+  if (auto refused = npcfile::CheckNpcFileSizeOnDisk(path)) {
+    loaded.error = *refused;
+    return loaded;
+  }
+  if (const npcfile::FileOutcome read = npcfile::ReadNpcFile(loaded.store, path); !read.ok()) {
+    loaded.error = read.message;
+  }
+  return loaded;
+}
+
+struct DescribeOptions {
+  std::string file;
+  std::string hex;
+  std::string layout = "ub";
+  int record = 0;  // 0: every record
+  bool json = false;
+  std::string lists;
+};
+
+void RunDescribe(const DescribeOptions& o) {
+  if (o.file.empty() == o.hex.empty()) Fail("describe: give either an NPC script file or --hex HEX64");
+  const CodeListFolder lists(ListFolderOr(o.lists));
+  std::vector<Entry> entries;
+  if (!o.hex.empty()) {
+    const bool hexDigits = std::all_of(o.hex.begin(), o.hex.end(), [](unsigned char c) { return std::isxdigit(c); });
+    if (o.hex.size() != kRecordHexDigits || !hexDigits) {
+      Fail("describe: --hex needs exactly 64 hexadecimal digits (32 bytes), got " + std::to_string(o.hex.size()) +
+           " characters");
+    }
+    std::string upper = o.hex;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    DescribeRecord({upper}, o.layout, 0, lists, entries);
+  } else {
+    const LoadedFile loaded = LoadNpcFile(o.file);
+    if (!loaded.error.empty()) Fail(loaded.error, 2);
+    const auto& records = loaded.store.records;
+    if (o.record != 0) {
+      DescribeRecord(records, loaded.store.fileType, o.record - 1, lists, entries);
+    } else {
+      // The editor offers 50 record positions in both layouts.
+      for (int i = 0; i < static_cast<int>(npcfile::kStandardRecordCount); ++i) {
+        DescribeRecord(records, loaded.store.fileType, i, lists, entries);
+      }
+    }
+  }
+  PrintEntries(entries, o.json);
+}
+
+// The *.npc files (any letter case) under a folder, in name order.
+std::vector<std::string> NpcFilesUnder(const std::string& folder) {
+  std::vector<std::string> files;
+  std::error_code ec;
+  fs::recursive_directory_iterator it(platform::ToFsPath(folder), fs::directory_options::skip_permission_denied, ec);
+  for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+    std::error_code typeError;
+    if (!it->is_regular_file(typeError)) continue;
+    std::string ext = platform::FromFsPath(it->path().extension());
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (ext == ".npc") files.push_back(platform::FromFsPath(it->path()));
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+void RunLint(const std::vector<std::string>& paths, const std::string& listsOption) {
+  const CodeListFolder lists(ListFolderOr(listsOption));
+  bool anyFinding = false;
+  bool anyUnreadable = false;
+  std::vector<std::string> files;
+  for (const std::string& path : paths) {
+    std::error_code ec;
+    if (fs::is_directory(platform::ToFsPath(path), ec)) {
+      const auto found = NpcFilesUnder(path);
+      files.insert(files.end(), found.begin(), found.end());
+    } else {
+      files.push_back(path);
+    }
+  }
+  for (const std::string& file : files) {
+    const LoadedFile loaded = LoadNpcFile(file);
+    if (!loaded.error.empty()) {
+      std::cerr << file << ": " << loaded.error << "\n";
+      anyUnreadable = true;
+      continue;
+    }
+    const auto& records = loaded.store.records;
+    for (int i = 0; i < static_cast<int>(records.size()); ++i) {
+      if (records[static_cast<std::size_t>(i)] == npcfile::kEmptyRecord) continue;
+      std::vector<Entry> entries;
+      DescribeRecord(records, loaded.store.fileType, i, lists, entries);
+      for (const Entry& e : entries) {
+        // A warning, or a bold remark that the value is out of range.
+        if (!e.description.warning && e.description.suffix.empty()) continue;
+        anyFinding = true;
+        std::cout << file << ":" << e.record << ":" << e.byte << ": " << e.description.text << e.description.suffix
+                  << "\n";
+      }
+    }
+  }
+  if (anyUnreadable) throw CLI::RuntimeError(2);
+  if (anyFinding) throw CLI::RuntimeError(1);
+}
+
+std::optional<CodeKind> KindFromText(const std::string& text) {
+  for (CodeKind kind : kAllCodeKinds) {
+    const std::string_view letter = CodeKindLetter(kind);
+    if (text.size() == letter.size() &&
+        std::equal(text.begin(), text.end(), letter.begin(), [](char a, char b) {
+          return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+        })) {
+      return kind;
+    }
+  }
+  return std::nullopt;
+}
+
+constexpr std::string_view kKinds = "N, T, I, Qi, Qo, A or R";
+
+void RunCodes(const std::string& kindText, const std::string& listsOption) {
+  const auto kind = KindFromText(kindText);
+  if (!kind) Fail("codes: unknown kind \"" + kindText + "\"; use " + std::string(kKinds));
+  const PaneFill fill = FillCodeList(*kind, CodeListFolder(ListFolderOr(listsOption)));
+  if (!fill.error.empty()) Fail(fill.error);
+  for (const std::string& item : fill.items) std::cout << item << "\n";
+  if (!fill.limitMessage.empty()) std::cerr << fill.limitMessage << "\n";
+}
+
+void RunExtract(const std::vector<std::string>& kindTexts, const std::string& listsOption, bool force) {
+  std::vector<CodeKind> kinds;
+  for (const std::string& text : kindTexts) {
+    std::string lower = text;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (lower == "all") {
+      kinds.insert(kinds.end(), kExtractAllOrder.begin(), kExtractAllOrder.end());
+    } else if (const auto kind = KindFromText(text)) {
+      kinds.push_back(*kind);
+    } else {
+      Fail("extract: unknown kind \"" + text + "\"; use " + std::string(kKinds) + " or all");
+    }
+  }
+  const std::string folder = ListFolderOr(listsOption);
+  bool failed = false;
+  for (CodeKind kind : kinds) {
+    ConfirmReplace keepExisting;
+    if (!force) keepExisting = [](const std::string&) { return false; };
+    const ExtractResult r = ExtractList(kind, folder, keepExisting);
+    switch (r.status) {
+      case ExtractStatus::Written: std::cout << "written: " << r.path << "\n"; break;
+      case ExtractStatus::Declined:
+        std::cerr << r.path << ": exists, left as it is (--force replaces it)\n";
+        break;
+      case ExtractStatus::ReadOnlyLocation:
+      case ExtractStatus::WriteFailed:
+        std::cerr << r.path << ": " << r.message << "\n";
+        failed = true;
+        break;
+    }
+  }
+  if (failed) throw CLI::RuntimeError(1);
+}
+
+constexpr const char* kListsHelp = "Folder of the code list files (default: the program's folder)";
+
+void Setup(CLI::App& app) {
+  {
+    auto* cmd = app.add_subcommand("describe", "Describe every field of the records of an NPC script file");
+    auto o = std::make_shared<DescribeOptions>();
+    cmd->add_option("file", o->file, "The NPC script file (*.npc)");
+    auto* hex = cmd->add_option("--hex", o->hex, "Describe one record given as 64 hexadecimal digits instead");
+    auto* layout = cmd->add_option("--layout", o->layout, "Layout of the --hex record: ub (standard) or ja (Buka)")
+                       ->check(CLI::IsMember({"ub", "ja"}));
+    layout->needs(hex);
+    auto* record = cmd->add_option("--record", o->record, "Only record N (1 to 50)")->check(CLI::Range(1, 50));
+    record->excludes(hex);
+    cmd->add_flag("--json", o->json,
+                  "Print a JSON array of {record, byte, caption, value, text, suffix, warning}");
+    cmd->add_option("--lists", o->lists, kListsHelp);
+    cmd->callback([o] { RunDescribe(*o); });
+  }
+  {
+    auto* cmd = app.add_subcommand(
+        "lint", "List every warning of the non-empty records of NPC script files; exit 1 when any was found, "
+                "2 when a file could not be read");
+    auto paths = std::make_shared<std::vector<std::string>>();
+    auto lists = std::make_shared<std::string>();
+    cmd->add_option("paths", *paths, "NPC script files, or folders searched for *.npc")->required();
+    cmd->add_option("--lists", *lists, kListsHelp);
+    cmd->callback([paths, lists] { RunLint(*paths, *lists); });
+  }
+  {
+    auto* cmd = app.add_subcommand("codes", "Print the code list of one kind, one code per line");
+    auto kind = std::make_shared<std::string>();
+    auto lists = std::make_shared<std::string>();
+    cmd->add_option("kind", *kind, "N (names), T (triggers), I (items), Qi, Qo (quests), A (actions), R (reactions)")
+        ->required();
+    cmd->add_option("--lists", *lists, kListsHelp);
+    cmd->callback([kind, lists] { RunCodes(*kind, *lists); });
+  }
+  {
+    auto* cmd = app.add_subcommand("extract", "Write the code list files of the built-in tables");
+    auto kinds = std::make_shared<std::vector<std::string>>();
+    auto lists = std::make_shared<std::string>();
+    auto force = std::make_shared<bool>(false);
+    cmd->add_option("kinds", *kinds, "N, T, I, Qi, Qo, A, R, or all (the seven)")->required();
+    cmd->add_option("--lists", *lists, kListsHelp);
+    cmd->add_flag("--force", *force, "Replace list files that exist already");
+    cmd->callback([kinds, lists, force] { RunExtract(*kinds, *lists, *force); });
+  }
+}
+
+const CommandRegistrar registrar{Setup};
+
+}  // namespace
+}  // namespace zelkor::tool
