@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -198,6 +199,27 @@ TEST_F(DescribeFieldTest, LowercaseRecordTextDescribesAsUppercase) {
   for (const RecordField& f : RecordFields()) {
     EXPECT_EQ(DescribeField(lower, f.start, "ub", lists),
               DescribeField(RecordWith({{17, 0xAB}, {13, 0x0A}, {14, 0x03}}), f.start, "ub", lists));
+  }
+}
+
+TEST_F(DescribeFieldTest, EveryFieldOfAnyRecordGetsATextAndNeverBothWarningAndSuffix) {
+  std::mt19937 random(20031217);
+  std::uniform_int_distribution<int> byte(0, 255);
+  for (int n = 0; n < 3000; ++n) {
+    std::string record = RecordWith({});
+    // Mostly the interesting edges of each byte, sometimes anything.
+    for (int offset = 0; offset < 32; ++offset) {
+      const int pick = byte(random);
+      const int value = pick < 64 ? 0 : pick < 128 ? 255 : pick < 160 ? 142 + pick % 3 : byte(random);
+      record = RecordWith({{offset, value}}, record);
+    }
+    for (std::string_view fileType : {"ub", "ja"}) {
+      for (const RecordField& f : RecordFields()) {
+        const FieldDescription d = DescribeField(record, f.start, fileType, lists);
+        EXPECT_FALSE(d.text.empty()) << record << " field " << f.start;
+        EXPECT_FALSE(d.warning && !d.suffix.empty()) << record << " field " << f.start;
+      }
+    }
   }
 }
 
