@@ -1,6 +1,9 @@
 #include "platform/AssociationRegistry.h"
 
 #ifdef _WIN32
+#ifndef _WIN32_WINNT
+#define _WIN32_WINNT 0x0601  // RegDeleteTreeW
+#endif
 #include <windows.h>
 #include <shlobj.h>
 
@@ -66,7 +69,7 @@ bool RegistryAssociationStore::Remove(const std::string& key) {
   // The whole tree: a key with sub-keys cannot be deleted on its own.
   const LSTATUS rc = RegDeleteTreeW(HKEY_CURRENT_USER, SubKey(key).c_str());
   if (rc == ERROR_SUCCESS || rc == ERROR_FILE_NOT_FOUND) {
-    RegDeleteKeyW(HKEY_CURRENT_USER, SubKey(key).c_str());  // RegDeleteTree leaves the key itself
+    RegDeleteKeyW(HKEY_CURRENT_USER, SubKey(key).c_str());  // in case the tree call left the key
     return true;
   }
   return false;

@@ -28,7 +28,8 @@ struct FrameSize {
 // window and splitter numbers that parse (others keep the start-up value), the switches by
 // their "1" rules (ToolTip can only turn hints on; the others are off unless "1"), the clamped
 // help and dialogue font sizes and alignment, the font name when one is given, the colour when
-// it is a whole 32-bit number, the RemebPath pair and both paths. No geometry correction.
+// it is a whole 32-bit number, the RemebPath pair and each path whose key is present. No
+// geometry correction.
 Settings ApplySettingsValues(const SettingsFileValues& file, const Settings& startup, char decimalSeparator);
 
 // Above screen height + 200 or below 7000: 7000.

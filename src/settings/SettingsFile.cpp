@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "npcfile/Cp1251.h"
+#include "platform/PathText.h"
 #include "settings/SettingsNumbers.h"
 
 namespace zelkor::settings {
@@ -161,7 +162,7 @@ std::string FormatSettingsText(const Settings& s, std::string_view executableBas
 }
 
 std::optional<SettingsFileValues> ReadSettingsFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(platform::ToFsPath(path), std::ios::binary);
   if (!in) return std::nullopt;
   SettingsFileValues values;
   LineReader reader(values);

@@ -66,4 +66,9 @@ struct SettingsWriteResult {
                                                     std::string_view executableBaseName,
                                                     char decimalSeparator);
 
+// The two operations as start-up and exit use them: the running executable's settings file,
+// numbers in the decimal separator of the user's locale.
+std::optional<SettingsFileValues> ReadProgramSettings();
+[[nodiscard]] SettingsWriteResult WriteProgramSettings(const Settings& settings);
+
 }  // namespace zelkor::settings

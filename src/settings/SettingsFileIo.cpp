@@ -2,6 +2,7 @@
 // be written there.
 #include "platform/Paths.h"
 #include "settings/SettingsFile.h"
+#include "settings/SettingsNumbers.h"
 
 namespace zelkor::settings {
 
@@ -19,6 +20,13 @@ SettingsWriteResult WriteSettingsFile(const std::string& path, const Settings& s
   result.write = platform::ReplaceFile(path, FormatSettingsText(settings, executableBaseName, decimalSeparator));
   if (!result.write.ok()) result.outcome = SettingsWriteOutcome::Failed;
   return result;
+}
+
+std::optional<SettingsFileValues> ReadProgramSettings() { return ReadSettingsFile(SettingsFilePath()); }
+
+SettingsWriteResult WriteProgramSettings(const Settings& settings) {
+  return WriteSettingsFile(SettingsFilePath(), settings, platform::ExecutableBaseName(),
+                           DecimalSeparatorFromEnvironment());
 }
 
 }  // namespace zelkor::settings
