@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "npcfile/Cp1251.h"
 
@@ -29,8 +30,26 @@ const Utf8Table& Utf8Codes() {
   return table;
 }
 
+// Code of every storable character below U+0500 (-1: none); the few others (quotes, dashes,
+// the euro, the numero sign) are looked up in the code page itself.
+struct CodeTable {
+  std::array<std::int16_t, 0x500> low{};
+  CodeTable() {
+    low.fill(-1);
+    for (int c = 0; c < 256; ++c) {
+      const char32_t cp = CodeToUnicode(static_cast<std::uint8_t>(c));
+      if (cp < low.size() && cp != 0 && cp != 31) low[cp] = static_cast<std::int16_t>(c);
+    }
+  }
+};
+
+const CodeTable& Codes() {
+  static const CodeTable table;
+  return table;
+}
+
 // Reads one code point; malformed input yields nothing and advances one byte.
-std::optional<char32_t> NextCodePoint(std::string_view s, std::size_t& i) {
+inline std::optional<char32_t> NextCodePoint(std::string_view s, std::size_t& i) {
   const auto b = static_cast<unsigned char>(s[i]);
   if (b < 0x80) {
     ++i;
@@ -62,10 +81,6 @@ std::optional<char32_t> NextCodePoint(std::string_view s, std::size_t& i) {
   return cp;
 }
 
-void AppendCode(std::string& out, std::uint8_t code) {
-  const auto& t = Utf8Codes();
-  out.append(t.bytes[code].data(), t.length[code]);
-}
 
 }  // namespace
 
@@ -76,9 +91,13 @@ char32_t CodeToUnicode(std::uint8_t code) {
 
 std::optional<std::uint8_t> StorableCode(char32_t cp) {
   // Code 0 would be written as 0x01 0x00, which reads back as code 255; code 31 as 0x20 0x00,
-  // which reads back as a space.
-  if (cp == 0 || cp == 31) return std::nullopt;
-  if (cp == 0x98) return kUndefinedCode;
+  // which reads back as a space. The table leaves both out.
+  const auto& table = Codes();
+  if (cp < table.low.size()) {
+    const int code = table.low[cp];
+    if (code < 0) return std::nullopt;
+    return static_cast<std::uint8_t>(code);
+  }
   return npcfile::UnicodeToCp1251(cp);
 }
 
@@ -111,10 +130,31 @@ std::size_t PhraseLength(std::string_view s) {
   std::size_t i = 0;
   std::size_t n = 0;
   while (i < s.size()) {
-    (void)NextCodePoint(s, i);
+    if (static_cast<unsigned char>(s[i]) < 0x80) ++i;
+    else (void)NextCodePoint(s, i);
     ++n;
   }
   return n;
+}
+
+std::string ToCodePage(std::string_view s, char replacement) {
+  const auto& codes = Codes();
+  std::string out;
+  out.reserve(s.size());
+  std::size_t i = 0;
+  while (i < s.size()) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    int code = -1;
+    if (b < 0x80) {
+      code = b;  // CR, LF and the other controls pass as they are
+      ++i;
+    } else if (const auto cp = NextCodePoint(s, i)) {
+      if (*cp < codes.low.size()) code = codes.low[*cp];
+      else if (const auto c = npcfile::UnicodeToCp1251(*cp)) code = *c;
+    }
+    out += code < 0 ? replacement : static_cast<char>(code);
+  }
+  return out;
 }
 
 std::string CutToLimit(std::string_view s, std::size_t limit) {
@@ -128,9 +168,12 @@ std::string CutToLimit(std::string_view s, std::size_t limit) {
 }
 
 std::string DecodeEntry(std::span<const std::uint8_t> entry) {
-  std::string out;
-  if (entry.empty()) return out;
-  if (entry[0] == 0 && (entry.size() < 2 || entry[1] == 0)) return out;
+  if (entry.empty()) return {};
+  if (entry[0] == 0 && (entry.size() < 2 || entry[1] == 0)) return {};
+  // Each code takes at most three UTF-8 bytes; one buffer, one string at the end.
+  const auto& table = Utf8Codes();
+  std::string out(entry.size() * 3 + 1, '\0');
+  char* w = out.data();
   int zeros = 0;
   for (std::uint8_t b : entry) {
     if (b == 0) {
@@ -142,8 +185,14 @@ std::string DecodeEntry(std::span<const std::uint8_t> entry) {
     if (b == 0x01) code = 255;
     else if (b == 0x20 || b == 0x21) code = 32;
     else code = static_cast<std::uint8_t>(b - 1);
-    AppendCode(out, code);
+    if (code < 0x80) {
+      *w++ = static_cast<char>(code);
+    } else {
+      std::memcpy(w, table.bytes[code].data(), 4);  // the buffer has room for the spare byte
+      w += table.length[code];
+    }
   }
+  out.resize(static_cast<std::size_t>(w - out.data()));
   return out;
 }
 
@@ -171,6 +220,7 @@ int EntriesToWrite(const std::vector<std::string>& phrases, DialogueKind kind) {
 std::optional<std::string> EncodeFile(const std::vector<std::string>& phrases, DialogueKind kind, int* badIndex) {
   const auto& info = KindInfo(kind);
   const int count = EntriesToWrite(phrases, kind);
+  const auto& codes = Codes();
   std::string out(static_cast<std::size_t>(count) * info.entrySize, '\0');
   for (int i = 0; i < count && i < static_cast<int>(phrases.size()); ++i) {
     const std::string& p = phrases[i];
@@ -178,13 +228,24 @@ std::optional<std::string> EncodeFile(const std::vector<std::string>& phrases, D
     const std::size_t end = at + info.entrySize;
     std::size_t k = 0;
     while (k < p.size()) {
-      const auto cp = NextCodePoint(p, k);
-      const auto code = cp ? StorableCode(*cp) : std::nullopt;
-      if (!code || at >= end) {
+      // ASCII and the two-byte forms (Cyrillic) straight from the table; the rest the long way.
+      int code = -1;
+      const auto b = static_cast<unsigned char>(p[k]);
+      if (b < 0x80) {
+        code = codes.low[b];
+        ++k;
+      } else if ((b & 0xE0) == 0xC0 && k + 1 < p.size() && (static_cast<unsigned char>(p[k + 1]) & 0xC0) == 0x80) {
+        const unsigned cp = ((b & 0x1Fu) << 6) | (static_cast<unsigned char>(p[k + 1]) & 0x3Fu);
+        code = cp >= 0x80 ? codes.low[cp] : -1;
+        k += 2;
+      } else if (const auto cp = NextCodePoint(p, k)) {
+        if (const auto c = StorableCode(*cp)) code = *c;
+      }
+      if (code < 0 || at >= end) {
         if (badIndex) *badIndex = i;
         return std::nullopt;
       }
-      const unsigned unit = *code == 32 ? 32u : *code + 1u;
+      const unsigned unit = code == 32 ? 32u : static_cast<unsigned>(code) + 1u;
       out[at] = static_cast<char>(unit & 0xFF);
       out[at + 1] = static_cast<char>(unit >> 8);
       at += 2;

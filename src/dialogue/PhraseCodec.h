@@ -36,6 +36,10 @@ std::optional<std::size_t> FirstUnstorable(std::string_view utf8);
 // Length of a phrase in characters (code points; a malformed byte counts as one).
 std::size_t PhraseLength(std::string_view utf8);
 
+// The text as code page bytes (0x98 included, ASCII controls as they are); characters the
+// code page cannot hold become `replacement`.
+std::string ToCodePage(std::string_view utf8, char replacement = '?');
+
 // The first `limit` characters of the text.
 std::string CutToLimit(std::string_view utf8, std::size_t limit);
 

@@ -55,6 +55,18 @@ std::vector<std::size_t> CodePointOffsets(std::string_view s) {
   return at;
 }
 
+// The code point of one code point's bytes (as split by CodePointOffsets).
+char32_t CodePointOf(std::string_view s) {
+  const auto b = static_cast<unsigned char>(s[0]);
+  auto c = [&](std::size_t k) { return static_cast<char32_t>(static_cast<unsigned char>(s[k]) & 0x3F); };
+  switch (s.size()) {
+    case 1: return b < 0x80 ? b : char32_t{0xFFFD};
+    case 2: return ((b & 0x1Fu) << 6) | c(1);
+    case 3: return ((b & 0x0Fu) << 12) | (c(1) << 6) | c(2);
+    default: return ((b & 0x07u) << 18) | (c(1) << 12) | (c(2) << 6) | c(3);
+  }
+}
+
 // Wraps one paragraph (no line breaks inside) as a word-wrapping text box would.
 void WrapParagraph(std::string_view text, const WrapWidth& width, std::vector<std::string>& lines) {
   if (text.empty()) {
@@ -65,20 +77,36 @@ void WrapParagraph(std::string_view text, const WrapWidth& width, std::vector<st
   const std::size_t n = at.size() - 1;
   auto span = [&](std::size_t a, std::size_t b) { return text.substr(at[a], at[b] - at[a]); };
   auto fits = [&](std::size_t a, std::size_t b) { return width.measure(span(a, b)) <= width.lineWidth; };
+  std::vector<int> charWidths;
+  if (width.charWidth) {
+    charWidths.resize(n);
+    for (std::size_t k = 0; k < n; ++k) charWidths[k] = width.charWidth(CodePointOf(span(k, k + 1)));
+  }
 
   std::size_t start = 0;
   while (start < n) {
-    if (fits(start, n)) {
+    // lo: the most characters from start that fit, at least one (n when the rest fits).
+    std::size_t lo;
+    if (width.charWidth) {
+      long long sum = 0;
+      lo = start;
+      while (lo < n && sum + charWidths[lo] <= width.lineWidth) sum += charWidths[lo++];
+      if (lo == start) lo = start + 1;
+    } else if (fits(start, n)) {
+      lo = n;
+    } else {
+      // Widths grow with the text, so the longest fitting piece is found by halving.
+      lo = start + 1;
+      std::size_t hi = n - 1;
+      while (lo < hi) {
+        const std::size_t mid = lo + (hi - lo + 1) / 2;
+        if (fits(start, mid)) lo = mid;
+        else hi = mid - 1;
+      }
+    }
+    if (lo >= n) {
       lines.emplace_back(span(start, n));
       return;
-    }
-    // The most characters that fit, at least one; widths grow with the text.
-    std::size_t lo = start + 1;
-    std::size_t hi = n - 1;
-    while (lo < hi) {
-      const std::size_t mid = lo + (hi - lo + 1) / 2;
-      if (fits(start, mid)) lo = mid;
-      else hi = mid - 1;
     }
     std::size_t end = lo;
     std::size_t next = lo;
@@ -99,7 +127,8 @@ void WrapParagraph(std::string_view text, const WrapWidth& width, std::vector<st
 }  // namespace
 
 WrapWidth FixedCharacterWrap(int charsPerLine) {
-  return WrapWidth{[](std::string_view s) { return static_cast<int>(PhraseLength(s)); }, std::max(1, charsPerLine)};
+  return WrapWidth{[](std::string_view s) { return static_cast<int>(PhraseLength(s)); }, std::max(1, charsPerLine),
+                   [](char32_t) { return 1; }};
 }
 
 std::vector<std::string> WrapLines(std::string_view text, const WrapWidth& width) {
@@ -107,7 +136,9 @@ std::vector<std::string> WrapLines(std::string_view text, const WrapWidth& width
   if (text.empty()) return lines;
   std::size_t start = 0;
   while (true) {
-    const std::size_t brk = text.find_first_of("\r\n", start);
+    std::size_t brk = start;
+    while (brk < text.size() && text[brk] != '\r' && text[brk] != '\n') ++brk;
+    if (brk == text.size()) brk = std::string_view::npos;
     if (brk == std::string_view::npos) {
       WrapParagraph(text.substr(start), width, lines);
       break;
@@ -168,17 +199,7 @@ std::string BuildPhraseListing(const std::vector<std::string>& phrases, const Wr
   return out;
 }
 
-std::string EncodeListing(std::string_view utf8) {
-  std::string out;
-  out.reserve(utf8.size());
-  const auto cps = npcfile::Utf8ToCodePoints(utf8);
-  for (char32_t cp : cps) {
-    // Phrases hold only storable characters; anything else cannot come from them.
-    const auto code = StorableCode(cp);
-    out += static_cast<char>(code ? *code : '?');
-  }
-  return out;
-}
+std::string EncodeListing(std::string_view utf8) { return ToCodePage(utf8); }
 
 platform::WriteResult WriteListing(const std::string& path, const std::vector<std::string>& phrases,
                                    const WrapWidth& width) {

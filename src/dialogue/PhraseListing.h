@@ -14,10 +14,14 @@ namespace zelkor::dialogue {
 // editor measures with its font (8-point sans serif, a 6615-twip box); the tool and the
 // tests count characters.
 using TextWidthFn = std::function<int(std::string_view utf8)>;
+// Width of one character, for fonts whose text width is the sum of its characters' widths
+// (as in the system's edit box); when given, wrapping adds widths instead of measuring.
+using CharWidthFn = std::function<int(char32_t codePoint)>;
 
 struct WrapWidth {
   TextWidthFn measure;
   int lineWidth = 0;
+  CharWidthFn charWidth;  // optional; must agree with `measure`
 };
 
 // Every character one unit wide, `charsPerLine` to a line (about what the editor's font

@@ -10,9 +10,9 @@
 // - empty lines and lines starting with ';' are skipped;
 // - every other line is decimal digits, a tab and the phrase; leading zeros are fine;
 // - refused, with the line number: no number, a number past the kind's last phrase, a number
-//   given twice, no tab after the number, malformed UTF-8, a literal control character
-//   other than tab (a stray CR included), a \x escape without two hex digits or naming a code the file cannot hold, a character
-//   Windows-1251 cannot hold, a phrase longer than the kind's limit;
+//   given twice, no tab after the number, malformed UTF-8, a literal control character other
+//   than tab (a stray CR included), a \x escape without two hex digits or naming a code the
+//   file cannot hold, a character Windows-1251 cannot hold, a phrase longer than the limit;
 // - a backslash before any other character is kept as it is;
 // - phrases not named stay empty.
 #include <string>

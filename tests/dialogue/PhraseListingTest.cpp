@@ -35,21 +35,29 @@ TEST(WrapPhrase, BreaksBetweenWordsAndInsideLongWords) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(WrapPhrase(c.text, FixedCharacterWrap(c.width)), c.lines) << c.name;
+    WrapWidth measuredOnly = FixedCharacterWrap(c.width);
+    measuredOnly.charWidth = nullptr;
+    EXPECT_EQ(WrapPhrase(c.text, measuredOnly), c.lines) << c.name << " (measured)";
   }
 }
 
 TEST(WrapPhrase, UsesTheGivenWidthFunction) {
   // A proportional font in miniature: 'i' is narrow, 'W' wide, everything else 2 units.
-  WrapWidth proportional{[](std::string_view s) {
-                           int w = 0;
-                           for (char c : s) w += c == 'i' ? 1 : c == 'W' ? 4 : 2;
-                           return w;
-                         },
-                         8};
-  EXPECT_EQ(WrapPhrase("iiiiiiii WW", proportional), (std::array<std::string, 3>{"iiiiiiii", "WW", ""}));
-  EXPECT_EQ(WrapPhrase("WWW", proportional), (std::array<std::string, 3>{"WW", "W", ""}));
-  const auto all = WrapLines(std::string(240, 'W'), proportional);
-  EXPECT_EQ(all.size(), 120u);
+  auto charWidth = [](char32_t c) { return c == 'i' ? 1 : c == 'W' ? 4 : 2; };
+  WrapWidth measured{[&](std::string_view s) {
+                       int w = 0;
+                       for (char c : s) w += charWidth(static_cast<unsigned char>(c));
+                       return w;
+                     },
+                     8, nullptr};
+  WrapWidth added = measured;
+  added.charWidth = charWidth;
+  for (const auto& width : {measured, added}) {
+    EXPECT_EQ(WrapPhrase("iiiiiiii WW", width), (std::array<std::string, 3>{"iiiiiiii", "WW", ""}));
+    EXPECT_EQ(WrapPhrase("WWW", width), (std::array<std::string, 3>{"WW", "W", ""}));
+    EXPECT_EQ(WrapPhrase("iW iiii WWi", width), (std::array<std::string, 3>{"iW", "iiii", "WW"}));
+    EXPECT_EQ(WrapLines(std::string(240, 'W'), width).size(), 120u);
+  }
 }
 
 TEST(PhraseListing, LastListedPhrase) {
