@@ -16,6 +16,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <memory>
 
@@ -481,6 +482,21 @@ class ValueEditorTest : public QObject {
     QVERIFY(!sizes.seen.isEmpty());
     QVERIFY(sizes.seen.last().width() < before.width() / 4);
     QVERIFY((editor->geometry().center() - before.center()).manhattanLength() <= 2);
+  }
+
+  void modalRunEndsOnceTheAnimationEnds() {
+    Open(13, 4, /*noAnimation=*/false);
+    QSignalSpy applied(editor.get(), &ValueEditor::recordApplied);
+    QTimer::singleShot(0, editor.get(), [this] {
+      Type("7");
+      QTest::keyClick(Txt(), Qt::Key_Return);
+      Click("Com1");
+      Click("Com2");
+      Click("Com3");
+    });
+    QCOMPARE(editor->exec(), int(QDialog::Rejected));
+    QCOMPARE(applied.count(), 1);
+    QCOMPARE(applied.at(0).at(1).toString(), WithBytes(BaseRecord(), 13, "07"));
   }
 
   void closeWithoutAnimationIsImmediate() {
