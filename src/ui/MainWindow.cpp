@@ -19,6 +19,7 @@
 #include "npcfile/FileDialogs.h"
 #include "ui/ByteCell.h"
 #include "ui/CodeListPane.h"
+#include "ui/DialoguePane.h"
 #include "ui/UserDialogs.h"
 #include "ui/ViewColours.h"
 
@@ -35,6 +36,7 @@ MainWindow::MainWindow(UserDialogs& dialogs, QWidget* parent) : QMainWindow(pare
   BuildWidgets();
   SetProgramFolder(QCoreApplication::applicationDirPath());
   BuildMenus();
+  dialoguePane_ = DialoguePane::Attach(*this, dialogs_);
   qApp->installEventFilter(this);
 }
 
@@ -196,6 +198,7 @@ void MainWindow::LoadStep(const QString& pendingCommandFile) {
   }
   ApplyHelpPaneLook();
   UpdateToolTips();
+  if (dialoguePane_) dialoguePane_->ApplySettings();
   if (!pendingCommandFile.isEmpty()) {
     pendingCommandFile_ = pendingCommandFile;
     OpenCommand(OpenMode::Command);

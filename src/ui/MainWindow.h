@@ -32,6 +32,7 @@ namespace zelkor::ui {
 
 class ClickLabel;
 class CodeListPane;
+class DialoguePane;
 class UserDialogs;
 
 // How the Open command was started: by the user, for the file of the command line (no
@@ -69,6 +70,7 @@ class MainWindow : public QMainWindow {
   std::string RecordFromCells() const;
   CodeListPane* codeListPane() const { return codeList_; }
   QWidget* dialogueHost() const { return dialogueHost_; }
+  DialoguePane* dialoguePane() const { return dialoguePane_; }
 
   // --- the record view ---
   void RefreshHover(int cell);
@@ -204,6 +206,7 @@ class MainWindow : public QMainWindow {
   QLabel* lblSize_ = nullptr;
   ClickLabel* lblHelp_ = nullptr;
   CodeListPane* codeList_ = nullptr;
+  DialoguePane* dialoguePane_ = nullptr;
   QWidget* dialogueHost_ = nullptr;
   QStatusBar* sbarInf_ = nullptr;
   QLabel* positionPanel_ = nullptr;
