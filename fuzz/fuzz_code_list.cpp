@@ -1,11 +1,14 @@
 // The three readers of a code list file (the description's, the code list pane's and the
 // status bar's) on any file content.
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 #include <unistd.h>
 
 #include "FuzzCheck.h"
@@ -22,6 +25,88 @@ const std::string& ListPath() {
   return path;
 }
 
+// The pane's and the status bar's reading of a file, written out plainly from the rules: lines
+// end at CR LF, CR or LF; empty lines and lines starting with ";" are comments; a line longer
+// than 120 characters is cut to 117 and "..."; the code is the text before the first "=".
+struct ModelLine {
+  std::string code;  // the code text
+  std::string name;  // code page bytes
+};
+std::vector<ModelLine> ModelLines(std::string_view file) {
+  std::vector<std::string> lines;
+  std::string current;
+  bool open = false;
+  for (std::size_t i = 0; i < file.size(); ++i) {
+    const char c = file[i];
+    if (c == '\r' || c == '\n') {
+      lines.push_back(current);
+      current.clear();
+      open = false;
+      if (c == '\r' && i + 1 < file.size() && file[i + 1] == '\n') ++i;
+    } else {
+      current.push_back(c);
+      open = true;
+    }
+  }
+  if (open) lines.push_back(current);
+  std::vector<ModelLine> out;
+  for (std::string line : lines) {
+    if (line.empty() || line[0] == ';') continue;
+    if (line.size() > 120) line = line.substr(0, 117) + "...";
+    const std::size_t eq = line.find('=');
+    if (eq == std::string::npos) continue;
+    out.push_back({line.substr(0, eq), line.substr(eq + 1)});
+  }
+  return out;
+}
+
+// The description reader's code: the leading digits, with a fraction after "." rounded to the
+// nearest whole number, halves to the even neighbour; no leading digit reads 0.
+long DescriptionCode(const std::string& text) {
+  std::size_t digits = 0;
+  while (digits < text.size() && std::isdigit(static_cast<unsigned char>(text[digits]))) ++digits;
+  if (digits == 0) return 0;
+  long whole = std::stol(text.substr(0, digits));
+  if (digits + 1 < text.size() && text[digits] == '.' && std::isdigit(static_cast<unsigned char>(text[digits + 1]))) {
+    std::size_t end = digits + 1;
+    while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+    const double fraction = std::stod("0." + text.substr(digits + 1, end - digits - 1));
+    if (fraction > 0.5 || (fraction == 0.5 && whole % 2 == 1)) ++whole;
+  }
+  return whole;
+}
+
+// The description reader's answer by the rules: lines cut at 80 characters to 77 and "...",
+// the code text at most 6 characters.
+std::string ModelDescriptionName(std::string_view file, int value) {
+  std::string current;
+  std::vector<std::string> lines;
+  bool open = false;
+  for (std::size_t i = 0; i < file.size(); ++i) {
+    const char c = file[i];
+    if (c == '\r' || c == '\n') {
+      lines.push_back(current);
+      current.clear();
+      open = false;
+      if (c == '\r' && i + 1 < file.size() && file[i + 1] == '\n') ++i;
+    } else {
+      current.push_back(c);
+      open = true;
+    }
+  }
+  if (open) lines.push_back(current);
+  for (std::string line : lines) {
+    if (line.empty() || line[0] == ';') continue;
+    if (line.size() > 80) line = line.substr(0, 77) + "...";
+    const std::size_t eq = line.find('=');
+    if (eq == std::string::npos || eq > 6) continue;
+    const long code = DescriptionCode(line.substr(0, eq));
+    if (code > 65535 || code != value) continue;
+    return zelkor::npcfile::Cp1251ToUtf8(line.substr(eq + 1));
+  }
+  return "?";
+}
+
 bool IsUtf8(const std::string& s) {
   return zelkor::npcfile::CodePointsToUtf8(zelkor::npcfile::Utf8ToCodePoints(s)) == s;
 }
@@ -29,18 +114,27 @@ bool IsUtf8(const std::string& s) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size < 2) return 0;
-  // The first two bytes pick the code asked for; the rest is the file.
+  if (size < 3) return 0;
+  // The first two bytes pick the code asked for. With the top bit of the third, a long comment
+  // line comes first so that the content meets the reader's 16 KiB buffer boundary at its
+  // byte (third & 15). The rest is the file.
   const int value = data[0] | (data[1] << 8);
+  std::string file;
+  if (data[2] & 0x80) {
+    const std::size_t prefix = 16384 - (data[2] & 15);
+    file = ";" + std::string(prefix - 2, 'x') + "\n";
+  }
+  file.append(reinterpret_cast<const char*>(data) + 3, size - 3);
   {
     std::ofstream out(ListPath(), std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data) + 2, static_cast<std::streamsize>(size - 2));
+    out.write(file.data(), static_cast<std::streamsize>(file.size()));
   }
 
   const ListNameLookup lookup = LookupListName(ListPath(), value);
   FUZZ_CHECK(lookup.error.empty());
   FUZZ_CHECK(IsUtf8(lookup.name));
   FUZZ_CHECK(lookup.found || lookup.name == "?");
+  FUZZ_CHECK(lookup.name == ModelDescriptionName(file, value));
 
   // Every line the pane lists is a code the description reader and (written without leading
   // zeros) the status-bar reader find as well.
@@ -54,9 +148,34 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     listed.insert(line.code);
     const std::string plain = std::to_string(line.code);
     if (line.line.compare(0, plain.size() + 1, plain + "=") == 0) plainCodes.insert(line.code);
-    return ++lines < 64;
+    return ++lines < 64;  // the visitor can stop the walk
   });
   FUZZ_CHECK(error.empty());
+
+  // The pane against the plain model: the same lines, in the same order.
+  std::vector<std::pair<int, std::string>> pane;
+  std::string modelError = ReadPaneList(ListPath(), [&](const PaneListLine& line) {
+    pane.emplace_back(line.code, line.name);
+    return true;
+  });
+  FUZZ_CHECK(modelError.empty());
+  std::vector<std::pair<int, std::string>> model;
+  const std::vector<ModelLine> modelLines = ModelLines(file);
+  for (const ModelLine& m : modelLines) {
+    if (m.code.empty() || m.code.size() > 6 || m.code.find_first_not_of("0123456789") != std::string::npos) continue;
+    const int code = std::stoi(m.code);
+    if (code > 65535) continue;
+    model.emplace_back(code, zelkor::npcfile::Cp1251ToUtf8(m.name));
+  }
+  FUZZ_CHECK(pane == model);
+
+  // The status bar against the model, for the code text of the first data line.
+  if (!modelLines.empty()) {
+    const StatusNameLookup first = FindStatusBarName(ListPath(), modelLines.front().code);
+    FUZZ_CHECK(first.name.has_value());
+    FUZZ_CHECK(*first.name == zelkor::npcfile::Cp1251ToUtf8(modelLines.front().name));
+  }
+
   for (int code : listed) FUZZ_CHECK(LookupListName(ListPath(), code).found);
   for (int code : plainCodes) FUZZ_CHECK(FindStatusBarName(ListPath(), std::to_string(code)).name.has_value());
   if (listed.count(value)) FUZZ_CHECK(lookup.found);

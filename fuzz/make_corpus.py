@@ -56,12 +56,14 @@ put("fuzz_settings", "dot.ini", b"\x00" + ini.replace(b"8,25", b"8.25").replace(
 put("fuzz_settings", "odd.ini", b"\x00Top= -1.5E+08 \rWidth=1e400\nlSize=abc\r\nToolTip=10\nToolTip=\n"
     b"edtTxtFon=4294967296\r\n;Top=5\r\n[Left=5]\r\nLeft =7\r\nedtTxtFontName=\r\nPath=a=b\r\n")
 
-# Code list files; the first two bytes are the code asked for (little-endian).
+# Code list files; the first two bytes are the code asked for (little-endian), the third puts
+# the content at the reader's buffer boundary when its top bit is set.
 lst = ("; C:\\Zelkor\\Npc.txt Greated: 17.12.2003 10:20:30\r\n; Вы можете изменять значения данного списка\r\n"
        "; и при наличии данного файла в директории с программой\r\n; данные будут загружаться из списка\r\n"
        "; Zelkor (v.2.01)\r\n\r\n0=Мигель\r\n1=Карлос\r\n2=Ира\r\n7=Дмитрий\r\n157=\r\n12=A=B\r\n").encode("cp1251")
-put("fuzz_code_list", "npc.txt", b"\x07\x00" + lst)
-put("fuzz_code_list", "odd.txt", b"\x05\x00" + b"05=five\r\nabc=zero\r\n ;5=blank\r\n2.5=half\r\n"
+put("fuzz_code_list", "npc.txt", b"\x07\x00\x00" + lst)
+put("fuzz_code_list", "boundary.txt", b"\x01\x00\x81" + b"\r\n1=one\r2=two\r\n")
+put("fuzz_code_list", "odd.txt", b"\x05\x00\x00" + b"05=five\r\nabc=zero\r\n ;5=blank\r\n2.5=half\r\n"
     b"65536=big\r\n1234567=long\r\n3=" + b"x" * 120 + b"\rnoequals\n\n4=last")
 
 # Phrase texts for "edt import"; the first byte picks the kind (0 NPC dialogue, 1 comments, 2 civilian).
