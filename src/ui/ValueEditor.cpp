@@ -18,6 +18,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QToolButton>
+#include <algorithm>
 
 #include "ui/CodeListPane.h"
 #include "ui/UserDialogs.h"
@@ -75,7 +76,7 @@ ValueEditor::ValueEditor(const ValueEditorContext& context, QWidget* parent)
 
   BuildWidgets();
 
-  // Opening, step 4: the scroll bar runs over what the code list already shows.
+  // The scroll bar runs over what the code list already shows, from its selected entry.
   if (context_.codeList && context_.codeList->count() > 0) {
     vs_->setEnabled(true);
     vs_->setRange(0, context_.codeList->count() - 1);
@@ -234,7 +235,6 @@ void ValueEditor::BuildFieldList() {
       fieldList_->sizeHintForColumn(0) + 2 * fieldList_->frameWidth() + 24,
       fieldList_->sizeHintForRow(0) * kFieldCount + 2 * fieldList_->frameWidth() + 2);
   SelectFieldForByte(context_.byteIndex);
-  fieldListReady_ = true;
 }
 
 void ValueEditor::SelectFieldForByte(int byteIndex) {

@@ -105,7 +105,6 @@ class ValueEditor : public QDialog {
   std::array<QString, 32> workingRecord_;
   QString shownHex_;  // what the main window's cells hold, upper case
   QColor defaultTextColor_;
-  bool fieldListReady_ = false;
   bool handlingListClick_ = false;
   bool txtRed_ = false;
   bool placed_ = false;
