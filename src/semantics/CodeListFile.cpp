@@ -91,7 +91,9 @@ CodeListFolder::CodeListFolder(std::string folder) : folder_(std::move(folder)) 
 bool CodeListFolder::Present(CodeKind kind) const {
   std::error_code ec;
   const auto status = std::filesystem::status(fsPaths_[Index(kind)], ec);
-  return !ec && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
+  // A plain file (hidden and read-only ones included); a pipe or device of that name would
+  // block the reader, and a folder is not a file.
+  return !ec && std::filesystem::is_regular_file(status);
 }
 
 ListNameLookup LookupListName(const std::string& path, int value) {

@@ -29,7 +29,7 @@ class CodeListFolder {
 
   const std::string& Folder() const { return folder_; }
   const std::string& Path(CodeKind kind) const { return paths_[Index(kind)]; }
-  // True when the kind's file exists and is not a folder (hidden and read-only files count).
+  // True when the kind's file exists as a plain file (hidden and read-only files count).
   bool Present(CodeKind kind) const;
 
  private:

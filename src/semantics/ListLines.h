@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <algorithm>
 #include <cstddef>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
@@ -23,8 +24,16 @@ inline constexpr std::size_t kKeptLineBytes = 128;
 // "Error N" message when the file cannot be opened or read, else the empty text.
 template <typename Visit>
 std::string ForEachListLine(const std::string& path, Visit&& visit) {
+  const std::filesystem::path fsPath = platform::ToFsPath(path);
+  // Only plain files are read: a pipe or device under a list's name would block or never end.
+  std::error_code statusError;
+  const auto status = std::filesystem::status(fsPath, statusError);
+  if (!statusError && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+    const int code = std::filesystem::is_directory(status) ? EISDIR : EINVAL;
+    return npcfile::UnexpectedErrorMessage(code, npcfile::SystemErrorText(code));
+  }
   errno = 0;
-  std::ifstream in(platform::ToFsPath(path), std::ios::binary);
+  std::ifstream in(fsPath, std::ios::binary);
   if (!in) {
     const int code = errno != 0 ? errno : EIO;
     return npcfile::UnexpectedErrorMessage(code, npcfile::SystemErrorText(code));

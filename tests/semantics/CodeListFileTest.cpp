@@ -12,6 +12,10 @@
 #include "semantics/BuiltIn.h"
 #include "SemanticsTestSupport.h"
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 namespace zelkor::semantics {
 namespace {
 
@@ -123,6 +127,21 @@ TEST(CodeListReaders, SurviveGarbageHugeLinesAndMissingFiles) {
   EXPECT_FALSE(status.name);
   EXPECT_FALSE(status.error.empty());
 }
+
+#ifndef _WIN32
+TEST(CodeListReaders, RefuseAPipeInsteadOfBlockingOnIt) {
+  TempFolder folder;
+  CodeListFolder lists(folder.Path());
+  ASSERT_EQ(::mkfifo(folder.File("Npc.txt").c_str(), 0600), 0);
+  EXPECT_FALSE(lists.Present(CodeKind::N));
+  const ListNameLookup lookup = LookupListName(lists.Path(CodeKind::N), 1);
+  EXPECT_EQ(lookup.name, "?");
+  EXPECT_EQ(lookup.error.rfind("Error ", 0), 0u);
+  EXPECT_FALSE(FindStatusBarName(lists.Path(CodeKind::N), "1").error.empty());
+  EXPECT_FALSE(ReadPaneList(lists.Path(CodeKind::N), [](const PaneListLine&) { return true; }).empty());
+  EXPECT_FALSE(FindStatusBarName(folder.Path(), "1").error.empty());  // a folder is no list either
+}
+#endif
 
 TEST(CodeListFolder, NamesTheSevenFilesAndSeesThemComeAndGo) {
   TempFolder folder;
