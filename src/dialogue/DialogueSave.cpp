@@ -7,9 +7,9 @@
 
 namespace zelkor::dialogue {
 
-SaveRoute ChooseSaveRoute(const DialogueFile& file) {
+SaveRoute ChooseSaveRoute(const DialogueFile& file, const DriveTypeProbe& driveType) {
   if (file.isNew || file.path.empty()) return SaveRoute::AskForPath;
-  if (platform::CheckWritableLocation(file.path).readOnly) return SaveRoute::AskForPath;
+  if (driveType(file.path) != platform::DriveType::Fixed) return SaveRoute::AskForPath;
   std::error_code ec;
   if (!std::filesystem::is_regular_file(std::filesystem::path(file.path), ec)) return SaveRoute::AskForPath;
   return SaveRoute::InPlace;

@@ -174,13 +174,7 @@ std::string DecodeEntry(std::span<const std::uint8_t> entry) {
   const auto& table = Utf8Codes();
   std::string out(entry.size() * 3 + 1, '\0');
   char* w = out.data();
-  int zeros = 0;
-  for (std::uint8_t b : entry) {
-    if (b == 0) {
-      if (++zeros == 3) break;
-      continue;
-    }
-    zeros = 0;
+  auto emit = [&](std::uint8_t b) {
     std::uint8_t code;
     if (b == 0x01) code = 255;
     else if (b == 0x20 || b == 0x21) code = 32;
@@ -190,6 +184,27 @@ std::string DecodeEntry(std::span<const std::uint8_t> entry) {
     } else {
       std::memcpy(w, table.bytes[code].data(), 4);  // the buffer has room for the spare byte
       w += table.length[code];
+    }
+  };
+  // The walk byte by byte, with the common unit (a character, then a zero byte) taken whole:
+  // after it the count of zeros is one, as the byte walk would have it.
+  const std::size_t n = entry.size();
+  std::size_t i = 0;
+  int zeros = 0;
+  while (i < n) {
+    const std::uint8_t b = entry[i];
+    if (b == 0) {
+      if (++zeros == 3) break;
+      ++i;
+      continue;
+    }
+    emit(b);
+    if (i + 1 < n && entry[i + 1] == 0) {
+      zeros = 1;
+      i += 2;
+    } else {
+      zeros = 0;
+      ++i;
     }
   }
   out.resize(static_cast<std::size_t>(w - out.data()));
