@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <filesystem>
 
 namespace zelkor::dialogue {
 
@@ -46,6 +47,11 @@ std::string DerivedDialogueName(std::string_view npcName) {
     if (tail == ".NPC") return std::string(npcName.substr(0, npcName.size() - 3)) + "EDT";
   }
   return std::string(npcName) + ".EDT";
+}
+
+std::string DerivedDialoguePath(const std::string& npcPath) {
+  const std::filesystem::path p(npcPath);
+  return (p.parent_path() / DerivedDialogueName(p.filename().string())).string();
 }
 
 }  // namespace zelkor::dialogue

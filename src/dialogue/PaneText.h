@@ -25,6 +25,9 @@ std::string RemoveCrLfPairs(std::string_view text);
 // "57" gives "57.EDT", "ab.c" gives "ab.c.EDT".
 std::string DerivedDialogueName(std::string_view npcFileName);
 
+// The dialogue file beside an NPC script file: its folder and DerivedDialogueName.
+std::string DerivedDialoguePath(const std::string& npcPath);
+
 inline constexpr std::string_view kFilePanelNew = "Новый";
 inline constexpr std::string_view kFilePanelNoFile = "Файл не открыт!";
 
