@@ -22,12 +22,20 @@ RecordChangeCommand::RecordChangeCommand(MainWindow& window, int index, std::str
       refreshOnFirstRedo_(refreshOnFirstRedo) {}
 
 void RecordChangeCommand::redo() {
-  const bool refresh = firstRedo_ ? refreshOnFirstRedo_ : true;
-  firstRedo_ = false;
-  window_.ApplyRecord(index_, after_, refresh);
+  if (firstRedo_) {
+    firstRedo_ = false;
+    window_.ApplyRecord(index_, after_, refreshOnFirstRedo_);
+    return;
+  }
+  // Undo and redo bring the changed record into view, so the user sees what happened.
+  window_.SetRecordNumber(index_ + 1);
+  window_.ApplyRecord(index_, after_, true);
 }
 
-void RecordChangeCommand::undo() { window_.ApplyRecord(index_, before_, true); }
+void RecordChangeCommand::undo() {
+  window_.SetRecordNumber(index_ + 1);
+  window_.ApplyRecord(index_, before_, true);
+}
 
 void MainWindow::ApplyRecord(int index, const std::string& text, bool refreshView) {
   if (index < 0 || index >= static_cast<int>(store_.records.size())) return;
