@@ -15,6 +15,8 @@
 #include "npcfile/Conversion.h"
 #include "npcfile/Cp1251.h"
 #include "npcfile/RecordStore.h"
+#include "platform/Association.h"
+#include "platform/AssociationDesktop.h"
 #include "semantics/CodeListFile.h"
 #include "settings/SettingsFile.h"
 
@@ -301,6 +303,46 @@ TEST_F(SettingsWriteFaultTest, FailedWriteKeepsTheOldSettings) {
   ASSERT_TRUE(settings::WriteSettingsFile(target.string(), next, "zelkor", '.').ok());
   EXPECT_EQ(ReadBytes(target), bytes);
   RecordPoints("WriteSettingsFile", points);
+}
+
+// --- The .npc association's files ------------------------------------------------------------
+
+class AssociationWriteFaultTest : public TempDirTest {};
+
+TEST_F(AssociationWriteFaultTest, FailedRegistrationKeepsTheEarlierOne) {
+  int published = 0;
+  platform::DesktopAssociationStore store((dir_ / "data").string(), (dir_ / "config").string(),
+                                          [&](const std::vector<std::string>&, const platform::ToolEnvironment&) {
+                                            ++published;
+                                            return true;
+                                          });
+  const auto before = platform::DesktopScheme("/old/place/zelkor");
+  const auto after = platform::DesktopScheme("/opt/zelkor/bin/zelkor");
+  ASSERT_TRUE(before && after);
+  ASSERT_TRUE(platform::RegisterNpcAssociation(store, *before));
+  ASSERT_TRUE(platform::IsNpcAssociated(store, *before));
+
+  std::size_t points = 0;
+  for (const platform::AssociationEntry& e : after->entries) {
+    SCOPED_TRACE(e.key);
+    const fs::path target = dir_ / "data" / e.key;
+    points += DriveFailingDisk(target.parent_path(), target, e.value.size(), [&](const FaultPoint&) {
+      EXPECT_FALSE(store.Write(e.key, e.value));
+    });
+  }
+  // A registration on a failing disk says so and leaves the earlier one in force.
+  platform::WriteFaults atRename;
+  atRename.failRename = true;
+  platform::SetWriteFaultsForTesting(atRename);
+  EXPECT_FALSE(platform::RegisterNpcAssociation(store, *after));
+  platform::ResetWriteFaultsForTesting();
+  EXPECT_TRUE(platform::IsNpcAssociated(store, *before));
+  EXPECT_FALSE(platform::IsNpcAssociated(store, *after));
+
+  EXPECT_TRUE(platform::RegisterNpcAssociation(store, *after));
+  EXPECT_TRUE(platform::IsNpcAssociated(store, *after));
+  EXPECT_GT(published, 0);
+  RecordPoints("DesktopAssociationStore::Write", points);
 }
 
 }  // namespace

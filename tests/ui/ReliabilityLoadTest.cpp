@@ -1,9 +1,10 @@
 // Load through the editor: one main window opens, edits and saves 1 000 NPC script files in
 // turn with its own commands; every file is byte-correct afterwards and no prompt or error
-// appeared on the way.
+// appeared on the way. And Save / Save As on a failing disk, as the user sees them.
 #include <QtTest>
 
 #include "UiTestSupport.h"
+#include "platform/FileWriter.h"
 
 using namespace zelkor;
 using namespace zelkor::ui;
@@ -50,6 +51,8 @@ class ReliabilityLoadTest : public QObject {
 
  private slots:
   void thousandFilesThroughTheEditor();
+  void saveOnAFailingDisk_data();
+  void saveOnAFailingDisk();
 };
 
 void ReliabilityLoadTest::thousandFilesThroughTheEditor() {
@@ -78,6 +81,56 @@ void ReliabilityLoadTest::thousandFilesThroughTheEditor() {
   QCOMPARE(wrong, 0);
   // Nothing but the files: no temporary file left behind.
   QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), kFileCount);
+}
+
+void ReliabilityLoadTest::saveOnAFailingDisk_data() {
+  QTest::addColumn<bool>("saveAs");
+  QTest::addColumn<qlonglong>("failAfterBytes");  // -1: at the rename
+  for (qlonglong n : {0LL, 1LL, 799LL, 1599LL, -1LL}) {
+    QTest::addRow("save, %lld", n) << false << n;
+    QTest::addRow("save as, %lld", n) << true << n;
+  }
+}
+
+void ReliabilityLoadTest::saveOnAFailingDisk() {
+  QFETCH(bool, saveAs);
+  QFETCH(qlonglong, failAfterBytes);
+  WindowFixture f;
+  const QByteArray original = Original(7);
+  const QString path = WriteFile(f.dir, QStringLiteral("057.npc"), original);
+  const QString other = f.dir.filePath(QStringLiteral("058.npc"));
+  f.Open(path);
+  f.window->StoreRecord(3, EditedRecord(7), QStringLiteral("edit"), false);
+  f.dialogs.clearAsked();
+
+  zelkor::platform::WriteFaults faults;
+  faults.failAfterBytes = failAfterBytes;
+  faults.failRename = failAfterBytes < 0;
+  zelkor::platform::SetWriteFaultsForTesting(faults);
+  if (saveAs) f.dialogs.QueueSavePath(other);
+  const bool saved = saveAs ? f.window->SaveAsCommand() : f.window->SaveCommand();
+  zelkor::platform::ResetWriteFaultsForTesting();
+
+  QVERIFY(!saved);
+  const AskedQuestion* shown = f.dialogs.last();
+  QVERIFY(shown && shown->kind == AskedQuestion::Kind::Message);
+  QCOMPARE(shown->title, QStringLiteral("Zelkor"));
+  QCOMPARE(shown->icon, MessageIcon::Critical);
+  QVERIFY2(shown->text.startsWith(QStringLiteral("Ошибка во время сохранения файла")), qPrintable(shown->text));
+  // Nothing lost: the old file as it was, no new or temporary file, the edit still unsaved.
+  QCOMPARE(ReadFile(path), original);
+  QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"057.npc"});
+  QVERIFY(npcfile::IsNpcModified(f.window->store()));
+  QCOMPARE(f.window->store().path, path.toStdString());
+  QCOMPARE(f.window->store().records[3], EditedRecord(7));
+
+  // The disk works again: the same command saves the edit.
+  if (saveAs) f.dialogs.QueueSavePath(other);
+  QVERIFY(saveAs ? f.window->SaveAsCommand() : f.window->SaveCommand());
+  QVERIFY(!npcfile::IsNpcModified(f.window->store()));
+  QByteArray expected = original;
+  expected.replace(3 * 32, 32, QByteArray::fromHex(QByteArray::fromStdString(EditedRecord(7))));
+  QCOMPARE(ReadFile(saveAs ? other : path), expected);
 }
 
 QTEST_MAIN(ReliabilityLoadTest)
