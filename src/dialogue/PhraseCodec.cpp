@@ -81,7 +81,6 @@ inline std::optional<char32_t> NextCodePoint(std::string_view s, std::size_t& i)
   return cp;
 }
 
-
 }  // namespace
 
 char32_t CodeToUnicode(std::uint8_t code) {
@@ -170,10 +169,14 @@ std::string CutToLimit(std::string_view s, std::size_t limit) {
 std::string DecodeEntry(std::span<const std::uint8_t> entry) {
   if (entry.empty()) return {};
   if (entry[0] == 0 && (entry.size() < 2 || entry[1] == 0)) return {};
-  // Each code takes at most three UTF-8 bytes; one buffer, one string at the end.
+  // Each code takes at most three UTF-8 bytes (plus one spare for the 4-byte copy); entries
+  // of the game's sizes decode on the stack, and the phrase is made once at its final size.
   const auto& table = Utf8Codes();
-  std::string out(entry.size() * 3 + 1, '\0');
-  char* w = out.data();
+  constexpr std::size_t kStackEntry = 480;
+  char stack[kStackEntry * 3 + 4];
+  std::string heap;
+  char* const buffer = entry.size() <= kStackEntry ? stack : (heap.resize(entry.size() * 3 + 4), heap.data());
+  char* w = buffer;
   auto emit = [&](std::uint8_t b) {
     std::uint8_t code;
     if (b == 0x01) code = 255;
@@ -207,8 +210,7 @@ std::string DecodeEntry(std::span<const std::uint8_t> entry) {
       ++i;
     }
   }
-  out.resize(static_cast<std::size_t>(w - out.data()));
-  return out;
+  return std::string(buffer, static_cast<std::size_t>(w - buffer));
 }
 
 std::vector<std::string> DecodeFile(std::span<const std::uint8_t> bytes, DialogueKind kind) {

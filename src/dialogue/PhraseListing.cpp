@@ -76,7 +76,12 @@ void WrapParagraph(std::string_view text, const WrapWidth& width, std::vector<st
   const auto at = CodePointOffsets(text);
   const std::size_t n = at.size() - 1;
   auto span = [&](std::size_t a, std::size_t b) { return text.substr(at[a], at[b] - at[a]); };
-  auto fits = [&](std::size_t a, std::size_t b) { return width.measure(span(a, b)) <= width.lineWidth; };
+  auto fits = [&](std::size_t a, std::size_t b) {
+    const auto piece = span(a, b);
+    // Without a measure every character counts one.
+    const int w = width.measure ? width.measure(piece) : static_cast<int>(PhraseLength(piece));
+    return w <= width.lineWidth;
+  };
   std::vector<int> charWidths;
   if (width.charWidth) {
     charWidths.resize(n);

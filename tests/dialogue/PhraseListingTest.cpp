@@ -58,6 +58,9 @@ TEST(WrapPhrase, UsesTheGivenWidthFunction) {
     EXPECT_EQ(WrapPhrase("iW iiii WWi", width), (std::array<std::string, 3>{"iW", "iiii", "WW"}));
     EXPECT_EQ(WrapLines(std::string(240, 'W'), width).size(), 120u);
   }
+  // No width function at all counts characters; a zero width still makes progress.
+  EXPECT_EQ(WrapPhrase("ab cd", WrapWidth{nullptr, 3, nullptr}), (std::array<std::string, 3>{"ab", "cd", ""}));
+  EXPECT_EQ(WrapPhrase("abc", WrapWidth{nullptr, 0, nullptr}), (std::array<std::string, 3>{"a", "b", "c"}));
 }
 
 TEST(PhraseListing, LastListedPhrase) {
