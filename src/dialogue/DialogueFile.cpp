@@ -34,6 +34,7 @@ std::optional<std::vector<std::uint8_t>> ReadAll(const std::string& path, std::s
 void TakeLoaded(DialogueFile& file, std::vector<std::string> phrases) {
   file.phrases = std::move(phrases);
   file.loadedText = JoinPhrases(file.phrases);
+  file.loadedPhrases = file.phrases;
   if (file.currentIndex > file.lastIndex) file.currentIndex = file.lastIndex;
   file.isNew = false;
 }
@@ -51,13 +52,7 @@ std::string JoinPhrases(const std::vector<std::string>& phrases) {
 
 bool IsDialogueModified(const DialogueFile& file) {
   if (file.isNew) return true;
-  // Compare piece by piece: cheap enough to run after every keystroke.
-  std::size_t at = 0;
-  for (const auto& p : file.phrases) {
-    if (file.loadedText.compare(at, p.size(), p) != 0) return true;
-    at += p.size();
-  }
-  return at != file.loadedText.size();
+  return file.phrases != file.loadedPhrases;
 }
 
 void NewDialogue(DialogueFile& file, DialogueKind kind) {
@@ -66,6 +61,7 @@ void NewDialogue(DialogueFile& file, DialogueKind kind) {
   file.lastIndex = info.lastIndex;
   file.phrases.assign(info.entryCount, std::string());
   file.loadedText.clear();
+  file.loadedPhrases.clear();
   file.currentIndex = 0;
   file.isNew = true;
 }

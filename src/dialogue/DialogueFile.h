@@ -15,6 +15,7 @@ struct DialogueFile {
   std::uint16_t lastIndex = 0;        // 142, 34, 14; 0 without a file
   std::vector<std::string> phrases;   // UTF-8, indices 0..lastIndex (empty without a file)
   std::string loadedText;             // phrases joined as after the last load; empty after New
+  std::vector<std::string> loadedPhrases;  // the phrases one by one as after the last load
   std::uint16_t currentIndex = 0;     // the phrase the pane shows
   std::string path;                   // full path on disk
   std::string fileName;               // path's file name, proposed in the dialogs
@@ -26,7 +27,8 @@ struct DialogueFile {
 // All phrases joined without separator.
 std::string JoinPhrases(const std::vector<std::string>& phrases);
 
-// True when the phrases differ from what was loaded, or the file is new.
+// True when the phrases differ from what was loaded, or the file is new. Phrase by phrase:
+// text moved from one phrase to another is a change too, although the joined text is the same.
 [[nodiscard]] bool IsDialogueModified(const DialogueFile& file);
 
 // Empties the store for a new file of the kind; path and fileName stay.

@@ -159,14 +159,29 @@ TEST(DialogueFile, NewDialogueAndModifiedState) {
   EXPECT_EQ(ChooseSaveRoute(file), SaveRoute::AskForPath);
 
   file.isNew = false;
-  file.loadedText = "abc";
+  file.loadedPhrases = file.phrases;
   file.phrases[0] = "ab";
-  file.phrases[5] = "c";
-  EXPECT_FALSE(IsDialogueModified(file)) << "only the joined text counts";
-  file.phrases[5] = "cd";
   EXPECT_TRUE(IsDialogueModified(file));
-  file.phrases[5] = "";
-  EXPECT_TRUE(IsDialogueModified(file));
+  file.phrases[0] = "";
+  EXPECT_FALSE(IsDialogueModified(file)) << "typing the old text back";
+}
+
+TEST(DialogueFile, TextMovedBetweenPhrasesIsAChange) {
+  TempDir dir;
+  const std::string path = dir.File("001.EDT");
+  WriteBytes(path, Entry("ab", 480) + Entry("", 480));
+  DialogueFile file;
+  ASSERT_TRUE(OpenDialogueFile(file, path, DialogueKind::NpcDialogue).ok());
+  EXPECT_EQ(file.loadedText, "ab");
+  file.phrases[0] = "a";
+  file.phrases[1] = "b";
+  EXPECT_EQ(JoinPhrases(file.phrases), file.loadedText);
+  EXPECT_TRUE(IsDialogueModified(file)) << "the joined text is the same, the file is not";
+  ASSERT_TRUE(WriteFormat(file).ok());
+  EXPECT_FALSE(IsDialogueModified(file));
+  DialogueFile again;
+  ASSERT_TRUE(OpenDialogueFile(again, path, DialogueKind::NpcDialogue).ok());
+  EXPECT_EQ(again.phrases[1], "b");
 }
 
 // Writes phrases as a new file of the kind and reads it back.

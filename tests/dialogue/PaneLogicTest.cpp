@@ -65,6 +65,7 @@ TEST(PaneLogic, TypedTextIsCleanedStoredAndMeasured) {
   DialogueFile file;
   NewDialogue(file, DialogueKind::CivilianDialogue);
   file.isNew = false;  // as if loaded with all phrases empty
+  file.loadedPhrases = file.phrases;
   file.currentIndex = 5;
 
   auto u = TakePhraseText(file, "Hello");
