@@ -60,6 +60,8 @@ constexpr int kValueTop = 260;    // the designed top of Lbl(0)
 constexpr int kValueStep = 200;
 constexpr int kValueLeftTwips = 4300;
 constexpr int kBottomTwips = 4020;
+constexpr int kColumnGapTwips = 240;
+constexpr int kFontPoints = 8;
 
 }  // namespace
 
@@ -72,6 +74,17 @@ FileProp::FileProp(const dialogue::DialogueFile& file, bool noCloseAnimation, QW
   setWindowTitle(Q(info.caption));
 
   for (const auto& r : kLeft) left_.push_back({r.y, r.text ? QString::fromUtf8(r.text) : kStars});
+
+  // The window's own small font, as the rows are only 200 twips apart.
+  QFont small = font();
+  small.setPointSize(kFontPoints);
+  setFont(small);
+  const QFontMetrics m(small);
+  // The right column starts after the widest caption of the left one.
+  int widest = 0;
+  for (const auto& r : left_)
+    if (r.text != kStars) widest = std::max(widest, m.horizontalAdvance(r.text));
+  const int valueLeft = std::max(Px(kValueLeftTwips), Px(kLeftTwips) + widest + Px(kColumnGapTwips));
 
   const QString values[] = {Q(info.kindName),   Q(info.filled),     Q(info.firstFilled),
                             Q(info.lastFilled), Q(info.sizeOnDisk), Q(info.sizeAfterSave)};
@@ -89,12 +102,13 @@ FileProp::FileProp(const dialogue::DialogueFile& file, bool noCloseAnimation, QW
       y = kKeys[i - 6].y;
     }
     // Drawn text and labels share a top, so the two columns line up row by row.
-    l->move(Px(kValueLeftTwips), Px(y));
+    l->move(valueLeft, Px(y));
     l->adjustSize();
     labels_[static_cast<std::size_t>(i)] = l;
   }
-  const QFontMetrics m(font());
-  const int width = std::max(Px(kLeftTwips) * 2 + m.horizontalAdvance(kStars), Px(kValueLeftTwips) + 160);
+  int right = 0;
+  for (const QLabel* l : labels_) right = std::max(right, l->x() + l->width());
+  const int width = std::max(Px(kLeftTwips) * 2 + m.horizontalAdvance(kStars), right + Px(kLeftTwips) * 2);
   setFixedSize(width, Px(kBottomTwips));
   setFocusPolicy(Qt::StrongFocus);
 }
