@@ -3,6 +3,7 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 SAMPLE ?= examples/sample.npc
+FUZZ_SECONDS ?= 20
 
 .PHONY: all deps configure build run test bench clean
 
@@ -20,8 +21,12 @@ build: configure
 run: build
 	@bash scripts/run.sh $(BUILD) $(SAMPLE)
 
+# The plain suite, then the same suite under the address/undefined/leak sanitizers, then every
+# fuzz target for a short bounded run on its seed corpus.
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	@QT_QPA_PLATFORM=offscreen SANITIZE_JOBS=$(JOBS) bash scripts/sanitize.sh build-asan
+	@FUZZ_BUILD_JOBS=$(JOBS) bash scripts/fuzz.sh build-fuzz $(FUZZ_SECONDS)
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
