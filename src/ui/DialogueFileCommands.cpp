@@ -7,6 +7,8 @@
 #include <QStyle>
 #include <QToolButton>
 #include <filesystem>
+#include <memory>
+#include <unordered_map>
 
 #include "dialogue/DialogueSave.h"
 #include "dialogue/DialogueInfo.h"
@@ -162,10 +164,27 @@ dialogue::WrapWidth DialoguePane::ListingWrapWidth() const {
   const double dpi = screen ? screen->logicalDotsPerInchX() : 96.0;
   const int box = static_cast<int>(kListingBoxTwips * dpi / 1440.0 + 0.5);
   const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-  const auto metrics = std::make_shared<QFontMetrics>(font);
+  // The edit box lays text out character by character without kerning: a line's width is the
+  // sum of its characters' widths, which are measured once each.
+  struct Widths {
+    QFontMetrics metrics;
+    std::unordered_map<char32_t, int> known;
+    int Of(char32_t c) {
+      const auto it = known.find(c);
+      if (it != known.end()) return it->second;
+      const int w = metrics.horizontalAdvance(QString::fromUcs4(&c, 1));
+      known.emplace(c, w);
+      return w;
+    }
+  };
+  const auto widths = std::make_shared<Widths>(Widths{QFontMetrics(font), {}});
   dialogue::WrapWidth w;
-  w.measure = [metrics](std::string_view utf8) {
-    return metrics->horizontalAdvance(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+  w.charWidth = [widths](char32_t c) { return widths->Of(c); };
+  w.measure = [widths](std::string_view utf8) {
+    int total = 0;
+    for (const char32_t c : QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())).toUcs4())
+      total += widths->Of(c);
+    return total;
   };
   w.lineWidth = box - scrollBar - kListingBoxChrome;
   return w;
