@@ -21,12 +21,13 @@ build: configure
 run: build
 	@bash scripts/run.sh $(BUILD) $(SAMPLE)
 
-# The plain suite, then the same suite under the address/undefined/leak sanitizers, then every
-# fuzz target for a short bounded run on its seed corpus.
+# The Debian package and its contents, every fuzz target for a short bounded run on its seed
+# corpus, the whole suite under the address/undefined/leak sanitizers, and the plain suite.
 test: build
-	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
-	@QT_QPA_PLATFORM=offscreen SANITIZE_JOBS=$(JOBS) bash scripts/sanitize.sh build-asan
+	@bash scripts/package-check.sh $(BUILD)
 	@FUZZ_BUILD_JOBS=$(JOBS) bash scripts/fuzz.sh build-fuzz $(FUZZ_SECONDS)
+	@QT_QPA_PLATFORM=offscreen SANITIZE_JOBS=$(JOBS) bash scripts/sanitize.sh build-asan
+	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done

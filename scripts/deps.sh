@@ -6,7 +6,8 @@ pkgs=(cmake g++ make pkg-config
       libgtest-dev libgmock-dev libbenchmark-dev
       nlohmann-json3-dev libcli11-dev
       xvfb xauth fonts-dejavu-core
-      clang libclang-rt-14-dev)
+      clang libclang-rt-14-dev
+      dpkg-dev desktop-file-utils appstream)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
