@@ -13,8 +13,9 @@ build="${1:-build-asan}"
 [[ "$build" = /* ]] || build="$root/$build"
 jobs="${SANITIZE_JOBS:-$(nproc)}"
 
+# -O1 with line tables only: the sanitizers' usual setting, and much quicker to build than -O2 -g.
 cmake -S "$root" -B "$build" -DZELKOR_SANITIZE=ON -DZELKOR_BUILD_TESTS=ON -DZELKOR_BUILD_BENCH=OFF \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  -DCMAKE_BUILD_TYPE=Sanitize -DCMAKE_CXX_FLAGS_SANITIZE="-O1 -g1" >/dev/null
 cmake --build "$build" -j "$jobs"
 
 # Leaks are errors. The suppression file names system libraries only (Qt's platform plugins

@@ -37,13 +37,23 @@ std::string TempNameBeside(const std::string& path) {
   return (p.parent_path() / ("." + p.filename().string() + suffix)).string();
 }
 
+// A symbolic link is followed: the file it names is replaced and the link stays, as writing
+// into the file would have done (renaming over the link would cut it off from its file).
+std::string FollowLinks(const std::string& path) {
+  std::error_code ec;
+  if (!std::filesystem::is_symlink(std::filesystem::path(path), ec)) return path;
+  const std::filesystem::path resolved = std::filesystem::weakly_canonical(std::filesystem::path(path), ec);
+  return ec ? path : resolved.string();
+}
+
 }  // namespace
 
 void SetWriteFaultsForTesting(const WriteFaults& faults) { gFaults = faults; }
 void ResetWriteFaultsForTesting() { gFaults = WriteFaults{}; }
 
-WriteResult ReplaceFile(const std::string& path, std::string_view bytes) {
+WriteResult ReplaceFile(const std::string& linkOrPath, std::string_view bytes) {
   namespace fs = std::filesystem;
+  const std::string path = FollowLinks(linkOrPath);
   std::error_code ec;
   if (fs::is_directory(fs::path(path), ec)) return Failure(WriteStage::Open, EISDIR);
 

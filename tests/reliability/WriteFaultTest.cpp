@@ -69,7 +69,9 @@ TEST_F(NpcWriteFaultTest, FailedSaveKeepsTheOldFileAndTheUnsavedEdit) {
       const npcfile::FileOutcome outcome = npcfile::WriteNpcFile(target.string(), text);
       ASSERT_FALSE(outcome.ok());
       EXPECT_EQ(outcome.errorCode, ExpectedErrno(p));
-      EXPECT_EQ(outcome.message, FileErrorMessage(ErrorKind::Save, ExpectedErrno(p)));
+      // What the Save command shows; the system's reason goes with it for the tool and logs.
+      EXPECT_EQ(outcome.message, npcfile::MakeErrorText(ErrorKind::Save));
+      EXPECT_EQ(outcome.errorText, npcfile::SystemErrorText(ExpectedErrno(p)));
       EXPECT_TRUE(npcfile::IsNpcModified(store));
     });
     if (HasFailure()) return;
@@ -100,6 +102,28 @@ TEST_F(NpcWriteFaultTest, ReadOnlyOldFileStaysAsItWas) {
             fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   ASSERT_TRUE(npcfile::WriteNpcFile(target.string(), text).ok());
   EXPECT_EQ(ReadBytes(target), std::string(npcfile::kNpcFileSize, '\xFF'));
+}
+
+// A file reached through a symbolic link (a game folder linked into a work folder) is saved
+// into the file itself; the link stays.
+TEST_F(NpcWriteFaultTest, SaveThroughALinkReplacesTheLinkedFile) {
+  fs::create_directories(dir_ / "game");
+  const fs::path real = dir_ / "game" / "057.npc";
+  const fs::path link = dir_ / "057.npc";
+  WriteBytes(real, PatternNpc(2));
+  fs::create_symlink(fs::path("game") / "057.npc", link);
+  const std::string text(npcfile::kEncodedLength, 'C');
+
+  const std::size_t points = DriveFailingDisk(dir_ / "game", real, npcfile::kNpcFileSize, [&](const FaultPoint&) {
+    EXPECT_FALSE(npcfile::WriteNpcFile(link.string(), text).ok());
+    EXPECT_TRUE(fs::is_symlink(link));
+  });
+  EXPECT_EQ(ListFolder(dir_), (std::vector<std::string>{"057.npc", "game"}));
+  ASSERT_TRUE(npcfile::WriteNpcFile(link.string(), text).ok());
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(ReadBytes(real), std::string(npcfile::kNpcFileSize, '\xCC'));
+  EXPECT_EQ(ListFolder(dir_ / "game"), std::vector<std::string>{"057.npc"});
+  RecordPoints("WriteNpcFile through a link", points);
 }
 
 // --- Conversion between the layouts ----------------------------------------------------------

@@ -116,7 +116,7 @@ void ReliabilityLoadTest::saveOnAFailingDisk() {
   QVERIFY(shown && shown->kind == AskedQuestion::Kind::Message);
   QCOMPARE(shown->title, QStringLiteral("Zelkor"));
   QCOMPARE(shown->icon, MessageIcon::Critical);
-  QVERIFY2(shown->text.startsWith(QStringLiteral("Ошибка во время сохранения файла")), qPrintable(shown->text));
+  QCOMPARE(shown->text, QStringLiteral("Ошибка во время сохранения файла"));
   // Nothing lost: the old file as it was, no new or temporary file, the edit still unsaved.
   QCOMPARE(ReadFile(path), original);
   QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"057.npc"});
