@@ -66,11 +66,11 @@ void MainWindow::BuildWidgets() {
   frame_->setObjectName(QStringLiteral("Frame"));
   frame_->setFrameShape(QFrame::StyledPanel);
   auto* cellRow = new QHBoxLayout(frame_);
-  cellRow->setContentsMargins(6, 6, 6, 6);
-  cellRow->setSpacing(2);
+  cellRow->setContentsMargins(4, 4, 4, 4);
+  cellRow->setSpacing(1);
   QFont cellFont(QStringLiteral("DejaVu Sans Mono"));
   cellFont.setStyleHint(QFont::Monospace);
-  cellFont.setPointSize(10);
+  cellFont.setPointSize(9);
   for (int i = 0; i < kCellCount; ++i) {
     auto* cell = new ClickLabel(i, frame_);
     cell->setObjectName(QStringLiteral("Lbl%1").arg(i));
@@ -78,7 +78,7 @@ void MainWindow::BuildWidgets() {
     cell->setFrameShape(QFrame::Panel);
     cell->setFrameShadow(QFrame::Raised);
     cell->setFont(cellFont);
-    cell->setMinimumSize(24, 24);
+    cell->setMinimumSize(16, 22);
     cell->setAutoFillBackground(true);
     cell->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(cell, &ClickLabel::hovered, this, &MainWindow::Hover);
@@ -87,7 +87,7 @@ void MainWindow::BuildWidgets() {
     cells_[i] = cell;
     cellRow->addWidget(cell);
     // A little air between the eight groups of four bytes makes the words easy to find.
-    if (i % 4 == 3 && i != kCellCount - 1) cellRow->addSpacing(5);
+    if (i % 4 == 3 && i != kCellCount - 1) cellRow->addSpacing(3);
   }
   PaintAllNormal();
   outer->addWidget(frame_);

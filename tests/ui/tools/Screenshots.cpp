@@ -1,0 +1,79 @@
+// Draws the main window in a few states into PNG files, to look at the editor without a
+// display of one's own: ui_screenshots OUTDIR FILE.npc [WIDTH HEIGHT]. Run it under Xvfb.
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QTest>
+
+#include "ui/MainWindow.h"
+#include "ui/QtUserDialogs.h"
+
+using namespace zelkor::ui;
+
+namespace {
+
+// Message boxes are drawn to a file instead of waiting for a click.
+class GrabbingDialogs : public QtUserDialogs {
+ public:
+  explicit GrabbingDialogs(QString out) : out_(std::move(out)) {}
+  QString nextName = QStringLiteral("message");
+  Answer Ask(QWidget* parent, const QString& title, const QString& text, MessageIcon icon, Buttons,
+             Answer) override {
+    QMessageBox box(icon == MessageIcon::Information ? QMessageBox::Information : QMessageBox::Warning, title, text,
+                    QMessageBox::Ok, parent);
+    box.show();
+    QTest::qWait(200);
+    box.grab().save(out_ + "/" + nextName + ".png");
+    return Answer::Ok;
+  }
+  void About(QWidget* parent, const QString& title, const QString& text, const QPixmap& icon) override {
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
+    box.setIconPixmap(icon);
+    box.show();
+    QTest::qWait(200);
+    box.grab().save(out_ + "/" + nextName + ".png");
+  }
+
+ private:
+  QString out_;
+};
+
+void Hover(MainWindow& w, int cell) {
+  auto* c = w.findChild<QWidget*>(QStringLiteral("Lbl%1").arg(cell));
+  const QPointF p = QRectF(c->rect()).center();
+  QMouseEvent move(QEvent::MouseMove, p, c->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(c, &move);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  if (argc < 3) return 2;
+  const QString out = QString::fromLocal8Bit(argv[1]);
+  QDir().mkpath(out);
+  GrabbingDialogs dialogs(out);
+  MainWindow w(dialogs);
+  w.SetProgramFolder(QDir::tempPath());
+  const int width = argc > 4 ? atoi(argv[3]) : 1280;
+  const int height = argc > 4 ? atoi(argv[4]) : 800;
+  w.resize(width, height);
+  w.LoadStep(QString::fromLocal8Bit(argv[2]));
+  w.show();
+  QTest::qWait(300);
+  w.SetRecordNumber(5);
+  Hover(w, 13);
+  QTest::qWait(100);
+  w.grab().save(out + "/hover.png");
+  auto* cell = w.findChild<QWidget*>(QStringLiteral("Lbl21"));
+  Hover(w, 21);
+  QTest::mouseClick(cell, Qt::RightButton);
+  QTest::qWait(100);
+  w.grab().save(out + "/fixed.png");
+  dialogs.nextName = QStringLiteral("report");
+  w.CurrentFileReport();
+  dialogs.nextName = QStringLiteral("about");
+  w.ShowAbout();
+  return 0;
+}
