@@ -7,13 +7,16 @@ build=${1:-build}; file=${2:-examples/sample.npc}; runs=${RUNS:-20}
 editor=$build/src/app/zelkor; empty=$build/src/app/bench_empty_window
 
 measure() {  # prints: mean milliseconds, mean peak resident kilobytes
-  local total_ms=0 total_kb=0 i start end kb
+  local total_ms=0 total_kb=0 i start end kb out
+  out=$(mktemp)
   for ((i = 0; i < runs; i++)); do
     start=$(date +%s%N)
-    kb=$( { /usr/bin/time -f '%M' "$@" >/dev/null 2>/dev/null; } 2>&1 | tail -1)
+    /usr/bin/time -o "$out" -f '%M' "$@" >/dev/null 2>&1
     end=$(date +%s%N)
+    kb=$(tail -1 "$out")
     total_ms=$((total_ms + (end - start) / 1000000)); total_kb=$((total_kb + kb))
   done
+  rm -f "$out"
   echo "$((total_ms / runs)) $((total_kb / runs))"
 }
 
