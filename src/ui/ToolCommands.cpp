@@ -5,6 +5,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
+#ifdef ZELKOR_HAVE_MULTIMEDIA
+#include <QSoundEffect>
+#endif
 
 #include "npcfile/Common.h"
 #include "npcfile/Conversion.h"
@@ -82,7 +85,16 @@ void MainWindow::ShowHelpFile() {
 }
 
 void MainWindow::ShowAbout() {
-  // The original played a short sound here; this build has no sound output.
+#ifdef ZELKOR_HAVE_MULTIMEDIA
+  // The chime plays on its own while the box is up; one player is kept for the window's life.
+  auto* chime = findChild<QSoundEffect*>(QStringLiteral("AboutSound"));
+  if (!chime) {
+    chime = new QSoundEffect(this);
+    chime->setObjectName(QStringLiteral("AboutSound"));
+    chime->setSource(QUrl(QStringLiteral("qrc:/sounds/about.wav")));
+  }
+  chime->play();
+#endif
   dialogs_.About(this, QStringLiteral("О программе Zelkor"), QStringLiteral("Zelkor\nZelkor (v.2.02)"),
                  QPixmap(QStringLiteral(":/icons/about.png")));
 }

@@ -239,6 +239,21 @@ void MenusAndKeysTest::aboutBox() {
   f.action("nAbout")->trigger();
   QVERIFY(f.dialogs.last());
   QVERIFY(f.dialogs.last()->text.contains(QStringLiteral("Zelkor (v.2.02)")));
+  // The chime is the stated RIFF WAVE: 8-bit mono PCM at 22050 Hz, 29311 bytes of samples.
+  QFile wav(QStringLiteral(":/sounds/about.wav"));
+  QVERIFY(wav.open(QIODevice::ReadOnly));
+  const QByteArray bytes = wav.readAll();
+  QCOMPARE(bytes.size(), 29356);
+  QCOMPARE(bytes.left(4), QByteArray("RIFF"));
+  QCOMPARE(bytes.mid(8, 8), QByteArray("WAVEfmt "));
+  const auto u16 = [&](int at) { return quint8(bytes[at]) | quint8(bytes[at + 1]) << 8; };
+  const auto u32 = [&](int at) { return quint32(u16(at)) | quint32(u16(at + 2)) << 16; };
+  QCOMPARE(u16(20), 1);         // PCM
+  QCOMPARE(u16(22), 1);         // mono
+  QCOMPARE(u32(24), 22050u);    // samples per second
+  QCOMPARE(u16(34), 8);         // bits per sample
+  QCOMPARE(bytes.mid(36, 4), QByteArray("data"));
+  QCOMPARE(u32(40), 29311u);
 }
 
 QTEST_MAIN(MenusAndKeysTest)
