@@ -1,0 +1,54 @@
+#include "ui/OptionsCommand.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include "platform/AssociationDesktop.h"
+#include "platform/AssociationRegistry.h"
+#include "ui/DialoguePane.h"
+#include "ui/MainWindow.h"
+
+namespace zelkor::ui {
+
+OptionsAssociation SystemAssociation() {
+  OptionsAssociation association;
+  const std::string executable = QDir::toNativeSeparators(QCoreApplication::applicationFilePath()).toStdString();
+#ifdef _WIN32
+  association.store = std::make_shared<platform::RegistryAssociationStore>();
+  association.scheme = platform::RegistryScheme(executable);
+#else
+  association.store =
+      std::make_shared<platform::DesktopAssociationStore>(platform::UserDataFolder(), platform::UserConfigFolder());
+  association.scheme = platform::DesktopScheme(executable);
+#endif
+  return association;
+}
+
+void TakeOverSwitches(settings::Settings& into, const settings::Settings& from) {
+  into.showHints = from.showHints;
+  into.noCloseAnimation = from.noCloseAnimation;
+  into.askBeforeReplace = from.askBeforeReplace;
+  into.autoShowPhrase = from.autoShowPhrase;
+  into.rememberDialoguePath = from.rememberDialoguePath;
+  into.autoLoadDialogue = from.autoLoadDialogue;
+  into.dialogueNameFromScript = from.dialogueNameFromScript;
+}
+
+void ConnectOptionsDialog(MainWindow& window, UserDialogs& dialogs, OptionsAssociation association) {
+  MainWindow* w = &window;
+  UserDialogs* d = &dialogs;
+  window.showOptions = [w, d, association] {
+    Options dialog(w->settings(), w->programFolder(), association, *d, w);
+    QObject::connect(&dialog, &Options::switchesChanged, w, [w](const settings::Settings& s) {
+      settings::Settings& live = w->settings();
+      live.showHints = s.showHints;
+      live.noCloseAnimation = s.noCloseAnimation;
+      live.askBeforeReplace = s.askBeforeReplace;
+      live.autoShowPhrase = s.autoShowPhrase;
+    });
+    dialog.exec();
+    TakeOverSwitches(w->settings(), dialog.settings());
+  };
+}
+
+}  // namespace zelkor::ui

@@ -1,0 +1,184 @@
+// Where the settings file and the code lists live: beside the executable when its folder may
+// be written, in the user's folders when it may not, in ZELKOR_HOME when that is set; where
+// the help file is looked for; and the main window reading and writing its settings there.
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "UiTestSupport.h"
+#include "ui/AppPaths.h"
+#include "ui/Application.h"
+
+using namespace zelkor::ui;
+namespace platform = zelkor::platform;
+
+namespace {
+
+// A check that calls every folder below `readOnlyRoot` read-only (tests run as root, which
+// may write anywhere).
+std::function<platform::LocationAccess(const std::string&)> ReadOnlyBelow(const QString& readOnlyRoot) {
+  return [readOnlyRoot](const std::string& path) {
+    platform::LocationAccess a;
+    a.readOnly = QDir::cleanPath(QString::fromStdString(path)).startsWith(readOnlyRoot);
+    a.name = path;
+    return a;
+  };
+}
+
+void Touch(const QString& path) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QFile f(path);
+  if (f.open(QIODevice::WriteOnly)) f.write("x");
+}
+
+}  // namespace
+
+class AppPathsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+  void choosesTheFolders_data();
+  void choosesTheFolders();
+  void realWritabilityCheckPicksTheExecutableFolder();
+  void helpFileIsLookedForInOrder();
+  void environmentNamesTheHome();
+  void mainWindowKeepsItsSettingsInTheChosenFile();
+};
+
+
+void AppPathsTest::choosesTheFolders_data() {
+  QTest::addColumn<QString>("home");
+  QTest::addColumn<bool>("exeWritable");
+  QTest::addColumn<int>("source");
+  QTest::addColumn<QString>("settingsFile");
+  QTest::addColumn<QString>("listFolder");
+  QTest::newRow("portable") << QString() << true << int(AppPathsSource::ExecutableFolder)
+                            << "/opt/zelkor/bin/Zelkor.ini" << "/opt/zelkor/bin";
+  QTest::newRow("installed") << QString() << false << int(AppPathsSource::UserFolders)
+                             << "/home/u/.config/Zelkor/Zelkor.ini" << "/home/u/.local/share/Zelkor";
+  QTest::newRow("home over a writable folder") << "/srv/z" << true << int(AppPathsSource::Home)
+                                               << "/srv/z/Zelkor.ini" << "/srv/z";
+  QTest::newRow("home over an installed program") << "/srv/z/" << false << int(AppPathsSource::Home)
+                                                  << "/srv/z/Zelkor.ini" << "/srv/z";
+}
+
+void AppPathsTest::choosesTheFolders() {
+  QFETCH(QString, home);
+  QFETCH(bool, exeWritable);
+  QFETCH(int, source);
+  QFETCH(QString, settingsFile);
+  QFETCH(QString, listFolder);
+  AppPathsInputs in;
+  in.executableDir = "/opt/zelkor/bin";
+  in.executableBaseName = "ZELKOR";  // the settings file is named after it, first letter upper case
+  in.home = home;
+  in.configFolder = "/home/u/.config/Zelkor";
+  in.dataFolder = "/home/u/.local/share/Zelkor";
+  in.locationCheck = ReadOnlyBelow(exeWritable ? "/nowhere" : "/opt");
+  const AppPaths p = ResolveAppPaths(in);
+  QCOMPARE(int(p.source), source);
+  QCOMPARE(p.settingsFile, settingsFile);
+  QCOMPARE(p.listFolder, listFolder);
+  QCOMPARE(QFileInfo(p.settingsFile).absolutePath(), p.settingsFolder);
+}
+
+void AppPathsTest::realWritabilityCheckPicksTheExecutableFolder() {
+  QTemporaryDir dir;
+  AppPathsInputs in;
+  in.executableDir = dir.path();
+  in.executableBaseName = "zelkor";
+  in.configFolder = dir.filePath("config");
+  in.dataFolder = dir.filePath("data");
+  const AppPaths p = ResolveAppPaths(in);
+  QCOMPARE(p.source, AppPathsSource::ExecutableFolder);
+  QCOMPARE(p.settingsFile, QDir(dir.path()).filePath("Zelkor.ini"));
+  QCOMPARE(p.listFolder, dir.path());
+}
+
+void AppPathsTest::helpFileIsLookedForInOrder() {
+  QTemporaryDir dir;
+  AppPathsInputs in;
+  in.executableDir = dir.filePath("usr/bin");
+  in.executableBaseName = "zelkor";
+  in.configFolder = dir.filePath("config");
+  in.dataFolder = dir.filePath("data");
+  in.locationCheck = ReadOnlyBelow(dir.filePath("usr"));
+  const AppPaths p = ResolveAppPaths(in);
+  QCOMPARE(p.helpFolders, (QStringList{dir.filePath("usr/bin"), dir.filePath("data"), dir.filePath("usr/share/zelkor")}));
+  QCOMPARE(FindHelpFile(p), QString());
+  Touch(dir.filePath("usr/share/zelkor/Zelkor.hlp"));
+  QCOMPARE(FindHelpFile(p), dir.filePath("usr/share/zelkor/Zelkor.hlp"));
+  Touch(dir.filePath("data/Zelkor.hlp"));
+  QCOMPARE(FindHelpFile(p), dir.filePath("data/Zelkor.hlp"));
+  Touch(dir.filePath("usr/bin/Zelkor.hlp"));
+  QCOMPARE(FindHelpFile(p), dir.filePath("usr/bin/Zelkor.hlp"));
+  // A folder named like the help file is not it.
+  in.home = dir.filePath("home");
+  QDir().mkpath(dir.filePath("home/Zelkor.hlp"));
+  QCOMPARE(FindHelpFile(ResolveAppPaths(in)), dir.filePath("usr/bin/Zelkor.hlp"));
+  Touch(dir.filePath("home2/Zelkor.hlp"));
+  in.home = dir.filePath("home2");
+  QCOMPARE(FindHelpFile(ResolveAppPaths(in)), dir.filePath("home2/Zelkor.hlp"));
+}
+
+void AppPathsTest::environmentNamesTheHome() {
+  QTemporaryDir dir;
+  qputenv(kHomeVariable, dir.path().toLocal8Bit());
+  AppPathsInputs in = CurrentAppPathsInputs();
+  qunsetenv(kHomeVariable);
+  QCOMPARE(in.home, dir.path());
+  QVERIFY(!in.executableBaseName.isEmpty());
+  const AppPaths p = ResolveAppPaths(in);
+  QCOMPARE(p.source, AppPathsSource::Home);
+  QCOMPARE(p.listFolder, dir.path());
+  QVERIFY(p.settingsFile.startsWith(dir.path() + "/"));
+  QVERIFY(p.settingsFile.endsWith(".ini"));
+  QVERIFY(CurrentAppPathsInputs().home.isEmpty());
+}
+
+void AppPathsTest::mainWindowKeepsItsSettingsInTheChosenFile() {
+  QTemporaryDir dir;
+  AppPathsInputs in;
+  in.executableDir = dir.filePath("usr/bin");
+  in.executableBaseName = "zelkor";
+  in.configFolder = dir.filePath("home/.config/Zelkor");  // not there yet
+  in.dataFolder = dir.filePath("home/.local/share/Zelkor");
+  in.locationCheck = ReadOnlyBelow(dir.filePath("usr"));
+  const AppPaths paths = ResolveAppPaths(in);
+  QCOMPARE(paths.source, AppPathsSource::UserFolders);
+
+  zelkor::ui::testing::ScriptedUserDialogs dialogs;
+  {
+    MainWindow window(dialogs);
+    ConnectSettingsFile(window);
+    UseAppPaths(window, paths);
+    window.LoadStep();
+    QCOMPARE(window.programFolder(), QDir::toNativeSeparators(paths.listFolder));
+    window.settings().showHints = true;
+    window.settings().askBeforeReplace = false;
+    window.close();
+  }
+  QVERIFY(QFileInfo(paths.settingsFile).isFile());
+  QVERIFY(!QFileInfo::exists(dir.filePath("usr")));  // nothing beside the executable
+  const QByteArray text = [&] {
+    QFile f(paths.settingsFile);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }();
+  QVERIFY(text.contains("\r\nToolTip=1\r\n"));
+  QVERIFY(text.contains("\r\nFlagOverwrite=0\r\n"));
+
+  // The next run reads them back from there.
+  MainWindow again(dialogs);
+  ConnectSettingsFile(again);
+  UseAppPaths(again, paths);
+  again.LoadStep();
+  QVERIFY(again.settings().showHints);
+  QVERIFY(!again.settings().askBeforeReplace);
+  QVERIFY(dialogs.asked().empty());
+}
+
+QTEST_MAIN(AppPathsTest)
+#include "AppPathsTest.moc"
