@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <memory>
 
+#include "platform/FileWriter.h"
 #include "ui/DialoguePane.h"
 #include "ui/DialogueTextBox.h"
 #include "ui/ScriptedUserDialogs.h"
@@ -130,6 +131,7 @@ class DialoguePaneTest : public QObject {
   void newFileSizesOnDisk();
   void saveAsShortcut();
   void listingWritesTheWrappedPhrases();
+  void failedWritesAreReportedAndStopTheCommand();
   void popupColourAndFont();
   void settingsInAndOut();
   void toolTipsFollowShowHints();
@@ -289,7 +291,12 @@ void DialoguePaneTest::pasteDropsLineBreaksAndForeignCharacters() {
   f.txt()->paste();
   QCOMPARE(f.text(), QStringLiteral("abcdЖ"));
   QCOMPARE(f.beeps, 0);
+  // Text set by the program loses its line breaks the same way.
+  f.txt()->setPlainText(QStringLiteral("ab\r\ncd\r\nЖ"));
+  QCOMPARE(f.text(), QStringLiteral("abcdЖ"));
+  QCOMPARE(f.pane->file().phrases[0], std::string("abcdЖ"));
   QApplication::clipboard()->setText(QStringLiteral("€-中-😀"));  // the euro sign is in the code page
+  f.txt()->moveCursor(QTextCursor::End);
   f.txt()->paste();
   QCOMPARE(f.text(), QStringLiteral("abcdЖ€--"));
   QCOMPARE(f.beeps, 1);
@@ -537,6 +544,36 @@ void DialoguePaneTest::listingWritesTheWrappedPhrases() {
   QVERIFY(words.startsWith(joined));
   QVERIFY(joined.size() < words.size());  // the fourth line was dropped
   QCOMPARE(lines[5].trimmed(), QByteArray(80, '*'));
+}
+
+void DialoguePaneTest::failedWritesAreReportedAndStopTheCommand() {
+  PaneFixture f;
+  const QByteArray original = FileOf({"keep"}, 480);
+  const QString path = WriteFile(f.dir, "11.EDT", original);
+  f.Open(path);
+  f.TypeAtEnd(QStringLiteral("!"));
+  zelkor::platform::WriteFaults faults;
+  faults.failAfterBytes = 100;
+  zelkor::platform::SetWriteFaultsForTesting(faults);
+  // Yes at the prompt, and the write fails: the message, and New does not go on.
+  f.dialogs.clearAsked();
+  f.dialogs.QueueAnswer(Answer::Yes);
+  f.button("New")->click();
+  QCOMPARE(f.dialogs.asked().back().text, QStringLiteral("Ошибка во время сохранения файла"));
+  QCOMPARE(f.dialogs.asked().back().icon, MessageIcon::Critical);
+  QCOMPARE(ReadFile(path), original);
+  QCOMPARE(f.text(), QStringLiteral("keep!"));
+  QVERIFY(!f.pane->file().isNew);
+  QVERIFY(f.button("SaveAs")->isEnabled());
+  // The listing reports the system's error.
+  f.dialogs.QueueSavePath(f.dir.filePath(QStringLiteral("Quotes.txt")));
+  f.button("Print")->click();
+  QVERIFY(f.dialogs.asked().back().text.startsWith(QStringLiteral("Error ")));
+  QCOMPARE(f.dialogs.asked().back().icon, MessageIcon::Critical);
+  zelkor::platform::ResetWriteFaultsForTesting();
+  // Once the disk works again the same edit is saved.
+  f.button("SaveAs")->click();
+  QCOMPARE(ReadFile(path), FileOf({"keep!"}, 480));
 }
 
 void DialoguePaneTest::popupColourAndFont() {
