@@ -49,7 +49,7 @@ void Options::BuildWidgets() {
   tabStrip_ = new QTabBar(this);
   tabStrip_->setObjectName(QStringLiteral("TabStrip"));
   tabStrip_->setExpanding(false);
-  tabStrip_->setDrawBase(false);
+  tabStrip_->setDrawBase(true);
   tabStrip_->addTab(QStringLiteral("Загрузка"));
   tabStrip_->addTab(QStringLiteral("Интерфейс"));
   outer->addWidget(tabStrip_);
