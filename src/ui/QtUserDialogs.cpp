@@ -37,10 +37,11 @@ void Configure(QFileDialog& dlg, const FileDialogRequest& r) {
   dlg.setWindowTitle(r.title);
   dlg.setNameFilters(r.filters);
   if (r.filterIndex >= 0 && r.filterIndex < r.filters.size()) dlg.selectNameFilter(r.filters[r.filterIndex]);
-  QString dir = r.initialDir;
-  QFileInfo info(dir);
-  if (info.exists() && info.isFile()) dir = info.absolutePath();
-  if (!dir.isEmpty()) dlg.setDirectory(dir);
+  // The request may name a file (the open file's full path): the dialog starts in its folder.
+  if (!r.initialDir.isEmpty()) {
+    const QFileInfo info(r.initialDir);
+    dlg.setDirectory(info.isDir() ? info.absoluteFilePath() : info.absolutePath());
+  }
   if (!r.fileName.isEmpty()) dlg.selectFile(r.fileName);
   dlg.setOption(QFileDialog::DontUseNativeDialog, true);
   dlg.setOption(QFileDialog::HideNameFilterDetails, true);  // show "Buka: АВ", not its pattern
