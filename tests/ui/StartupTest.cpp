@@ -1,0 +1,103 @@
+// The initialisation step: the usage text, the size message, and the file that is kept for
+// the window, from the arguments as a shell passes them.
+#include <QtTest>
+
+#include "UiTestSupport.h"
+#include "ui/StartupCommandLine.h"
+
+using namespace zelkor::ui;
+using namespace zelkor::ui::testing;
+
+class StartupTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void helpSwitchesShowTheUsageAndEnd_data();
+  void helpSwitchesShowTheUsageAndEnd();
+  void wrongSizeIsRefusedAndStartsWithoutAFile_data();
+  void wrongSizeIsRefusedAndStartsWithoutAFile();
+  void aPathWithSpacesArrivesWhole();
+  void unknownArgumentsAreIgnoredSilently();
+};
+
+void StartupTest::helpSwitchesShowTheUsageAndEnd_data() {
+  QTest::addColumn<QStringList>("args");
+  QTest::addColumn<bool>("ends");
+  QTest::newRow("help") << QStringList{"help"} << true;
+  QTest::newRow("/HeLp") << QStringList{"/HeLp"} << true;
+  QTest::newRow("/?") << QStringList{"/?"} << true;
+  QTest::newRow("?") << QStringList{"?"} << true;
+  QTest::newRow("-?") << QStringList{"-?"} << false;
+  QTest::newRow("help me") << QStringList{"help", "me"} << false;
+}
+
+void StartupTest::helpSwitchesShowTheUsageAndEnd() {
+  QFETCH(QStringList, args);
+  QFETCH(bool, ends);
+  ScriptedUserDialogs dialogs;
+  const StartupDecision d = ExamineStartup(args, "zelkor", dialogs);
+  QCOMPARE(d.endNow, ends);
+  QVERIFY(d.pendingCommandFile.isEmpty());
+  if (!ends) {
+    QVERIFY(dialogs.asked().empty());
+    return;
+  }
+  QCOMPARE(dialogs.asked().size(), std::size_t{1});
+  QCOMPARE(dialogs.last()->title, QStringLiteral("Zelkor <DOS>"));
+  QCOMPARE(dialogs.last()->icon, MessageIcon::Information);
+  QCOMPARE(dialogs.last()->text, QStringLiteral("Usage:\n<zelkor> <FileName> for open current file\n"
+                                                "<zelkor> without parameters for run programm"));
+}
+
+void StartupTest::wrongSizeIsRefusedAndStartsWithoutAFile_data() {
+  QTest::addColumn<int>("size");
+  QTest::addColumn<QString>("word");
+  QTest::newRow("1599") << 1599 << "меньше";
+  QTest::newRow("1601") << 1601 << "больше";
+}
+
+void StartupTest::wrongSizeIsRefusedAndStartsWithoutAFile() {
+  QFETCH(int, size);
+  QFETCH(QString, word);
+  QTemporaryDir dir;
+  const QString path = WriteFile(dir, "bad.npc", QByteArray(size, '\0'));
+  ScriptedUserDialogs dialogs;
+  const StartupDecision d = ExamineStartup({path}, "zelkor", dialogs);
+  QVERIFY(!d.endNow);
+  QVERIFY(d.pendingCommandFile.isEmpty());
+  QCOMPARE(dialogs.last()->title, QStringLiteral("ZELKOR - ОШИБКА ЗАГРУЗКИ"));
+  QCOMPARE(dialogs.last()->icon, MessageIcon::Exclamation);
+  QCOMPARE(dialogs.last()->text, QStringLiteral("Размер файла %1\n%2 чем 1600 байт").arg(path, word));
+  // The window then starts without a file.
+  WindowFixture f;
+  f.window->LoadStep(d.pendingCommandFile);
+  QVERIFY(!f.window->IsFileOpen());
+  QVERIFY(f.dialogs.asked().empty());
+}
+
+void StartupTest::aPathWithSpacesArrivesWhole() {
+  QTemporaryDir dir;
+  QDir(dir.path()).mkpath("my npc files");
+  const QString path = WriteFile(dir, "my npc files/057 copy.npc", DistinctRecords());
+  ScriptedUserDialogs dialogs;
+  // An unquoted path split by the shell into three arguments.
+  const StartupDecision d = ExamineStartup(path.split(' '), "zelkor", dialogs);
+  QCOMPARE(d.pendingCommandFile, path);
+  QVERIFY(dialogs.asked().empty());
+  WindowFixture f;
+  f.window->LoadStep(d.pendingCommandFile);
+  QCOMPARE(f.window->store().path, path.toStdString());
+  QCOMPARE(f.window->store().fileName, std::string("057 copy.npc"));
+}
+
+void StartupTest::unknownArgumentsAreIgnoredSilently() {
+  ScriptedUserDialogs dialogs;
+  const StartupDecision d = ExamineStartup({"/no/such/file.npc"}, "zelkor", dialogs);
+  QVERIFY(!d.endNow);
+  QVERIFY(d.pendingCommandFile.isEmpty());
+  QVERIFY(dialogs.asked().empty());
+  QVERIFY(!ExamineStartup({}, "zelkor", dialogs).endNow);
+}
+
+QTEST_MAIN(StartupTest)
+#include "StartupTest.moc"
