@@ -318,36 +318,22 @@ void DialoguePane::End() {
   AfterAction();
 }
 
-void DialoguePane::FirstFilled() {
+void DialoguePane::FirstFilled() { ShowThroughNext(dialogue::FirstFilledPhrase(file_.phrases)); }
+void DialoguePane::LastFilled() { ShowThroughNext(dialogue::LastFilledPhrase(file_.phrases)); }
+
+void DialoguePane::ShowThroughNext(std::optional<int> phrase) {
   if (NeedsFile()) return;
-  const auto first = dialogue::FirstFilledPhrase(file_.phrases);
-  if (!first) {
-    Beep();
+  if (!phrase) {
+    Beep();  // every phrase is empty
+    return;
+  }
+  if (*phrase == 0) {
+    ShowPhrase(0);
+    AfterAction();
     return;
   }
   // Shown through Next, as the toolbar would show it, so the panels follow the same way.
-  file_.currentIndex = static_cast<std::uint16_t>(*first - 1);
-  if (*first == 0) {
-    ShowPhrase(0);
-    AfterAction();
-    return;
-  }
-  Next();
-}
-
-void DialoguePane::LastFilled() {
-  if (NeedsFile()) return;
-  const auto last = dialogue::LastFilledPhrase(file_.phrases);
-  if (!last) {
-    Beep();
-    return;
-  }
-  if (*last == 0) {
-    ShowPhrase(0);
-    AfterAction();
-    return;
-  }
-  file_.currentIndex = static_cast<std::uint16_t>(*last - 1);
+  file_.currentIndex = static_cast<std::uint16_t>(*phrase - 1);
   Next();
 }
 

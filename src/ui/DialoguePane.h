@@ -132,6 +132,7 @@ class DialoguePane : public QWidget {
   void Beep();
   bool NeedsFile();  // beeps and shows "Файл не открыт!" without one
   void AfterAction();
+  void ShowThroughNext(std::optional<int> phrase);
   void SetFilePanel(FilePanelState state);
   void SbarDPathCorrect();
   bool SaveAsFormat();

@@ -281,6 +281,17 @@ void DialoguePaneTest::keypadKeysInTheTextBox() {
   for (Qt::Key k : {Qt::Key_0, Qt::Key_2, Qt::Key_5, Qt::Key_8}) f.Keypad(k);
   QCOMPARE(f.text(), QStringLiteral("0258"));
   QCOMPARE(f.pane->positionPanelText(), QStringLiteral("(000:142)"));
+  // Phrase 0 is now the first filled one; in a file with nothing filled the jumps beep.
+  f.button("End")->click();
+  f.Keypad(Qt::Key_3);
+  QCOMPARE(f.pane->positionPanelText(), QStringLiteral("(000:142)"));
+  f.dialogs.QueueAnswer(Answer::No);
+  f.pane->newMenu()->findChild<QAction*>(QStringLiteral("Rem"))->trigger();
+  const int before = f.beeps;
+  f.Keypad(Qt::Key_3);
+  f.Keypad(Qt::Key_9, Qt::ControlModifier);
+  QCOMPARE(f.beeps, before + 2);
+  QCOMPARE(f.pane->positionPanelText(), QStringLiteral("(00:34)"));
 }
 
 void DialoguePaneTest::pasteDropsLineBreaksAndForeignCharacters() {
