@@ -2,10 +2,12 @@
 // back, and the conversion between the layouts.
 #include <cstddef>
 #include <cstdint>
+#include <fstream>
 #include <string>
 #include <string_view>
 
 #include "FuzzCheck.h"
+#include "FuzzTempDir.h"
 #include "npcfile/Conversion.h"
 #include "npcfile/RecordStore.h"
 
@@ -76,6 +78,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } else {
     FUZZ_CHECK(converted.compare(0, kNpcFileSize - 4, file, 4, kNpcFileSize - 4) == 0);
     FUZZ_CHECK(converted.compare(kNpcFileSize - 4, 4, std::string(4, '\0')) == 0);
+  }
+
+  // The same through the files: reading, and converting the file on disk.
+  const std::string sourcePath = (zelkor::fuzz::FuzzTempDir() / "in.npc").string();
+  const std::string targetPath = (zelkor::fuzz::FuzzTempDir() / "out.npc").string();
+  {
+    std::ofstream out(sourcePath, std::ios::binary | std::ios::trunc);
+    out.write(input.data(), static_cast<std::streamsize>(input.size()));
+  }
+  RecordStore fromDisk;
+  FUZZ_CHECK(ReadNpcFile(fromDisk, sourcePath).ok());
+  FUZZ_CHECK(fromDisk.records == store.records && fromDisk.fileType == store.fileType);
+  const ConvertResult convertedOnDisk = ConvertNpcFile(sourcePath, targetPath);
+  if (size != kNpcFileSize) {
+    FUZZ_CHECK(convertedOnDisk.status == ConvertStatus::WrongSize);
+    FUZZ_CHECK(!convertedOnDisk.message.empty());
+  } else {
+    FUZZ_CHECK(convertedOnDisk.status == ConvertStatus::Converted);
+    std::ifstream in(targetPath, std::ios::binary);
+    const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    FUZZ_CHECK(written == converted);
   }
 
   // A malformed text is refused without touching anything.
