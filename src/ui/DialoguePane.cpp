@@ -257,9 +257,13 @@ void DialoguePane::SetTextColour(bool overLimit) {
 void DialoguePane::OnPhraseTextChanged() {
   if (inTextChange_) return;
   QString text = txt_->toPlainText();
-  // A line break can only come from text set by the program; a phrase holds none.
-  const QString flat = DialogueTextBox::Storable(text);
-  if (flat.size() != text.size() && text.contains(QLatin1Char('\n'))) {
+  // The box refuses what it cannot store as it is typed or pasted; whatever came in another
+  // way (text set by the program, the box's own context menu) is taken out here, so a phrase
+  // never holds a line break or a character the file cannot hold.
+  bool refused = false;
+  const QString flat = DialogueTextBox::Storable(text, &refused);
+  if (flat.size() != text.size()) {
+    if (refused) Beep();
     inTextChange_ = true;
     const int at = txt_->textCursor().position();
     txt_->setPlainText(flat);

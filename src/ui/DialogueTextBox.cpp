@@ -58,8 +58,8 @@ void DialogueTextBox::keyPressEvent(QKeyEvent* e) {
     return;
   }
   const QString typed = e->text();
-  // Only printable characters are checked: control keys (Backspace, Delete, arrows) go on.
-  if (!typed.isEmpty() && typed.at(0).isPrint() && !isReadOnly()) {
+  // Only characters are checked: control keys (Backspace, Delete, arrows) go on.
+  if (!typed.isEmpty() && typed.at(0).category() != QChar::Other_Control && !isReadOnly()) {
     bool refusedAny = false;
     const QString kept = Storable(typed, &refusedAny);
     if (refusedAny) {

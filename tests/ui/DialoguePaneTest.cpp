@@ -98,8 +98,9 @@ struct PaneFixture {
     QTest::keyClicks(txt(), latin);
   }
   // A key as the system sends it for a character QTest cannot type.
-  void TypeChar(QChar c) {
-    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+  void TypeChar(QChar c) { TypeText(QString(c)); }
+  void TypeText(const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, text);
     QApplication::sendEvent(txt(), &press);
   }
   void Keypad(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
@@ -326,8 +327,15 @@ void DialoguePaneTest::typedForeignCharactersAreRefused() {
   f.TypeChar(QChar(0x4E2D));  // 中
   f.TypeChar(QChar(0x00E9));  // é: not in Windows-1251
   f.TypeChar(QChar(0x2116));  // №: in it
+  f.TypeText(QStringLiteral("😀"));  // outside the basic plane, two UTF-16 units
   QCOMPARE(f.text(), QStringLiteral("Ж№"));
-  QCOMPARE(f.beeps, 2);
+  QCOMPARE(f.beeps, 3);
+  // Text that reaches the box past the keyboard and the clipboard is cleaned all the same.
+  f.txt()->moveCursor(QTextCursor::End);
+  f.txt()->insertPlainText(QStringLiteral("a\u200Eb"));  // a left-to-right mark, as the context menu inserts
+  QCOMPARE(f.text(), QStringLiteral("Ж№ab"));
+  QCOMPARE(f.pane->file().phrases[0], std::string("Ж№ab"));
+  QCOMPARE(f.beeps, 4);
   // Before any file the box takes nothing at all.
   PaneFixture none;
   QVERIFY(none.txt()->isReadOnly());
