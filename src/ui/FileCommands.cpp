@@ -75,6 +75,7 @@ void MainWindow::OpenCommand(OpenMode mode) {
   if (mode == OpenMode::User && !AskSaveNpc()) return;
   const std::string previousPath = store_.path;
   const std::string previousName = store_.fileName;
+  const std::string previousType = store_.fileType;
   if (mode != OpenMode::Reopen) {
     const auto candidate = CdOpen(mode);
     if (!candidate) return;
@@ -91,7 +92,9 @@ void MainWindow::OpenCommand(OpenMode mode) {
   }
   store_.isNew = false;
   fileOpen_ = true;
-  undoStack_->clear();
+  // A reload after saving shows the same records, so the undo steps still apply to them; a
+  // file opened anew, or reloaded in another layout, starts a history of its own.
+  if (mode != OpenMode::Reopen || store_.fileType != previousType) undoStack_->clear();
   ShowFilePanels();
   EnableFileControls();
   RecordChanged(slider_->value());

@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
+#include <QUndoStack>
 #include <QUrl>
 #ifdef ZELKOR_HAVE_MULTIMEDIA
 #include <QSoundEffect>
@@ -139,6 +140,7 @@ void MainWindow::ChangeFileFormat() {
                                     MessageIcon::Question, Buttons::YesNo, Answer::Yes);
       if (a == Answer::Yes) {
         store_.loadedHex.clear();
+        undoStack_->clear();  // the records now come from the converted file
         ReopenNpcFile();
       }
     }

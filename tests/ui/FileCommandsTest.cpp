@@ -39,7 +39,23 @@ class FileCommandsTest : public QObject {
   void commandLineFileOpensWithoutDialogs();
   void statusBarShowsTheNpcName();
   void closingClearsTheClipboard();
+  void yesForAFileGoneFromDiskSavesAs();
 };
+
+void FileCommandsTest::yesForAFileGoneFromDiskSavesAs() {
+  WindowFixture f;
+  const QString path = WriteFile(f.dir, "a.npc", DistinctRecords());
+  f.Open(path);
+  f.window->DeleteFully();
+  QVERIFY(QFile::remove(path));
+  const QString target = f.dir.filePath("b.npc");
+  f.dialogs.QueueAnswer(Answer::Yes);
+  f.dialogs.QueueSavePath(target);
+  QVERIFY(f.window->close());
+  QCOMPARE(f.dialogs.last()->kind, AskedQuestion::Kind::SaveFile);
+  QCOMPARE(ReadFile(target).left(32), QByteArray(32, '\0'));
+  QVERIFY(!QFile::exists(path));
+}
 
 void FileCommandsTest::openShowsTheFileAndItsDialogRequest() {
   WindowFixture f;

@@ -156,12 +156,26 @@ void RecordCommandsTest::undoKeys() {
 
 void RecordCommandsTest::openingAnotherFileForgetsTheUndoSteps() {
   WindowFixture f;
-  f.Open(WriteFile(f.dir, "a.npc", DistinctRecords()));
+  const QByteArray file = DistinctRecords();
+  f.Open(WriteFile(f.dir, "a.npc", file));
   f.window->DeleteFully();
   QVERIFY(f.window->SaveCommand());
+  QVERIFY(!Modified(f));
+  // Saving keeps the history: undoing past the save makes the file modified again.
+  QVERIFY(f.window->undoStack()->canUndo());
+  f.window->undoStack()->undo();
+  QCOMPARE(f.window->store().records[0], RecordHex(file, 0));
+  QVERIFY(Modified(f));
+  f.window->undoStack()->redo();
+  QVERIFY(!Modified(f));
+  f.window->NewCommand();  // unchanged since the save: no prompt
   QVERIFY(!f.window->undoStack()->canUndo());
   f.window->DeleteFully();
-  f.window->NewCommand();  // unchanged file: the save prompt is not shown
+  QVERIFY(!f.window->undoStack()->canUndo());  // the new file is empty: nothing changed
+  f.window->DeleteStandard();
+  QVERIFY(f.window->undoStack()->canUndo());
+  f.dialogs.QueueAnswer(Answer::No);
+  f.Open(WriteFile(f.dir, "b.npc", file));
   QVERIFY(!f.window->undoStack()->canUndo());
 }
 
