@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 #include <memory>
 
 #include "platform/FileWriter.h"
@@ -117,6 +118,8 @@ class DialoguePaneTest : public QObject {
  private slots:
   void openEditSaveReopenEveryKind_data();
   void openEditSaveReopenEveryKind();
+  void realFilesOfEveryKindSurviveASave_data();
+  void realFilesOfEveryKindSurviveASave();
   void typingTheOldTextBackTurnsSaveOff();
   void lengthPanelAndLimitColour();
   void movingBeepsAtTheEndsAndWithoutFile();
@@ -180,6 +183,38 @@ void DialoguePaneTest::openEditSaveReopenEveryKind() {
   PaneFixture again;
   again.Open(path, DialogueKind(kind));
   QCOMPARE(again.pane->file().phrases, f.pane->file().phrases);
+}
+
+void DialoguePaneTest::realFilesOfEveryKindSurviveASave_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<int>("kind");
+  QTest::addColumn<QString>("position");
+  QTest::newRow("057.EDT") << "057.EDT" << int(DialogueKind::NpcDialogue) << "(000:142)";
+  QTest::newRow("D_057.EDT") << "D_057.EDT" << int(DialogueKind::NpcComments) << "(00:34)";
+  QTest::newRow("CIV01.EDT") << "CIV01.EDT" << int(DialogueKind::CivilianDialogue) << "(00:14)";
+}
+
+void DialoguePaneTest::realFilesOfEveryKindSurviveASave() {
+  QFETCH(QString, name);
+  QFETCH(int, kind);
+  QFETCH(QString, position);
+  PaneFixture f;
+  f.Open(QStringLiteral(ZELKOR_REALDATA "/ja2-en-vanilla-slf/") + name, DialogueKind(kind));
+  QCOMPARE(f.pane->positionPanelText(), position);
+  const auto phrases = f.pane->file().phrases;
+  QVERIFY(std::any_of(phrases.begin(), phrases.end(), [](const std::string& p) { return !p.empty(); }));
+  QCOMPARE(f.text(), QString::fromStdString(phrases[0]));
+  // Saved under a new name and opened again: the same phrases; saving that changes no byte.
+  const QString copy = f.dir.filePath(name);
+  f.dialogs.QueueSavePath(copy);
+  QTest::keyClick(f.txt(), Qt::Key_F2, Qt::ControlModifier);
+  PaneFixture again;
+  again.Open(copy, DialogueKind(kind));
+  QCOMPARE(again.pane->file().phrases, phrases);
+  const QByteArray saved = ReadFile(copy);
+  again.dialogs.QueueSavePath(again.dir.filePath(name));
+  QTest::keyClick(again.txt(), Qt::Key_F2, Qt::ControlModifier);
+  QCOMPARE(ReadFile(again.dir.filePath(name)), saved);
 }
 
 void DialoguePaneTest::typingTheOldTextBackTurnsSaveOff() {
