@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
+#include <cmath>
 
 #include "npcfile/CommandLine.h"
 #include "npcfile/FileDialogs.h"
@@ -11,40 +12,41 @@
 #include "settings/SettingsCorrections.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsNumbers.h"
+#include "ui/LayoutApplier.h"
 #include "ui/MainWindow.h"
 #include "ui/QtUserDialogs.h"
 
 namespace zelkor::ui {
-namespace {
-
-int TwipsToPx(float twips, int dpi) { return static_cast<int>(twips * dpi / 1440.0f + 0.5f); }
-float PxToTwips(int px, int dpi) { return static_cast<float>(px) * 1440.0f / static_cast<float>(dpi); }
-
-}  // namespace
 
 QString JoinCommandLine(const QStringList& arguments) { return arguments.join(QLatin1Char(' ')); }
 
 void ConnectSettingsFile(MainWindow& window) {
   window.readSettings = [&window](const std::string& path, settings::Settings& s) {
-    const int dpi = window.logicalDpiX();
-    const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
-                                                          : QRect(0, 0, 1280, 800);
-    const settings::ScreenSize screenTw{static_cast<int>(PxToTwips(screen.width(), dpi)),
-                                        static_cast<int>(PxToTwips(screen.height(), dpi))};
-    s = settings::SettingsFromFile(settings::ReadSettingsFile(path), s, screenTw, settings::FrameSize{},
+    WindowLayoutApplier& layout = *window.windowLayout();
+    QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 800);
+    const settings::ScreenSize screenTw{layout.ToTwips(area.width()), layout.ToTwips(area.height())};
+    const QSize frame = layout.FrameTwips();
+    s = settings::SettingsFromFile(settings::ReadSettingsFile(path), s, screenTw,
+                                   settings::FrameSize{frame.width(), frame.height()},
                                    settings::DecimalSeparatorFromEnvironment());
-    window.resize(TwipsToPx(s.windowWidth, dpi), TwipsToPx(s.windowHeight, dpi));
-    window.move(screen.left() + TwipsToPx(s.windowLeft, dpi), screen.top() + TwipsToPx(s.windowTop, dpi));
+    // Top and left are taken on the screen's own coordinates, as they are written.
+    layout.SetOuterGeometry(QRect(static_cast<int>(std::lround(s.windowLeft)) + layout.ToTwips(area.left()),
+                                  static_cast<int>(std::lround(s.windowTop)) + layout.ToTwips(area.top()),
+                                  static_cast<int>(std::lround(s.windowWidth)),
+                                  static_cast<int>(std::lround(s.windowHeight))));
     return true;
   };
   window.writeSettings = [&window](const std::string& path, const settings::Settings& current) {
     settings::Settings s = current;
-    const int dpi = window.logicalDpiX();
-    const QRect g = window.frameGeometry();
-    s.windowLeft = PxToTwips(g.left(), dpi);
-    s.windowTop = PxToTwips(g.top(), dpi);
-    s.windowWidth = PxToTwips(g.width(), dpi);
-    s.windowHeight = PxToTwips(g.height(), dpi);
+    const WindowLayoutApplier& layout = *window.windowLayout();
+    QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect();
+    const QRect g = layout.OuterGeometryTwips();
+    s.windowLeft = static_cast<float>(g.left() - layout.ToTwips(area.left()));
+    s.windowTop = static_cast<float>(g.top() - layout.ToTwips(area.top()));
+    s.windowWidth = static_cast<float>(g.width());
+    s.windowHeight = static_cast<float>(g.height());
     return settings::WriteSettingsFile(path, s, platform::ExecutableBaseName(),
                                        settings::DecimalSeparatorFromEnvironment())
         .ok();

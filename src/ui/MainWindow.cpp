@@ -1,6 +1,7 @@
 #include "ui/MainWindow.h"
 
 #include <QAction>
+#include <cmath>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -11,15 +12,14 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QSlider>
-#include <QSplitter>
 #include <QStatusBar>
 #include <QUndoStack>
-#include <QVBoxLayout>
 
 #include "npcfile/FileDialogs.h"
 #include "ui/ByteCell.h"
 #include "ui/CodeListPane.h"
 #include "ui/DialoguePane.h"
+#include "ui/LayoutApplier.h"
 #include "ui/UserDialogs.h"
 #include "ui/ViewColours.h"
 
@@ -37,6 +37,7 @@ MainWindow::MainWindow(UserDialogs& dialogs, QWidget* parent) : QMainWindow(pare
   SetProgramFolder(QCoreApplication::applicationDirPath());
   BuildMenus();
   dialoguePane_ = DialoguePane::Attach(*this, dialogs_);
+  layout_ = new WindowLayoutApplier(*this, *centralWidget());
   qApp->installEventFilter(this);
 }
 
@@ -45,11 +46,10 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::BuildWidgets() {
+  // Every control of the client area is placed by WindowLayoutApplier from the window's twip
+  // layout, so none of them sits in a Qt layout.
   auto* central = new QWidget(this);
   central->setObjectName(QStringLiteral("Central"));
-  auto* outer = new QVBoxLayout(central);
-  outer->setContentsMargins(6, 4, 6, 2);
-  outer->setSpacing(4);
 
   slider_ = new QSlider(Qt::Horizontal, central);
   slider_->setObjectName(QStringLiteral("Slider"));
@@ -60,14 +60,10 @@ void MainWindow::BuildWidgets() {
   slider_->setTickInterval(1);
   slider_->setEnabled(false);
   connect(slider_, &QSlider::valueChanged, this, &MainWindow::RecordChanged);
-  outer->addWidget(slider_);
 
   frame_ = new QFrame(central);
   frame_->setObjectName(QStringLiteral("Frame"));
   frame_->setFrameShape(QFrame::StyledPanel);
-  auto* cellRow = new QHBoxLayout(frame_);
-  cellRow->setContentsMargins(4, 4, 4, 4);
-  cellRow->setSpacing(1);
   QFont cellFont(QStringLiteral("DejaVu Sans Mono"));
   cellFont.setStyleHint(QFont::Monospace);
   cellFont.setPointSize(9);
@@ -78,22 +74,14 @@ void MainWindow::BuildWidgets() {
     cell->setFrameShape(QFrame::Panel);
     cell->setFrameShadow(QFrame::Raised);
     cell->setFont(cellFont);
-    cell->setMinimumSize(16, 22);
     cell->setAutoFillBackground(true);
-    cell->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(cell, &ClickLabel::hovered, this, &MainWindow::Hover);
     connect(cell, &ClickLabel::pressed, this, &MainWindow::Click);
     connect(cell, &ClickLabel::doubleClicked, this, &MainWindow::EditByte);
     cells_[i] = cell;
-    cellRow->addWidget(cell);
-    // A little air between the eight groups of four bytes makes the words easy to find.
-    if (i % 4 == 3 && i != kCellCount - 1) cellRow->addSpacing(3);
   }
   PaintAllNormal();
-  outer->addWidget(frame_);
 
-  auto* infoRow = new QHBoxLayout();
-  infoRow->setSpacing(0);
   lblInfo_ = new QLabel(central);
   lblInfo_->setObjectName(QStringLiteral("LblInfo"));
   lblInfo_->setTextFormat(Qt::PlainText);
@@ -103,62 +91,27 @@ void MainWindow::BuildWidgets() {
   QFont bold = lblSize_->font();
   bold.setBold(true);
   lblSize_->setFont(bold);
-  infoRow->addWidget(lblInfo_);
-  infoRow->addWidget(lblSize_);
-  infoRow->addStretch(1);
-  outer->addLayout(infoRow);
 
-  auto* split = new QSplitter(Qt::Vertical, central);
-  split->setObjectName(QStringLiteral("Pic3"));
-  lblHelp_ = new ClickLabel(-1, split);
+  lblHelp_ = new ClickLabel(-1, central);
   lblHelp_->setObjectName(QStringLiteral("LblHelp"));
   lblHelp_->setTextFormat(Qt::PlainText);
   lblHelp_->setWordWrap(true);
   lblHelp_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   lblHelp_->setFrameShape(QFrame::StyledPanel);
   lblHelp_->setMargin(4);
-  lblHelp_->setMinimumHeight(60);
   connect(lblHelp_, &ClickLabel::pressed, this, [this](int, Qt::MouseButton b) { HelpPaneClicked(b); });
 
-  auto* lower = new QSplitter(Qt::Horizontal, split);
-  lower->setObjectName(QStringLiteral("Pic1"));
-  codeList_ = new CodeListPane(&dialogs_, lower);
+  codeList_ = new CodeListPane(&dialogs_, central);
   codeList_->setObjectName(QStringLiteral("List"));
-  dialogueHost_ = new QFrame(lower);
+  dialogueHost_ = new QWidget(central);
   dialogueHost_->setObjectName(QStringLiteral("DialogueHost"));
-  static_cast<QFrame*>(dialogueHost_)->setFrameShape(QFrame::StyledPanel);
-  new QVBoxLayout(dialogueHost_);
-  dialogueHost_->layout()->setContentsMargins(0, 0, 0, 0);
-  lower->addWidget(codeList_);
-  lower->addWidget(dialogueHost_);
-  lower->setStretchFactor(0, 1);
-  lower->setStretchFactor(1, 1);
-  lower->setSizes({1000, 1000});
-  split->addWidget(lblHelp_);
-  split->addWidget(lower);
-  split->setStretchFactor(0, 1);
-  split->setStretchFactor(1, 2);
-  split->setSizes({1000, 2000});
-  outer->addWidget(split, 1);
 
-  sbarInf_ = new QStatusBar(central);
-  sbarInf_->setObjectName(QStringLiteral("SBarInf"));
-  sbarInf_->setSizeGripEnabled(false);
-  positionPanel_ = new QLabel(sbarInf_);
-  positionPanel_->setObjectName(QStringLiteral("SBarInfPanel1"));
-  positionPanel_->setMinimumWidth(170);
-  positionPanel_->setFrameShape(QFrame::StyledPanel);
-  positionPanel_->setFrameShadow(QFrame::Sunken);
-  sbarInf_->addWidget(positionPanel_);
-  outer->addWidget(sbarInf_);
-  setCentralWidget(central);
-
-  sbar_ = new QStatusBar(this);
+  sbar_ = new QStatusBar(central);
   sbar_->setObjectName(QStringLiteral("SBar"));
+  sbar_->setSizeGripEnabled(false);
   sbarPanel1_ = new QLabel(QStringLiteral("NPC"), sbar_);
   sbarPanel1_->setObjectName(QStringLiteral("SBarPanel1"));
   sbarPanel1_->setAlignment(Qt::AlignCenter);
-  sbarPanel1_->setMinimumWidth(40);
   auto* pathBox = new QWidget(sbar_);
   auto* pathRow = new QHBoxLayout(pathBox);
   pathRow->setContentsMargins(2, 0, 2, 0);
@@ -175,12 +128,20 @@ void MainWindow::BuildWidgets() {
   namePanel_ = new QLabel(sbar_);
   namePanel_->setObjectName(QStringLiteral("SBarName"));
   namePanel_->setTextFormat(Qt::PlainText);
-  namePanel_->setMinimumWidth(140);
-  namePanel_->setMaximumWidth(260);
   sbar_->addWidget(sbarPanel1_);
   sbar_->addWidget(pathBox, 1);
   sbar_->addPermanentWidget(namePanel_);
-  setStatusBar(sbar_);
+
+  // The record information bar lies over the first panel of SBar.
+  sbarInf_ = new QStatusBar(central);
+  sbarInf_->setObjectName(QStringLiteral("SBarInf"));
+  sbarInf_->setSizeGripEnabled(false);
+  positionPanel_ = new QLabel(sbarInf_);
+  positionPanel_->setObjectName(QStringLiteral("SBarInfPanel1"));
+  positionPanel_->setFrameShape(QFrame::StyledPanel);
+  positionPanel_->setFrameShadow(QFrame::Sunken);
+  sbarInf_->addWidget(positionPanel_, 1);
+  setCentralWidget(central);
 
   setWindowIcon(QIcon(QStringLiteral(":/icons/window.png")));
   ApplyHelpPaneLook();
@@ -196,6 +157,8 @@ void MainWindow::LoadStep(const QString& pendingCommandFile) {
     store_.path = known.path;
     store_.fileName = known.fileName;
   }
+  layout_->SetSplitters(static_cast<int>(std::lround(settings_.splitterLeft)),
+                        static_cast<int>(std::lround(settings_.splitterTop)));
   ApplyHelpPaneLook();
   UpdateToolTips();
   if (dialoguePane_) dialoguePane_->ApplySettings();
@@ -227,6 +190,8 @@ void MainWindow::Shutdown() {
   shutDown_ = true;
   if (beforeShutdown) beforeShutdown();
   settings_.npcPath = store_.path;
+  settings_.splitterLeft = static_cast<float>(layout_->splitterLeft());
+  settings_.splitterTop = static_cast<float>(layout_->splitterTop());
   if (writeSettings) (void)writeSettings(settingsPath(), settings_);
   // Every other window of the program goes with the main window.
   for (QWidget* w : QApplication::topLevelWidgets())
@@ -241,6 +206,9 @@ void MainWindow::ExitCommand() { close(); }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
+  // The client area has been laid out already (the layout follows its resize); a window made
+  // smaller than the layout allows grows back, which lays it out once more.
+  if (layout_) (void)layout_->SnapWindowSize();
   SbarPathCorrect();
 }
 

@@ -34,6 +34,7 @@ class ClickLabel;
 class CodeListPane;
 class DialoguePane;
 class UserDialogs;
+class WindowLayoutApplier;
 
 // How the Open command was started: by the user, for the file of the command line (no
 // dialog, no prompt), or to reload the current path after a save or a conversion.
@@ -71,6 +72,8 @@ class MainWindow : public QMainWindow {
   CodeListPane* codeListPane() const { return codeList_; }
   QWidget* dialogueHost() const { return dialogueHost_; }
   DialoguePane* dialoguePane() const { return dialoguePane_; }
+  // The twip layout of the client area with the two splitter bars.
+  WindowLayoutApplier* windowLayout() const { return layout_; }
 
   // --- the record view ---
   void RefreshHover(int cell);
@@ -215,6 +218,7 @@ class MainWindow : public QMainWindow {
   QLabel* fileIcon_ = nullptr;
   QLabel* pathPanel_ = nullptr;
   QLabel* namePanel_ = nullptr;
+  WindowLayoutApplier* layout_ = nullptr;
 
   // menus and commands
   QMenu* recordMenu_ = nullptr;
