@@ -6,7 +6,6 @@
 #include <QTimer>
 #include <cmath>
 
-#include "npcfile/CommandLine.h"
 #include "npcfile/FileDialogs.h"
 #include "platform/Paths.h"
 #include "settings/SettingsCorrections.h"
@@ -15,6 +14,7 @@
 #include "ui/LayoutApplier.h"
 #include "ui/MainWindow.h"
 #include "ui/QtUserDialogs.h"
+#include "ui/StartupCommandLine.h"
 
 namespace zelkor::ui {
 
@@ -58,26 +58,10 @@ int RunEditor(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Zelkor"));
   QtUserDialogs dialogs;
 
-  const QString commandLine = JoinCommandLine(app.arguments().mid(1));
-  const npcfile::CommandLineResult examined =
-      npcfile::ExamineCommandLine(commandLine.toStdString(), platform::ExecutableBaseName());
-  QString pending;
-  switch (examined.action) {
-    case npcfile::CommandLineAction::ShowUsage:
-      dialogs.Message(nullptr, QString::fromStdString(examined.title),
-                      QString::fromStdString(examined.message).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
-                      MessageIcon::Information);
-      return 0;
-    case npcfile::CommandLineAction::SizeMessage:
-      dialogs.Message(nullptr, QString::fromStdString(examined.title), QString::fromStdString(examined.message),
-                      MessageIcon::Exclamation);
-      break;
-    case npcfile::CommandLineAction::OpenFile:
-      pending = QString::fromStdString(examined.pendingCommandFile);
-      break;
-    case npcfile::CommandLineAction::None:
-      break;
-  }
+  const StartupDecision startup =
+      ExamineStartup(app.arguments().mid(1), QString::fromStdString(platform::ExecutableBaseName()), dialogs);
+  if (startup.endNow) return 0;
+  const QString pending = startup.pendingCommandFile;
 
   MainWindow window(dialogs);
   window.SetProgramFolder(QString::fromStdString(platform::ExecutableDir()));
