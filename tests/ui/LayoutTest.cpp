@@ -1,0 +1,273 @@
+// The main window's twip layout on the real widgets: every placed control where the layout
+// routine puts it, the two splitter drags up to their limits, the size snap and the re-fitting
+// of the paths in the status bars after a resize.
+#include <QDir>
+#include <QFile>
+#include <QStatusBar>
+#include <QTest>
+#include <QTextEdit>
+#include <cmath>
+
+#include "UiTestSupport.h"
+#include "dialogue/DialogueFile.h"
+#include "settings/WindowLayout.h"
+#include "ui/DialoguePane.h"
+#include "ui/LayoutApplier.h"
+#include "ui/SplitterBar.h"
+
+using namespace zelkor;
+using namespace zelkor::ui;
+using namespace zelkor::ui::testing;
+
+namespace {
+
+// The rectangle of a widget on the client area (the cells on their frame, as the layout has them).
+QRect OnClient(QWidget* w, QWidget* central) {
+  if (w->objectName().startsWith(QLatin1String("Lbl")) && w->parentWidget()->objectName() == QLatin1String("Frame"))
+    return w->geometry();
+  return QRect(w->parentWidget()->mapTo(central, w->pos()), w->size());
+}
+
+enum class Bar { Vertical, Horizontal };
+
+// Twips to pixels at 96 DPI, to the nearest pixel.
+int Px(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
+
+}  // namespace
+
+class LayoutTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void placedControlsFollowTheLayoutRoutine_data();
+  void placedControlsFollowTheLayoutRoutine();
+  void dragStopsAtTheLimitsAndPanesMeetTheBar_data();
+  void dragStopsAtTheLimitsAndPanesMeetTheBar();
+  void ghostFollowsOnlyDuringTheDrag();
+  void narrowingPushesTheVerticalBarLeft();
+  void windowSnapsBackToTheSmallestLayoutSize();
+  void pathsAreFittedAgainAfterAResize();
+};
+
+void LayoutTest::placedControlsFollowTheLayoutRoutine_data() {
+  QTest::addColumn<QSize>("size");
+  QTest::newRow("smallest") << QSize(600, 467);
+  QTest::newRow("ordinary") << QSize(1000, 600);
+  QTest::newRow("screen") << QSize(1280, 800);
+  QTest::newRow("odd") << QSize(777, 531);
+}
+
+void LayoutTest::placedControlsFollowTheLayoutRoutine() {
+  QFETCH(QSize, size);
+  WindowFixture f;
+  f.window->resize(size);
+  QTest::qWait(20);
+  WindowLayoutApplier& layout = *f.window->windowLayout();
+  QWidget* central = f.window->centralWidget();
+  QCOMPARE(layout.dpi(), 96);
+  const int W = central->width() * 15;
+  const int H = central->height() * 15;
+  QCOMPARE(layout.clientWidth(), W);
+  QCOMPARE(layout.clientHeight(), H);
+
+  // The same routine on its own, from the design geometry with SBar docked along the bottom.
+  settings::LayoutControls input;
+  input.sbar = {0, H - input.sbar.height, W, input.sbar.height};
+  input.sbarInf.width = layout.lastLayout().controls.sbarInf.width;  // widened to its text
+  input.sbarPanelWidths[0] = layout.lastLayout().controls.sbarPanelWidths[0];
+  const settings::WindowLayout expected = settings::LayOutWindow(input, W, H);
+  QCOMPARE(layout.lastLayout().cellPitch, (W - 240) / 32);
+
+  for (const auto& placed : expected.Placed()) {
+    QWidget* w = f.find(QString::fromStdString(placed.name));
+    QVERIFY2(w, placed.name.c_str());
+    // Edges are converted, so controls that meet in twips meet in pixels.
+    const QRect want(Px(placed.rect.left), Px(placed.rect.top),
+                     Px(placed.rect.left + placed.rect.width) - Px(placed.rect.left),
+                     Px(placed.rect.top + placed.rect.height) - Px(placed.rect.top));
+    // (LblInfo shrinks to its text only while a bold suffix follows it; no file, no suffix.)
+    QVERIFY2(OnClient(w, central) == want,
+             qPrintable(QStringLiteral("%1: %2,%3 %4x%5, expected %6,%7 %8x%9")
+                            .arg(QString::fromStdString(placed.name))
+                            .arg(OnClient(w, central).x()).arg(OnClient(w, central).y())
+                            .arg(w->width()).arg(w->height())
+                            .arg(want.x()).arg(want.y()).arg(want.width()).arg(want.height())));
+  }
+  // The status bar runs along the bottom; its panels 1 and 3 keep their widths, 2 takes the rest.
+  QCOMPARE(f.find(QStringLiteral("SBar"))->geometry().bottom(), central->height() - 1);
+  QCOMPARE(f.find(QStringLiteral("SBarName"))->width(), Px(expected.controls.sbarPanelWidths[2]));
+}
+
+void LayoutTest::dragStopsAtTheLimitsAndPanesMeetTheBar_data() {
+  QTest::addColumn<int>("bar");
+  QTest::addColumn<int>("move");      // the mouse along the bar's axis, pixels from the bar's edge
+  QTest::addColumn<int>("expected");  // twips; negative: measured from the client's far edge
+  QTest::newRow("vertical far left") << int(Bar::Vertical) << -3000 << 500;
+  QTest::newRow("vertical far right") << int(Bar::Vertical) << 3000 << -3850;
+  QTest::newRow("vertical a little") << int(Bar::Vertical) << 40 << 4500 + 40 * 15;  // the ghost's left is the bar's left + the mouse x
+  QTest::newRow("horizontal to the top") << int(Bar::Horizontal) << -3000 << 1420;
+  QTest::newRow("horizontal to the bottom") << int(Bar::Horizontal) << 3000 << -1450;
+  QTest::newRow("horizontal a little") << int(Bar::Horizontal) << -30 << 3000 - 30 * 15;
+}
+
+void LayoutTest::dragStopsAtTheLimitsAndPanesMeetTheBar() {
+  QFETCH(int, bar);
+  QFETCH(int, move);
+  QFETCH(int, expected);
+  WindowFixture f;
+  WindowLayoutApplier& layout = *f.window->windowLayout();
+  const bool vertical = bar == int(Bar::Vertical);
+  SplitterBar* pressed = vertical ? layout.verticalBar() : layout.horizontalBar();
+  const int far = vertical ? layout.clientWidth() : layout.clientHeight();
+  if (expected < 0) expected += far;
+
+  const QPoint start(0, 0);
+  const QPoint end = vertical ? QPoint(move, 0) : QPoint(0, move);
+  QTest::mousePress(pressed, Qt::LeftButton, {}, start);
+  QTest::mouseMove(pressed, end);
+  QTest::mouseRelease(pressed, Qt::LeftButton, {}, end);
+  QCOMPARE(vertical ? layout.splitterLeft() : layout.splitterTop(), expected);
+  QVERIFY(!layout.isDraggingSplitter());
+
+  QWidget* central = f.window->centralWidget();
+  const QRect list = OnClient(f.find(QStringLiteral("List")), central);
+  const QRect txt = OnClient(f.find(QStringLiteral("Txt")), central);
+  const QRect pic1 = OnClient(layout.verticalBar(), central);
+  const QRect pic3 = OnClient(layout.horizontalBar(), central);
+  const QRect help = OnClient(f.find(QStringLiteral("LblHelp")), central);
+  // The panes meet the bars exactly: List ends at Pic1's left, Txt starts at its right edge,
+  // both start below Pic3, and the help pane ends at Pic3's top.
+  QCOMPARE(list.x() + list.width(), pic1.x());
+  QCOMPARE(txt.x(), pic1.x() + pic1.width());
+  QCOMPARE(list.y(), pic3.y() + pic3.height());
+  QCOMPARE(txt.y(), pic3.y() + pic3.height());
+  QCOMPARE(help.y() + help.height(), pic3.y());
+  QCOMPARE(vertical ? pic1.x() : pic3.y(), Px(expected));
+  QCOMPARE(pic1.width(), 2);
+  QCOMPARE(pic3.height(), 2);
+  // The lower panes still reach the status bar.
+  QCOMPARE(list.y() + list.height(), f.find(QStringLiteral("SBar"))->y());
+}
+
+void LayoutTest::ghostFollowsOnlyDuringTheDrag() {
+  WindowFixture f;
+  WindowLayoutApplier& layout = *f.window->windowLayout();
+  SplitterBar* pic1 = layout.verticalBar();
+  SplitterBar* pic2 = layout.verticalGhost();
+  QCOMPARE(pic1->cursor().shape(), Qt::SplitHCursor);
+  QCOMPARE(layout.horizontalBar()->cursor().shape(), Qt::SplitVCursor);
+  QVERIFY(!pic2->isVisible());
+  const QRect listBefore = f.find(QStringLiteral("List"))->geometry();
+
+  // Any button starts the drag; the ghost starts 20 twips lower and 20 shorter than the bar.
+  QTest::mousePress(pic1, Qt::RightButton, {}, QPoint(0, 10));
+  QVERIFY(layout.isDraggingSplitter());
+  QVERIFY(pic2->isVisible());
+  QVERIFY(pic1->isAway());
+  const settings::Rect bar = layout.lastLayout().controls.pic1;
+  QCOMPARE(layout.verticalGhostTwips(), (settings::Rect{bar.left, bar.top + 20, 45, bar.height - 20}));
+
+  QTest::mouseMove(pic1, QPoint(60, 10));
+  QCOMPARE(layout.verticalGhostTwips().left, 4500 + 60 * 15);
+  QCOMPARE(pic2->x(), (4500 + 60 * 15) / 15);
+  // Until the drop the panes stay where they were.
+  QCOMPARE(f.find(QStringLiteral("List"))->geometry(), listBefore);
+  QCOMPARE(layout.splitterLeft(), 4500);
+
+  QTest::mouseRelease(pic1, Qt::RightButton, {}, QPoint(60, 10));
+  QVERIFY(!pic2->isVisible());
+  QVERIFY(!pic1->isAway());
+  QCOMPARE(layout.splitterLeft(), 4500 + 60 * 15);
+  QCOMPARE(f.find(QStringLiteral("List"))->width(), (4500 + 60 * 15) / 15);
+
+  // The horizontal ghost: 30 right of the bar, 40 narrower, its own 45 high.
+  SplitterBar* pic3 = layout.horizontalBar();
+  QTest::mousePress(pic3, Qt::LeftButton, {}, QPoint(100, 1));
+  const settings::Rect hbar = layout.lastLayout().controls.pic3;
+  QCOMPARE(layout.horizontalGhostTwips(), (settings::Rect{hbar.left + 30, hbar.top, hbar.width - 40, 45}));
+  QVERIFY(layout.horizontalGhost()->isVisible());
+  QTest::mouseRelease(pic3, Qt::LeftButton, {}, QPoint(100, 1));
+  QVERIFY(!layout.horizontalGhost()->isVisible());
+  QCOMPARE(layout.splitterTop(), 3000);
+}
+
+void LayoutTest::narrowingPushesTheVerticalBarLeft() {
+  WindowFixture f;
+  f.window->resize(1280, 800);
+  QTest::qWait(20);
+  WindowLayoutApplier& layout = *f.window->windowLayout();
+  layout.SetSplitters(14000, 9000);
+  QCOMPARE(layout.splitterLeft(), 14000);
+  QCOMPARE(layout.splitterTop(), 9000);
+  f.window->resize(700, 500);
+  QTest::qWait(20);
+  QCOMPARE(layout.splitterLeft(), layout.clientWidth() - 3850);
+  QCOMPARE(layout.splitterTop(), layout.clientHeight() - 1450);
+  // Growing again leaves the bars where they were pushed.
+  f.window->resize(1280, 800);
+  QTest::qWait(20);
+  QCOMPARE(layout.splitterLeft(), 700 * 15 - 3850);
+}
+
+void LayoutTest::windowSnapsBackToTheSmallestLayoutSize() {
+  WindowFixture f;
+  f.window->resize(300, 200);
+  QTest::qWait(20);
+  const QRect outer = f.window->windowLayout()->OuterGeometryTwips();
+  // 7000 twips is not a whole number of pixels: the window takes the next whole pixel.
+  QCOMPARE(outer.width(), 9000);
+  QVERIFY(outer.height() >= 7000 && outer.height() < 7000 + 15);
+  f.window->resize(650, 400);
+  QTest::qWait(20);
+  // Wide enough, too low: only the height grows back.
+  QCOMPARE(f.window->width(), 650);
+  QCOMPARE(f.window->windowLayout()->OuterGeometryTwips().size(),
+           QSize(f.window->frameGeometry().width() * 15, 467 * 15));
+}
+
+void LayoutTest::pathsAreFittedAgainAfterAResize() {
+  WindowFixture f;
+  f.window->resize(1280, 800);
+  QTest::qWait(20);
+  // Both files deep in folders, so that a narrow window cannot show their whole paths.
+  const QString deep = f.dir.filePath(QStringLiteral("Игры/Jagged Alliance 2 Gold/Data-1.13/NPCData/Оригинал"));
+  QVERIFY(QDir().mkpath(deep));
+  const QString npc = deep + QStringLiteral("/057.NPC");
+  const QString edt = deep + QStringLiteral("/057.EDT");
+  QVERIFY(QFile::copy(QStringLiteral(ZELKOR_REALDATA "/ja2-en-vanilla-slf/057.NPC"), npc));
+  QVERIFY(QFile::copy(QStringLiteral(ZELKOR_REALDATA "/ja2-en-vanilla-slf/057.EDT"), edt));
+  f.Open(npc);
+  DialoguePane* pane = f.window->dialoguePane();
+  f.dialogs.QueueOpenPath(edt);
+  pane->OpenCommand();
+  QCOMPARE(pane->file().path, edt.toStdString());
+
+  QVERIFY(f.pathPanel().endsWith(QStringLiteral("057.NPC")));
+  const QString wideNpc = f.pathPanel();
+  const QString wideEdt = pane->filePanelText();
+  QCOMPARE(wideEdt, edt);
+
+  f.window->resize(600, 467);
+  QTest::qWait(20);
+  const QString narrowNpc = f.pathPanel();
+  const QString narrowEdt = pane->filePanelText();
+  QVERIFY2(narrowNpc.size() < wideNpc.size(), qPrintable(narrowNpc));
+  QVERIFY2(narrowEdt.size() < wideEdt.size(), qPrintable(narrowEdt));
+  QVERIFY(narrowNpc.endsWith(QStringLiteral("...") + QDir::separator() + QStringLiteral("057.NPC")) ||
+          narrowNpc.endsWith(QStringLiteral(".../057.NPC")));
+  QVERIFY(narrowEdt.endsWith(QStringLiteral(".../057.EDT")));
+  // Each shortened text fits its panel.
+  auto* pathLabel = f.find<QLabel>(QStringLiteral("SBarPath"));
+  QVERIFY(pathLabel->fontMetrics().horizontalAdvance(narrowNpc) <= pathLabel->width());
+  auto* edtLabel = f.find<QLabel>(QStringLiteral("SBarDPanel3"));
+  QVERIFY(edtLabel->fontMetrics().horizontalAdvance(narrowEdt) <= edtLabel->width());
+
+  // Wide again: the whole paths come back.
+  f.window->resize(1280, 800);
+  QTest::qWait(20);
+  QCOMPARE(f.pathPanel(), wideNpc);
+  QCOMPARE(pane->filePanelText(), wideEdt);
+}
+
+QTEST_MAIN(LayoutTest)
+#include "LayoutTest.moc"
