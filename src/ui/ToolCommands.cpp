@@ -74,8 +74,9 @@ void MainWindow::EditByte(int cell) {
 }
 
 void MainWindow::ShowHelpFile() {
-  const QString path = Q(npcfile::AddTrailingSeparator(programFolder_.toStdString())) + QStringLiteral("Zelkor.hlp");
-  if (npcfile::FileExists(path.toStdString())) {
+  const QString path = helpFile ? helpFile()
+                                : Q(npcfile::AddTrailingSeparator(programFolder_.toStdString())) + QStringLiteral("Zelkor.hlp");
+  if (!path.isEmpty() && npcfile::FileExists(path.toStdString())) {
     const QUrl url = QUrl::fromLocalFile(path);
     if (openUrl ? openUrl(url) : QDesktopServices::openUrl(url)) return;
   }
