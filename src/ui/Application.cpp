@@ -11,8 +11,10 @@
 #include "settings/SettingsCorrections.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsNumbers.h"
+#include "ui/AppPaths.h"
 #include "ui/LayoutApplier.h"
 #include "ui/MainWindow.h"
+#include "ui/OptionsCommand.h"
 #include "ui/QtUserDialogs.h"
 #include "ui/StartupCommandLine.h"
 
@@ -66,6 +68,8 @@ int RunEditor(int argc, char** argv) {
   MainWindow window(dialogs);
   window.SetProgramFolder(QString::fromStdString(platform::ExecutableDir()));
   ConnectSettingsFile(window);
+  UseAppPaths(window, ResolveAppPaths(CurrentAppPathsInputs()));
+  ConnectOptionsDialog(window, dialogs, SystemAssociation());
   window.LoadStep(pending);
   window.show();
   // For the start-up benchmark: end as soon as the first frame is on the screen.
