@@ -94,6 +94,7 @@ void UseAppPaths(MainWindow& window, const AppPaths& paths) {
   window.writeSettings = [write = std::move(write), file, paths](const std::string&, const settings::Settings& s) {
     return write && PrepareSettingsFolder(paths) && write(file, s);
   };
+  window.helpFile = [paths] { return FindHelpFile(paths); };
 }
 
 }  // namespace zelkor::ui
