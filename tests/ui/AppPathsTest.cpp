@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QTest>
 
 #include "UiTestSupport.h"
@@ -46,6 +47,7 @@ class AppPathsTest : public QObject {
   void helpFileIsLookedForInOrder();
   void environmentNamesTheHome();
   void mainWindowKeepsItsSettingsInTheChosenFile();
+  void helpCommandOpensTheFileFound();
 };
 
 
@@ -178,6 +180,33 @@ void AppPathsTest::mainWindowKeepsItsSettingsInTheChosenFile() {
   QVERIFY(again.settings().showHints);
   QVERIFY(!again.settings().askBeforeReplace);
   QVERIFY(dialogs.asked().empty());
+}
+
+void AppPathsTest::helpCommandOpensTheFileFound() {
+  QTemporaryDir dir;
+  AppPathsInputs in;
+  in.executableDir = dir.filePath("usr/bin");
+  in.executableBaseName = "zelkor";
+  in.configFolder = dir.filePath("config");
+  in.dataFolder = dir.filePath("data");
+  in.locationCheck = ReadOnlyBelow(dir.filePath("usr"));
+  zelkor::ui::testing::ScriptedUserDialogs dialogs;
+  MainWindow window(dialogs);
+  UseAppPaths(window, ResolveAppPaths(in));
+  QList<QUrl> opened;
+  window.openUrl = [&](const QUrl& url) {
+    opened << url;
+    return true;
+  };
+  window.ShowHelpFile();
+  QVERIFY(opened.isEmpty());
+  QCOMPARE(dialogs.messageTexts(), QStringList{"Не удается найти файл справки Zelkor.hlp\n"
+                                               "Этот файл должен быть в папке с запускаемой програмой"});
+  // Installed beside the program's shared data, not in the list folder.
+  Touch(dir.filePath("usr/share/zelkor/Zelkor.hlp"));
+  window.ShowHelpFile();
+  QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(dir.filePath("usr/share/zelkor/Zelkor.hlp"))});
+  QCOMPARE(dialogs.asked().size(), std::size_t(1));
 }
 
 QTEST_MAIN(AppPathsTest)
