@@ -110,6 +110,8 @@ class MainWindow : public QMainWindow {
   void ShowHelpFile();
   void ShowAbout();
   void ShowCodeList(semantics::CodeKind kind);
+  // The program-wide switches were changed (the options dialog): the hints follow at once.
+  void SwitchesChanged() { UpdateToolTips(); }
 
   // --- hooks for the dialogue pane; all empty until it is placed ---
   std::function<bool()> askSaveDialogue;         // false refuses the close request
