@@ -45,9 +45,11 @@ void ConnectOptionsDialog(MainWindow& window, UserDialogs& dialogs, OptionsAssoc
       live.noCloseAnimation = s.noCloseAnimation;
       live.askBeforeReplace = s.askBeforeReplace;
       live.autoShowPhrase = s.autoShowPhrase;
+      w->SwitchesChanged();
     });
     dialog.exec();
     TakeOverSwitches(w->settings(), dialog.settings());
+    w->SwitchesChanged();
   };
 }
 

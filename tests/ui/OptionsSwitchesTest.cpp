@@ -318,6 +318,9 @@ void OptionsSwitchesTest::roundTripThroughSettingsFile() {
 void OptionsSwitchesTest::optionsCommandOfMainWindowChangesItsSettings() {
   WindowFixture w;
   ConnectOptionsDialog(*w.window, w.dialogs, OptionsAssociation{});
+  w.Open(WriteFile(w.dir, "ED.npc", DistinctRecords()));
+  QVERIFY(w.window->IsRecordShown());
+  QVERIFY(w.slider()->toolTip().isEmpty());
   w.window->settings().npcPath = "kept";
   bool seenImmediately = false;
   QString caption;
@@ -330,8 +333,9 @@ void OptionsSwitchesTest::optionsCommandOfMainWindowChangesItsSettings() {
       auto* b = options->findChild<QCheckBox*>(name);
       QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(7, b->height() / 2));
     }
+    // The hints follow the box while the dialog is still open; the dialogue-file choice does not.
     seenImmediately = w.window->settings().showHints && w.window->settings().noCloseAnimation &&
-                      !w.window->settings().rememberDialoguePath;
+                      !w.window->settings().rememberDialoguePath && !w.slider()->toolTip().isEmpty();
     QTest::mouseClick(options->findChild<QPushButton*>("ComOK"), Qt::LeftButton);
   });
   w.action("nOptions")->trigger();
