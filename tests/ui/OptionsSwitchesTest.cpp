@@ -3,6 +3,7 @@
 // shrinking, the round trip through a real settings file and the Options command of the
 // main window.
 #include <QGroupBox>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -56,6 +57,7 @@ class OptionsSwitchesTest : public QObject {
   void pagesShowTheirOwnControls();
   void placementCentresAndKeepsOnScreen_data();
   void placementCentresAndKeepsOnScreen();
+  void shownDialogIsPlacedOverTheMainWindow();
   void closesAtOnceWithoutAnimationAndShrinksWithIt();
   void roundTripThroughSettingsFile();
   void optionsCommandOfMainWindowChangesItsSettings();
@@ -254,6 +256,19 @@ void OptionsSwitchesTest::placementCentresAndKeepsOnScreen() {
   const QRect r = Options::Placement(main, QSize(360, 240), QRect(0, 0, 1280, 800), 96);
   QCOMPARE(r.topLeft(), expected);
   QCOMPARE(r.size(), QSize(360, 240));
+}
+
+void OptionsSwitchesTest::shownDialogIsPlacedOverTheMainWindow() {
+  for (const QPoint mainAt : {QPoint(40, 30), QPoint(-2000, 30)}) {
+    OptionsFixture f;
+    f.main.move(mainAt);
+    f.Show();
+    QScreen* screen = f.options->screen();
+    const QRect expected = Options::Placement(f.main.frameGeometry(), f.options->frameGeometry().size(),
+                                              screen->availableGeometry(), screen->logicalDotsPerInch());
+    QCOMPARE(f.options->frameGeometry().topLeft(), expected.topLeft());
+    QVERIFY(screen->availableGeometry().contains(f.options->frameGeometry()));
+  }
 }
 
 void OptionsSwitchesTest::closesAtOnceWithoutAnimationAndShrinksWithIt() {
