@@ -34,6 +34,9 @@ QMessageBox::StandardButton ToQt(Answer a) {
 // Sets up a QFileDialog from a request; the dialog is non-native so that the filter labels
 // ("Buka: АВ") are shown exactly as given and the chosen entry can be read back.
 void Configure(QFileDialog& dlg, const FileDialogRequest& r) {
+  // Options first: changing them later fills the filter list anew and loses the preselection.
+  dlg.setOption(QFileDialog::DontUseNativeDialog, true);
+  dlg.setOption(QFileDialog::HideNameFilterDetails, true);  // show "Buka: АВ", not its pattern
   dlg.setWindowTitle(r.title);
   dlg.setNameFilters(r.filters);
   if (r.filterIndex >= 0 && r.filterIndex < r.filters.size()) dlg.selectNameFilter(r.filters[r.filterIndex]);
@@ -43,8 +46,12 @@ void Configure(QFileDialog& dlg, const FileDialogRequest& r) {
     dlg.setDirectory(info.isDir() ? info.absoluteFilePath() : info.absolutePath());
   }
   if (!r.fileName.isEmpty()) dlg.selectFile(r.fileName);
-  dlg.setOption(QFileDialog::DontUseNativeDialog, true);
-  dlg.setOption(QFileDialog::HideNameFilterDetails, true);  // show "Buka: АВ", not its pattern
+}
+
+// The label a filter entry shows with its details hidden: "Buka: АВ" of "Buka: АВ (*.npc)".
+QString FilterLabel(const QString& filter) {
+  const qsizetype open = filter.lastIndexOf(QStringLiteral(" ("));
+  return open > 0 && filter.endsWith(QLatin1Char(')')) ? filter.left(open) : filter;
 }
 
 FileDialogResult Run(QFileDialog& dlg, const FileDialogRequest& r) {
@@ -52,7 +59,15 @@ FileDialogResult Run(QFileDialog& dlg, const FileDialogRequest& r) {
   if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return result;
   result.accepted = true;
   result.path = QDir::toNativeSeparators(dlg.selectedFiles().front());
-  result.filterIndex = std::max<qsizetype>(0, r.filters.indexOf(dlg.selectedNameFilter()));
+  // The dialog answers with the entry as set or as shown; either names the same entry.
+  const QString chosen = dlg.selectedNameFilter();
+  result.filterIndex = r.filterIndex;
+  for (qsizetype i = 0; i < r.filters.size(); ++i) {
+    if (r.filters[i] == chosen || FilterLabel(r.filters[i]) == chosen) {
+      result.filterIndex = static_cast<int>(i);
+      break;
+    }
+  }
   return result;
 }
 

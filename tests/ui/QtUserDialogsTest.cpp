@@ -1,0 +1,103 @@
+// The real dialogs: what the user is shown and how the answer comes back, driven by a timer
+// that plays the user while the dialog runs its own loop.
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include "UiTestSupport.h"
+#include "ui/QtUserDialogs.h"
+
+using namespace zelkor::ui;
+using namespace zelkor::ui::testing;
+
+class QtUserDialogsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void questionButtonsMapToAnswers_data();
+  void questionButtonsMapToAnswers();
+  void openDialogShowsTheRequestAndReturnsThePickAndFilter();
+  void cancelledSaveDialogIsNotAccepted();
+};
+
+namespace {
+// Acts on the dialog once it is up, looking again every 20 ms for up to five seconds.
+template <typename T>
+void WhenShown(std::function<void(T*)> act, int triesLeft = 250) {
+  QTimer::singleShot(20, [act, triesLeft] {
+    if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget()); w && w->isVisible()) act(w);
+    else if (triesLeft > 0) WhenShown<T>(act, triesLeft - 1);
+  });
+}
+}  // namespace
+
+void QtUserDialogsTest::questionButtonsMapToAnswers_data() {
+  QTest::addColumn<int>("buttons");
+  QTest::addColumn<int>("press");
+  QTest::addColumn<int>("answer");
+  QTest::newRow("yes") << int(Buttons::YesNoCancel) << int(QMessageBox::Yes) << int(Answer::Yes);
+  QTest::newRow("no") << int(Buttons::YesNoCancel) << int(QMessageBox::No) << int(Answer::No);
+  QTest::newRow("cancel") << int(Buttons::YesNoCancel) << int(QMessageBox::Cancel) << int(Answer::Cancel);
+  QTest::newRow("yes of two") << int(Buttons::YesNo) << int(QMessageBox::Yes) << int(Answer::Yes);
+  QTest::newRow("ok") << int(Buttons::Ok) << int(QMessageBox::Ok) << int(Answer::Ok);
+}
+
+void QtUserDialogsTest::questionButtonsMapToAnswers() {
+  QFETCH(int, buttons);
+  QFETCH(int, press);
+  QFETCH(int, answer);
+  QtUserDialogs dialogs;
+  QString title, text;
+  WhenShown<QMessageBox>([&](QMessageBox* box) {
+    title = box->windowTitle();
+    text = box->text();
+    box->button(QMessageBox::StandardButton(press))->click();
+  });
+  const Answer a = dialogs.Ask(nullptr, "Zelkor", "Сохранть новый NPC файл?", MessageIcon::Question,
+                               static_cast<Buttons>(buttons), Answer::Yes);
+  QCOMPARE(int(a), answer);
+  QCOMPARE(title, QStringLiteral("Zelkor"));
+  QCOMPARE(text, QStringLiteral("Сохранть новый NPC файл?"));
+}
+
+void QtUserDialogsTest::openDialogShowsTheRequestAndReturnsThePickAndFilter() {
+  QTemporaryDir dir;
+  const QString path = WriteFile(dir, "057.npc", DistinctRecords());
+  FileDialogRequest r;
+  r.title = "ИЗМЕНЕНИЕ ФОРМАТА NPC ФАЙЛА";
+  r.filters = {"Buka: АВ (*.npc)", "Ja2:eng.,UB:eng.&rus. (*.npc)"};
+  r.filterIndex = 1;
+  r.initialDir = path;  // a file: the dialog starts in its folder
+  r.mustExist = true;
+  QString title, selected, folder;
+  WhenShown<QFileDialog>([&](QFileDialog* d) {
+    title = d->windowTitle();
+    selected = d->selectedNameFilter();
+    folder = d->directory().absolutePath();
+    d->selectNameFilter(r.filters[0]);
+    d->selectFile(path);
+    static_cast<QDialog*>(d)->accept();
+  });
+  QtUserDialogs dialogs;
+  const FileDialogResult result = dialogs.OpenFile(nullptr, r);
+  QCOMPARE(title, r.title);
+  QCOMPARE(selected, QStringLiteral("Ja2:eng.,UB:eng.&rus."));  // preselected, shown without its pattern
+  QCOMPARE(folder, QDir(dir.path()).absolutePath());
+  QVERIFY(result.accepted);
+  QCOMPARE(QFileInfo(result.path).canonicalFilePath(), QFileInfo(path).canonicalFilePath());
+  QCOMPARE(result.filterIndex, 0);
+}
+
+void QtUserDialogsTest::cancelledSaveDialogIsNotAccepted() {
+  FileDialogRequest r;
+  r.title = "СОХРАНИТЬ NPC ФАЙЛ КАК...";
+  r.filters = {"*.NPC (*.npc)", "Все файлы (*)"};
+  WhenShown<QFileDialog>([](QFileDialog* d) { d->reject(); });
+  QtUserDialogs dialogs;
+  QVERIFY(!dialogs.SaveFile(nullptr, r).accepted);
+}
+
+QTEST_MAIN(QtUserDialogsTest)
+#include "QtUserDialogsTest.moc"
