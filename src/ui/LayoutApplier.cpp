@@ -54,6 +54,7 @@ WindowLayoutApplier::WindowLayoutApplier(QMainWindow& window, QWidget& central)
   lblInfo_ = central_.findChild<QLabel*>(QStringLiteral("LblInfo"));
   lblSize_ = central_.findChild<QLabel*>(QStringLiteral("LblSize"));
   tbar_ = central_.findChild<QToolBar*>(QStringLiteral("TBar"));
+  slider_ = central_.findChild<QWidget*>(QStringLiteral("Slider"));
   // The dialogue pane keeps its widgets, but they are placed one by one like every other
   // control: its own stacking layout has to go.
   if (auto* txt = central_.findChild<QWidget*>(QStringLiteral("Txt"))) {
@@ -164,6 +165,9 @@ void WindowLayoutApplier::Place(const settings::WindowLayout& layout) {
       r.translate(-paneOrigin);
     else if (!IsCell(targets_[i].name) && w->parentWidget() && w->parentWidget() != &central_)
       r.translate(-w->parentWidget()->mapTo(&central_, QPoint(0, 0)));
+    // The selector reaches past both edges to hide a track bar's end margins; a Qt slider has
+    // none and would lose half its handle there, so it ends at the client area's edges.
+    if (w == slider_) r = r.intersected(QRect(QPoint(0, r.top()), QSize(central_.width(), r.height())));
     SetGeometry(w, r);
   }
   FitToolBar();

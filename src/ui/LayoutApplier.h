@@ -116,6 +116,7 @@ class WindowLayoutApplier : public QObject {
   QPointer<QLabel> lblInfo_;
   QPointer<QLabel> lblSize_;
   QPointer<QToolBar> tbar_;
+  QPointer<QWidget> slider_;
   std::optional<std::pair<QMargins, int>> tbarMargins_;  // the toolbar's own spacing
   SplitterBar* pic1_ = nullptr;
   SplitterBar* pic2_ = nullptr;

@@ -82,9 +82,11 @@ void LayoutTest::placedControlsFollowTheLayoutRoutine() {
     QWidget* w = f.find(QString::fromStdString(placed.name));
     QVERIFY2(w, placed.name.c_str());
     // Edges are converted, so controls that meet in twips meet in pixels.
-    const QRect want(Px(placed.rect.left), Px(placed.rect.top),
-                     Px(placed.rect.left + placed.rect.width) - Px(placed.rect.left),
-                     Px(placed.rect.top + placed.rect.height) - Px(placed.rect.top));
+    QRect want(Px(placed.rect.left), Px(placed.rect.top),
+               Px(placed.rect.left + placed.rect.width) - Px(placed.rect.left),
+               Px(placed.rect.top + placed.rect.height) - Px(placed.rect.top));
+    // The selector is cut to the client area, so that its handle shows whole at both ends.
+    if (placed.name == "Slider") want = want.intersected(QRect(0, want.top(), central->width(), want.height()));
     // (LblInfo shrinks to its text only while a bold suffix follows it; no file, no suffix.)
     QVERIFY2(OnClient(w, central) == want,
              qPrintable(QStringLiteral("%1: %2,%3 %4x%5, expected %6,%7 %8x%9")
