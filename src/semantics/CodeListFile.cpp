@@ -81,14 +81,20 @@ std::string CodeListPath(std::string_view folder, CodeKind kind) {
   return path;
 }
 
-CodeListFolder::CodeListFolder(std::string folder) : folder_(std::move(folder)) {
+CodeListFolder::CodeListFolder(std::string folder, ListPresence presence)
+    : folder_(std::move(folder)) {
   for (CodeKind kind : kAllCodeKinds) {
     paths_[Index(kind)] = CodeListPath(folder_, kind);
     fsPaths_[Index(kind)] = platform::ToFsPath(paths_[Index(kind)]);
   }
+  if (presence == ListPresence::Snapshot) {
+    for (CodeKind kind : kAllCodeKinds) present_[Index(kind)] = Present(kind);
+    snapshot_ = true;
+  }
 }
 
 bool CodeListFolder::Present(CodeKind kind) const {
+  if (snapshot_) return present_[Index(kind)];
   std::error_code ec;
   const auto status = std::filesystem::status(fsPaths_[Index(kind)], ec);
   // A plain file (hidden and read-only ones included); a pipe or device of that name would

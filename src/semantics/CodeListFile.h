@@ -21,11 +21,16 @@ std::string_view CodeListFileName(CodeKind kind);
 // The full path of a kind's list file in folder.
 std::string CodeListPath(std::string_view folder, CodeKind kind);
 
-// The list folder with the seven paths built once, so that a lookup costs one existence
-// check and no path building.
+// When the presence of the list files is looked at: at every lookup (the editor, where the user
+// may add or remove a list while it runs), or once when the folder is opened (batch runs of
+// the command-line tool, which describe thousands of records in a moment).
+enum class ListPresence { EveryLookup, Snapshot };
+
+// The list folder with the seven paths built once, so that a lookup costs at most one
+// existence check and no path building.
 class CodeListFolder {
  public:
-  explicit CodeListFolder(std::string folder);
+  explicit CodeListFolder(std::string folder, ListPresence presence = ListPresence::EveryLookup);
 
   const std::string& Folder() const { return folder_; }
   const std::string& Path(CodeKind kind) const { return paths_[Index(kind)]; }
@@ -37,6 +42,8 @@ class CodeListFolder {
   std::string folder_;
   std::array<std::string, 7> paths_;
   std::array<std::filesystem::path, 7> fsPaths_;
+  bool snapshot_ = false;
+  std::array<bool, 7> present_{};
 };
 
 // --- Readers -------------------------------------------------------------------------------

@@ -281,6 +281,16 @@ FieldDescription DescribeField(std::string_view recordHex, int field, std::strin
   return DescribeWith(recordHex, field, fileType, names, nullptr);
 }
 
+FieldDescription DescribeField(const RecordBytes& record, int field, std::string_view fileType,
+                               const CodeListFolder& lists) {
+  if (field == kNoRecordField) return Warning("Запись не существует");
+  if (IsEmptyRecord(record)) return Warning("Запись пустая");
+  const int start = FieldStart(field);
+  if (start < 0) return {};
+  Names names(lists);
+  return Describe(record, start, fileType, names);
+}
+
 HelpShowResult HelpShow(std::string_view recordHex, std::string_view fileType, int recordIndex, int field,
                         const CodeListFolder& lists) {
   const int recordCount = fileType == "ja" ? 49 : 50;

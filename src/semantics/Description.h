@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "semantics/CodeListFile.h"
+#include "semantics/RecordField.h"
 
 namespace zelkor::semantics {
 
@@ -30,6 +31,11 @@ std::string FieldValueName(int field, int value, const CodeListFolder& lists);
 // "Запись не существует", a record of 32 zero bytes "Запись пустая". A record text that is not
 // 64 hexadecimal digits gives the Hex => Dec conversion error as a warning.
 FieldDescription DescribeField(std::string_view recordHex, int field, std::string_view fileType,
+                               const CodeListFolder& lists);
+
+// The same for a record already parsed, so that batch callers describing every field of a
+// record parse it once rather than once a field.
+FieldDescription DescribeField(const RecordBytes& record, int field, std::string_view fileType,
                                const CodeListFolder& lists);
 
 // What the record view does for one field: the description, and for the phrase field the

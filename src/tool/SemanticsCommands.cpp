@@ -128,7 +128,7 @@ struct DescribeOptions {
 
 void RunDescribe(const DescribeOptions& o) {
   if (o.file.empty() == o.hex.empty()) Fail("describe: give either an NPC script file or --hex HEX64");
-  const CodeListFolder lists(ListFolderOr(o.lists));
+  const CodeListFolder lists(ListFolderOr(o.lists), ListPresence::Snapshot);
   std::vector<Entry> entries;
   if (!o.hex.empty()) {
     const bool hexDigits = std::all_of(o.hex.begin(), o.hex.end(), [](unsigned char c) { return std::isxdigit(c); });
@@ -172,7 +172,7 @@ std::vector<std::string> NpcFilesUnder(const std::string& folder) {
 }
 
 void RunLint(const std::vector<std::string>& paths, const std::string& listsOption) {
-  const CodeListFolder lists(ListFolderOr(listsOption));
+  const CodeListFolder lists(ListFolderOr(listsOption), ListPresence::Snapshot);
   bool anyFinding = false;
   bool anyUnreadable = false;
   std::vector<std::string> files;
@@ -185,6 +185,13 @@ void RunLint(const std::vector<std::string>& paths, const std::string& listsOpti
       files.push_back(path);
     }
   }
+  // One buffered write at the end: findings can run to thousands of lines.
+  std::string outText;
+  struct Appender {
+    std::string& text;
+    Appender& operator<<(std::string_view s) { text += s; return *this; }
+    Appender& operator<<(int n) { text += std::to_string(n); return *this; }
+  } out{outText};
   for (const std::string& file : files) {
     const LoadedFile loaded = LoadNpcFile(file);
     if (!loaded.error.empty()) {
@@ -195,17 +202,18 @@ void RunLint(const std::vector<std::string>& paths, const std::string& listsOpti
     const auto& records = loaded.store.records;
     for (int i = 0; i < static_cast<int>(records.size()); ++i) {
       if (records[static_cast<std::size_t>(i)] == npcfile::kEmptyRecord) continue;
-      std::vector<Entry> entries;
-      DescribeRecord(records, loaded.store.fileType, i, lists, entries);
-      for (const Entry& e : entries) {
+      const auto bytes = ParseRecordHex(records[static_cast<std::size_t>(i)]);
+      if (!bytes) continue;  // the store only ever holds 64 hexadecimal digits
+      for (const RecordField& f : RecordFields()) {
+        const FieldDescription d = DescribeField(*bytes, f.start, loaded.store.fileType, lists);
         // A warning, or a bold remark that the value is out of range.
-        if (!e.description.warning && e.description.suffix.empty()) continue;
+        if (!d.warning && d.suffix.empty()) continue;
         anyFinding = true;
-        std::cout << file << ":" << e.record << ":" << e.byte << ": " << e.description.text << e.description.suffix
-                  << "\n";
+        out << file << ":" << i + 1 << ":" << f.start + 1 << ": " << d.text << d.suffix << "\n";
       }
     }
   }
+  std::cout << outText << std::flush;
   if (anyUnreadable) throw CLI::RuntimeError(2);
   if (anyFinding) throw CLI::RuntimeError(1);
 }
