@@ -298,3 +298,48 @@ TEST(HelpShow, APhraseRequestIsFollowedOnlyWithinTheLoadedFile) {
 
 }  // namespace
 }  // namespace zelkor::semantics
+
+namespace zelkor::semantics {
+namespace {
+
+TEST(ListNames, ASnapshotFolderKeepsThePresenceItFoundWhenOpened) {
+  testing::TempFolder folder;
+  folder.Write("Npc.txt", "0=Snapshot\r\n");
+  const CodeListFolder snapshot(folder.Path(), ListPresence::Snapshot);
+  const CodeListFolder live(folder.Path());
+  std::filesystem::remove(folder.File("Npc.txt"));
+  folder.Write("Trigg.txt", "0=Late\r\n");
+  EXPECT_TRUE(snapshot.Present(CodeKind::N));
+  EXPECT_FALSE(snapshot.Present(CodeKind::T));  // added after the snapshot: not seen
+  EXPECT_FALSE(live.Present(CodeKind::N));
+  EXPECT_EQ(FieldValueName(4, 0, live), "Late");
+  EXPECT_EQ(FieldValueName(4, 0, snapshot), "Омерта освобождена");
+}
+
+TEST(DescribeField, AParsedRecordDescribesLikeItsHexText) {
+  testing::TempFolder folder;
+  const CodeListFolder lists(folder.Path());
+  std::mt19937 rng(7);
+  for (int round = 0; round < 400; ++round) {
+    RecordBytes bytes{};
+    for (auto& b : bytes) b = static_cast<std::uint8_t>(round % 4 == 0 ? (rng() % 2) * 0xFF : rng() % 256);
+    std::string hex;
+    for (auto b : bytes) {
+      static constexpr char kDigits[] = "0123456789ABCDEF";
+      hex += kDigits[b >> 4];
+      hex += kDigits[b & 15];
+    }
+    for (const std::string_view fileType : {"ub", "ja"}) {
+      for (int field = 0; field < kRecordByteCount; ++field) {
+        const FieldDescription a = DescribeField(hex, field, fileType, lists);
+        const FieldDescription b = DescribeField(bytes, field, fileType, lists);
+        ASSERT_EQ(a.text, b.text) << hex << " field " << field;
+        ASSERT_EQ(a.suffix, b.suffix) << hex << " field " << field;
+        ASSERT_EQ(a.warning, b.warning) << hex << " field " << field;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zelkor::semantics
