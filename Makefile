@@ -27,7 +27,7 @@ test: build
 	@bash scripts/package-check.sh $(BUILD)
 	@FUZZ_BUILD_JOBS=$(JOBS) bash scripts/fuzz.sh build-fuzz $(FUZZ_SECONDS)
 	@QT_QPA_PLATFORM=offscreen SANITIZE_JOBS=$(JOBS) bash scripts/sanitize.sh build-asan
-	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 300 -j $(JOBS)
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
