@@ -18,10 +18,18 @@ cmake -S "$root" -B "$build" -DZELKOR_SANITIZE=ON -DZELKOR_BUILD_TESTS=ON -DZELK
   -DCMAKE_BUILD_TYPE=Sanitize -DCMAKE_CXX_FLAGS_SANITIZE="-O1 -g1" >/dev/null
 cmake --build "$build" -j "$jobs"
 
-# Leaks are errors. The suppression file names system libraries only (Qt's platform plugins
-# and fontconfig keep caches for the life of the process); our own code is never suppressed.
+# Leaks are errors. The suppression file names system libraries only (see there why); our own
+# code is never suppressed.
 export ASAN_OPTIONS="detect_leaks=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
+export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 
-ctest --test-dir "$build" --output-on-failure -j "$jobs"
+# The core tests as they are. The UI tests with full stack unwinding on every allocation, so
+# that a leak inside Qt's own threads carries the Qt library frames the suppressions match
+# (the quick unwinder stops at the first frame of a library built without frame pointers).
+status=0
+ctest --test-dir "$build" --output-on-failure -j "$jobs" -E '^ui_' || status=1
+ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0" \
+  ctest --test-dir "$build" --output-on-failure -j "$jobs" -R '^ui_' || status=1
+exit $status
