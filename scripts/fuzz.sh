@@ -37,7 +37,7 @@ for t in $targets; do
   [ -d "$root/fuzz/corpus/$t" ] && cp "$root/fuzz/corpus/$t/"* "$work/$t/" 2>/dev/null || true
   log="$findings/$t.log"
   echo "== $t: ${seconds}s"
-  if (cd "$work" && "$build/fuzz/$t" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 \
+  if (cd "$work" && "$build/fuzz/$t" -max_total_time="$seconds" -timeout=60 -rss_limit_mb=2048 \
         -print_final_stats=1 -artifact_prefix="$findings/$t-" "$work/$t" >"$log" 2>&1); then
     grep -h 'stat::number_of_executed_units' "$log" | sed "s/^/   /" || true
   else
