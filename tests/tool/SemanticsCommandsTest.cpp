@@ -364,3 +364,22 @@ TEST_F(SemanticsCommandsTest, EveryRealScriptDescribesAndLintsWithoutCrashing) {
 }
 
 }  // namespace
+
+namespace {
+
+// Without --lists the tool reads and writes the editor's list folder; ZELKOR_HOME names it.
+TEST_F(SemanticsCommandsTest, WithoutListsTheEditorsListFolderIsUsedAndMadeOnExtract) {
+  const fs::path home = dir_ / "home" / "Zelkor";
+  ASSERT_EQ(::setenv("ZELKOR_HOME", home.c_str(), 1), 0);
+  const ToolResult extract = Tool({"extract", "N"});
+  const ToolResult before = Tool({"codes", "N"});
+  std::ofstream(home / "Npc.txt", std::ios::binary | std::ios::trunc) << "7=Mine\r\n";
+  const ToolResult after = Tool({"codes", "N"});
+  ::unsetenv("ZELKOR_HOME");
+  EXPECT_EQ(extract.exitCode, 0) << extract.err;
+  EXPECT_TRUE(fs::exists(home / "Npc.txt"));
+  EXPECT_THAT(before.out, StartsWith("№_0 (00) "));
+  EXPECT_EQ(after.out, "№_7 (07) Mine\n");
+}
+
+}  // namespace
