@@ -55,7 +55,11 @@ WriteResult ReplaceFile(const std::string& linkOrPath, std::string_view bytes) {
   namespace fs = std::filesystem;
   const std::string path = FollowLinks(linkOrPath);
   std::error_code ec;
-  if (fs::is_directory(fs::path(path), ec)) return Failure(WriteStage::Open, EISDIR);
+  const fs::file_status existing = fs::status(fs::path(path), ec);
+  if (fs::is_directory(existing)) return Failure(WriteStage::Open, EISDIR);
+  // A device, pipe or socket under the name is no file to replace: renaming over it would
+  // put a plain file in the place of, say, /dev/null.
+  if (fs::exists(existing) && !fs::is_regular_file(existing)) return Failure(WriteStage::Open, ENOTSUP);
 
   const std::string temp = TempNameBeside(path);
   std::FILE* f = std::fopen(temp.c_str(), "wbx");
