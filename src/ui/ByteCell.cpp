@@ -1,11 +1,33 @@
 #include "ui/ByteCell.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace zelkor::ui {
 
 ClickLabel::ClickLabel(int index, QWidget* parent) : QLabel(parent), index_(index) {
   setMouseTracking(true);
+}
+
+void ClickLabel::SetCellOutline(bool lastInRow) {
+  outline_ = true;
+  lastInRow_ = lastInRow;
+  setFrameShape(QFrame::NoFrame);
+  update();
+}
+
+void ClickLabel::paintEvent(QPaintEvent* event) {
+  QLabel::paintEvent(event);
+  if (!outline_) return;
+  // One line on the left, top and bottom of every cell and on the right of the last one: the
+  // row reads as evenly ruled boxes whatever the rounding of the cell positions.
+  QPainter p(this);
+  p.setPen(palette().color(QPalette::Dark));
+  const QRect r = rect();
+  p.drawLine(r.topLeft(), r.topRight());
+  p.drawLine(r.bottomLeft(), r.bottomRight());
+  p.drawLine(r.topLeft(), r.bottomLeft());
+  if (lastInRow_) p.drawLine(r.topRight(), r.bottomRight());
 }
 
 void ClickLabel::enterEvent(QEnterEvent* event) {

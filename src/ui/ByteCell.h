@@ -10,6 +10,9 @@ class ClickLabel : public QLabel {
  public:
   explicit ClickLabel(int index, QWidget* parent = nullptr);
   int index() const { return index_; }
+  // Byte cells draw their own outline: neighbours overlap by a fraction of a pixel, so a
+  // frame of each cell's own would show doubled or missing lines between them.
+  void SetCellOutline(bool lastInRow);
 
  signals:
   void hovered(int index);
@@ -21,9 +24,12 @@ class ClickLabel : public QLabel {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   int index_;
+  bool outline_ = false;
+  bool lastInRow_ = false;
 };
 
 }  // namespace zelkor::ui

@@ -71,8 +71,7 @@ void MainWindow::BuildWidgets() {
     auto* cell = new ClickLabel(i, frame_);
     cell->setObjectName(QStringLiteral("Lbl%1").arg(i));
     cell->setAlignment(Qt::AlignCenter);
-    cell->setFrameShape(QFrame::Panel);
-    cell->setFrameShadow(QFrame::Raised);
+    cell->SetCellOutline(i == kCellCount - 1);
     cell->setFont(cellFont);
     cell->setAutoFillBackground(true);
     connect(cell, &ClickLabel::hovered, this, &MainWindow::Hover);
