@@ -42,9 +42,15 @@ void DialoguePane::LoadMatchingDialogue(const std::string& npcPath) {
   const fs::path folder = npc.parent_path();
   const std::string derivedPath = (folder / derivedName).string();
   if (!settings_.autoLoadDialogue) {
-    // The next open dialog offers that file; nothing is loaded.
-    file_.path = derivedPath;
-    file_.fileName = derivedName;
+    // The next open dialog offers that file; nothing is loaded. A loaded file keeps its own
+    // path: taking the derived one would make Save write its phrases into the other file.
+    if (file_.HasFile()) {
+      offeredPath_ = derivedPath;
+      offeredName_ = derivedName;
+    } else {
+      file_.path = derivedPath;
+      file_.fileName = derivedName;
+    }
     return;
   }
   if (!AskSaveDialogue()) return;
@@ -60,6 +66,8 @@ void DialoguePane::LoadMatchingDialogue(const std::string& npcPath) {
                      size ? MessageIcon::Exclamation : MessageIcon::Critical);
     return;
   }
+  offeredPath_.clear();
+  offeredName_.clear();
   ShowDialogueFile();
   OnPhraseTextChanged();
 }

@@ -107,14 +107,20 @@ void DialoguePane::OpenCommand() {
   request.title = Q(dialogue::kOpenDialogTitle);
   request.filters = Filters(dialogue::kOpenDialogFilter);
   request.filterIndex = 0;
-  request.initialDir = file_.path.empty() ? (programFolder ? programFolder() : QCoreApplication::applicationDirPath())
-                                          : QString::fromStdString(file_.path);
-  request.fileName = QString::fromStdString(file_.fileName);
+  const bool offered = !offeredPath_.empty();
+  const std::string& startPath = offered ? offeredPath_ : file_.path;
+  request.initialDir = startPath.empty() ? (programFolder ? programFolder() : QCoreApplication::applicationDirPath())
+                                         : QString::fromStdString(startPath);
+  request.fileName = QString::fromStdString(offered ? offeredName_ : file_.fileName);
   request.mustExist = true;
   const FileDialogResult picked = dialogs_.OpenFile(this, request);
   if (!picked.accepted || picked.path.isEmpty()) return;
   const auto kind = dialogue::KindFromOpenFilterIndex(picked.filterIndex);
   const dialogue::OpenResult r = dialogue::OpenDialogueFile(file_, picked.path.toStdString(), kind);
+  if (r.ok()) {
+    offeredPath_.clear();
+    offeredName_.clear();
+  }
   if (!r.ok()) {
     const bool size = r.error == dialogue::OpenError::TooSmall || r.error == dialogue::OpenError::TooLarge;
     dialogs_.Message(this, QString::fromStdString(r.title), QString::fromStdString(r.message),
@@ -131,6 +137,8 @@ void DialoguePane::NewCommand(dialogue::DialogueKind kind) {
   // The kind changes only once the prompt let the command go on.
   if (!AskSaveDialogue()) return;
   dialogue::NewDialogue(file_, kind);
+  offeredPath_.clear();
+  offeredName_.clear();
   SetFilePanel(FilePanelState::New);
   txt_->setReadOnly(false);
   ShowPhrase(0);

@@ -151,6 +151,10 @@ class DialoguePane : public QWidget {
   int beepCount_ = 0;
   QString noticeName_;
   int blinkCount_ = 0;
+  // The derived dialogue file offered by the next open dialog while another file is loaded:
+  // the loaded file keeps its own path, so that saving it never writes over the derived one.
+  std::string offeredPath_;
+  std::string offeredName_;
 
   QToolBar* tbar_ = nullptr;
   QToolButton* open_ = nullptr;

@@ -89,6 +89,7 @@ class DialogueWindowTest : public QObject {
   void automaticLoadByDerivedName();
   void notFoundNoticeBlinksThreeTimes();
   void withoutAutomaticLoadTheNameIsOffered();
+  void offeredNameNeverRedirectsTheLoadedFile();
   void automaticLoadAsksFirstAndRefusesAWrongSize();
   void describedRecordShowsItsPhrase();
   void closingTheWindowAsksForTheDialogue_data();
@@ -189,6 +190,38 @@ void DialogueWindowTest::withoutAutomaticLoadTheNameIsOffered() {
   g.window->settings().dialogueNameFromScript = false;
   g.OpenNpc(Copy(kReal + QStringLiteral("057.NPC"), g.dir, QStringLiteral("057.NPC")));
   QCOMPARE(g.pane->file().path, std::string());
+}
+
+void DialogueWindowTest::offeredNameNeverRedirectsTheLoadedFile() {
+  // An edited dialogue file is open when another NPC file is opened without the automatic
+  // load: the derived file is offered by the open dialog, but Save still writes the open file.
+  WindowFixture f(false);
+  const QString own = Copy(kReal + QStringLiteral("075.EDT"), f.dir, QStringLiteral("075.EDT"));
+  const QString other = Copy(kReal + QStringLiteral("057.EDT"), f.dir, QStringLiteral("057.EDT"));
+  const QByteArray otherBefore = ReadFile(other);
+  f.dialogs.QueueOpenPath(own);
+  f.pane->OpenCommand();
+  QCOMPARE(QString::fromStdString(f.pane->file().path), own);
+  f.pane->textBox()->setFocus();
+  QTest::keyClicks(f.pane->textBox(), QStringLiteral("x"));
+  f.OpenNpc(Copy(kReal + QStringLiteral("057.NPC"), f.dir, QStringLiteral("057.NPC")));
+  QCOMPARE(QString::fromStdString(f.pane->file().path), own);
+  f.pane->SaveCommand();
+  QCOMPARE(ReadFile(other), otherBefore);
+  QVERIFY(ReadFile(own) != ReadFile(kReal + QStringLiteral("075.EDT")));
+  QCOMPARE(f.pane->filePanelText().endsWith(QStringLiteral("075.EDT")), true);
+  // The open dialog offers the derived file, once.
+  f.dialogs.QueueOpenCancel();
+  f.pane->OpenCommand();
+  QCOMPARE(f.dialogs.last()->request.fileName, QStringLiteral("057.EDT"));
+  QCOMPARE(f.dialogs.last()->request.initialDir, other);
+  f.dialogs.QueueOpenPath(other);
+  f.pane->OpenCommand();
+  QCOMPARE(QString::fromStdString(f.pane->file().path), other);
+  f.dialogs.QueueOpenCancel();
+  f.pane->OpenCommand();
+  QCOMPARE(f.dialogs.last()->request.fileName, QStringLiteral("057.EDT"));
+  QCOMPARE(QString::fromStdString(f.pane->file().path), other);
 }
 
 void DialogueWindowTest::automaticLoadAsksFirstAndRefusesAWrongSize() {
