@@ -193,7 +193,11 @@ std::string CodeListFileText(CodeKind kind, std::string_view path, std::time_t w
 ExtractResult ExtractList(CodeKind kind, const std::string& folder,
                           const ConfirmReplace& confirmReplace) {
   ExtractResult result;
-  result.path = CodeListPath(folder, kind);
+  // The first line of the list names the file by its full path, also for a folder given
+  // relative to the working folder.
+  std::error_code absoluteError;
+  const std::filesystem::path full = std::filesystem::absolute(platform::ToFsPath(CodeListPath(folder, kind)), absoluteError);
+  result.path = absoluteError ? CodeListPath(folder, kind) : platform::FromFsPath(full);
   const platform::LocationAccess access = platform::CheckWritableLocation(result.path);
   if (access.readOnly) {
     result.status = ExtractStatus::ReadOnlyLocation;

@@ -34,7 +34,8 @@ void RunInfo(const std::string& path, bool json) {
     out["records"] = store.records.size();
     out["nonEmptyRecords"] = nonEmpty;
     out["type"] = FileTypeText(store.fileType);
-    std::cout << out.dump(2) << "\n";
+    // A path is bytes on disk and need not be UTF-8; such bytes print as U+FFFD.
+    std::cout << out.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
     return;
   }
   std::cout << "file: " << path << "\n"

@@ -263,6 +263,19 @@ TEST(ExtractList, AFailedWriteLeavesTheOldListAsItWas) {
   EXPECT_EQ(missingFolder.message.rfind("Error ", 0), 0u);
 }
 
+TEST(ExtractList, NamesTheListByItsFullPathAlsoForARelativeFolder) {
+  TempFolder folder;
+  std::filesystem::create_directory(folder.File("lists"));
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(folder.Path());
+  const ExtractResult result = ExtractList(CodeKind::A, "lists");
+  std::filesystem::current_path(before);
+  ASSERT_TRUE(result.ok()) << result.message;
+  const std::string full = (std::filesystem::path(folder.Path()) / "lists" / "Action.txt").string();
+  EXPECT_EQ(result.path, full);
+  EXPECT_EQ(ReadAll(full).rfind("; " + full + " Greated: ", 0), 0u);
+}
+
 TEST(ExtractList, ExtractAllOrder) {
   EXPECT_EQ(kExtractAllOrder, (std::array<CodeKind, 7>{CodeKind::R, CodeKind::A, CodeKind::T, CodeKind::I,
                                                        CodeKind::N, CodeKind::Qi, CodeKind::Qo}));

@@ -137,6 +137,16 @@ TEST_F(NpcCommandsTest, InfoReportsLayoutCountsAndType) {
   }
 }
 
+// File names are bytes and need not be UTF-8; the JSON stays valid with U+FFFD in their place.
+TEST_F(NpcCommandsTest, InfoJsonOfAFileNameThatIsNotUtf8) {
+  const std::string path = Make("bad\xff.npc", BukaBytes());
+  const ToolRun json = RunTool({"info", path, "--json"});
+  ASSERT_EQ(json.exitCode, 0) << json.err;
+  const auto j = nlohmann::json::parse(json.out);
+  EXPECT_EQ(j["file"], (dir_ / "bad\xEF\xBF\xBD.npc").string());
+  EXPECT_EQ(j["layout"], "ja");
+}
+
 TEST_F(NpcCommandsTest, InfoRefusesWrongSizesAndMissingFiles) {
   const std::string small = Make("small.npc", std::string(1599, '\0'));
   const std::string big = Make("big.npc", std::string(1601, '\0'));
