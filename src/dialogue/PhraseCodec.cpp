@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 
 #include "npcfile/Cp1251.h"
@@ -11,34 +12,46 @@ namespace {
 
 constexpr std::uint8_t kUndefinedCode = 0x98;
 
-// UTF-8 of every code, built once: decoding a full file is a table walk.
-struct Utf8Table {
-  std::array<std::array<char, 4>, 256> bytes{};
+// What each byte of an entry appends to the phrase, as UTF-8, built once: decoding a full
+// file is a table walk. The code of byte b is b - 1, except 0x01 (code 255) and 0x20 and 0x21
+// (both a space); byte 0 appends nothing and is never looked up.
+struct ByteUtf8Table {
+  std::array<std::uint32_t, 256> bytes{};   // the UTF-8 bytes, first byte lowest
   std::array<std::uint8_t, 256> length{};
-  Utf8Table() {
-    for (int c = 0; c < 256; ++c) {
+  ByteUtf8Table() {
+    for (int b = 1; b < 256; ++b) {
+      std::uint8_t code = static_cast<std::uint8_t>(b - 1);
+      if (b == 0x01) code = 255;
+      else if (b == 0x20 || b == 0x21) code = 32;
       std::string s;
-      npcfile::AppendUtf8(s, CodeToUnicode(static_cast<std::uint8_t>(c)));
-      length[c] = static_cast<std::uint8_t>(s.size());
-      std::copy(s.begin(), s.end(), bytes[c].begin());
+      npcfile::AppendUtf8(s, CodeToUnicode(code));
+      length[b] = static_cast<std::uint8_t>(s.size());
+      for (std::size_t k = 0; k < s.size(); ++k)
+        bytes[b] |= static_cast<std::uint32_t>(static_cast<unsigned char>(s[k])) << (8 * k);
     }
   }
 };
 
-const Utf8Table& Utf8Codes() {
-  static const Utf8Table table;
+const ByteUtf8Table& ByteUtf8() {
+  static const ByteUtf8Table table;
   return table;
 }
 
-// Code of every storable character below U+0500 (-1: none); the few others (quotes, dashes,
-// the euro, the numero sign) are looked up in the code page itself.
+// Code of every storable character that UTF-8 writes in one or two bytes (-1: none), and the
+// unit it is stored as (0: none); the few others (quotes, dashes, the euro, the numero sign)
+// are looked up in the code page itself.
+inline constexpr std::size_t kShortForms = 0x800;
 struct CodeTable {
-  std::array<std::int16_t, 0x500> low{};
+  std::array<std::int16_t, kShortForms> low{};
+  std::array<std::uint16_t, kShortForms> unit{};
   CodeTable() {
     low.fill(-1);
     for (int c = 0; c < 256; ++c) {
       const char32_t cp = CodeToUnicode(static_cast<std::uint8_t>(c));
-      if (cp < low.size() && cp != 0 && cp != 31) low[cp] = static_cast<std::int16_t>(c);
+      if (cp < low.size() && cp != 0 && cp != 31) {
+        low[cp] = static_cast<std::int16_t>(c);
+        unit[cp] = static_cast<std::uint16_t>(c == 32 ? 32 : c + 1);
+      }
     }
   }
 };
@@ -167,50 +180,57 @@ std::string CutToLimit(std::string_view s, std::size_t limit) {
 }
 
 std::string DecodeEntry(std::span<const std::uint8_t> entry) {
-  if (entry.empty()) return {};
-  if (entry[0] == 0 && (entry.size() < 2 || entry[1] == 0)) return {};
-  // Each code takes at most three UTF-8 bytes (plus one spare for the 4-byte copy); entries
-  // of the game's sizes decode on the stack, and the phrase is made once at its final size.
-  const auto& table = Utf8Codes();
-  constexpr std::size_t kStackEntry = 480;
-  char stack[kStackEntry * 3 + 4];
-  std::string heap;
-  char* const buffer = entry.size() <= kStackEntry ? stack : (heap.resize(entry.size() * 3 + 4), heap.data());
-  char* w = buffer;
-  auto emit = [&](std::uint8_t b) {
-    std::uint8_t code;
-    if (b == 0x01) code = 255;
-    else if (b == 0x20 || b == 0x21) code = 32;
-    else code = static_cast<std::uint8_t>(b - 1);
-    if (code < 0x80) {
-      *w++ = static_cast<char>(code);
-    } else {
-      std::memcpy(w, table.bytes[code].data(), 4);  // the buffer has room for the spare byte
-      w += table.length[code];
-    }
-  };
-  // The walk byte by byte, with the common unit (a character, then a zero byte) taken whole:
-  // after it the count of zeros is one, as the byte walk would have it.
   const std::size_t n = entry.size();
+  if (n == 0) return {};
+  if (entry[0] == 0 && (n < 2 || entry[1] == 0)) return {};
+  // The entry is copied with three zero bytes after it: the walk then needs no end test, as
+  // those zeros end it right where the entry ends and add no character. Each code takes at
+  // most three UTF-8 bytes (plus one spare for the 4-byte copy). Entries of the game's sizes
+  // decode on the stack, and the phrase is made once at its final size.
+  constexpr std::size_t kStackEntry = 480;
+  std::uint8_t inStack[kStackEntry + 4];
+  char outStack[kStackEntry * 3 + 4];
+  std::vector<std::uint8_t> inHeap;
+  std::string outHeap;
+  std::uint8_t* in = inStack;
+  char* out = outStack;
+  if (n > kStackEntry) {
+    inHeap.resize(n + 4);
+    outHeap.resize(n * 3 + 4);
+    in = inHeap.data();
+    out = outHeap.data();
+  }
+  std::memcpy(in, entry.data(), n);
+  std::memset(in + n, 0, 4);
+
+  // The byte walk: a zero byte counts towards the three that end the phrase, any other byte
+  // appends its character and starts the count again. So the phrase is every non-zero byte
+  // before the first three zeros in a row; the walk stands on a zero only at the entry's
+  // start, and after a character looks at most three bytes ahead for the next one.
+  const auto& table = ByteUtf8();
+  char* w = out;
   std::size_t i = 0;
-  int zeros = 0;
-  while (i < n) {
-    const std::uint8_t b = entry[i];
-    if (b == 0) {
-      if (++zeros == 3) break;
-      ++i;
-      continue;
-    }
-    emit(b);
-    if (i + 1 < n && entry[i + 1] == 0) {
-      zeros = 1;
+  auto emit = [&](std::uint8_t b) {
+    const std::uint32_t utf8 = table.bytes[b];
+    char piece[4];
+    for (int k = 0; k < 4; ++k) piece[k] = static_cast<char>(utf8 >> (8 * k));
+    std::memcpy(w, piece, 4);  // the buffer has room for the spare bytes
+    w += table.length[b];
+  };
+  if (in[0] == 0) i = 1;  // the first byte is zero, the second is not (an empty entry left above)
+  for (;;) {
+    emit(in[i]);
+    if (in[i + 1] != 0) {
+      i += 1;
+    } else if (in[i + 2] != 0) {
       i += 2;
+    } else if (in[i + 3] != 0) {
+      i += 3;
     } else {
-      zeros = 0;
-      ++i;
+      break;
     }
   }
-  return std::string(buffer, static_cast<std::size_t>(w - buffer));
+  return std::string(out, static_cast<std::size_t>(w - out));
 }
 
 std::vector<std::string> DecodeFile(std::span<const std::uint8_t> bytes, DialogueKind kind) {
@@ -237,35 +257,52 @@ int EntriesToWrite(const std::vector<std::string>& phrases, DialogueKind kind) {
 std::optional<std::string> EncodeFile(const std::vector<std::string>& phrases, DialogueKind kind, int* badIndex) {
   const auto& info = KindInfo(kind);
   const int count = EntriesToWrite(phrases, kind);
-  const auto& codes = Codes();
-  std::string out(static_cast<std::size_t>(count) * info.entrySize, '\0');
+  const auto& units = Codes().unit;
+  const std::size_t entrySize = static_cast<std::size_t>(info.entrySize);
+  std::string out(static_cast<std::size_t>(count) * entrySize, '\0');
+  char* const base = out.data();
   for (int i = 0; i < count && i < static_cast<int>(phrases.size()); ++i) {
     const std::string& p = phrases[i];
-    std::size_t at = static_cast<std::size_t>(i) * info.entrySize;
-    const std::size_t end = at + info.entrySize;
+    const auto* s = reinterpret_cast<const unsigned char*>(p.data());
+    const std::size_t size = p.size();
+    char* d = base + static_cast<std::size_t>(i) * entrySize;
+    char* const end = d + entrySize;
     std::size_t k = 0;
-    while (k < p.size()) {
-      // ASCII and the two-byte forms (Cyrillic) straight from the table; the rest the long way.
-      int code = -1;
-      const auto b = static_cast<unsigned char>(p[k]);
-      if (b < 0x80) {
-        code = codes.low[b];
-        ++k;
-      } else if ((b & 0xE0) == 0xC0 && k + 1 < p.size() && (static_cast<unsigned char>(p[k + 1]) & 0xC0) == 0x80) {
-        const unsigned cp = ((b & 0x1Fu) << 6) | (static_cast<unsigned char>(p[k + 1]) & 0x3Fu);
-        code = cp >= 0x80 ? codes.low[cp] : -1;
-        k += 2;
-      } else if (const auto cp = NextCodePoint(p, k)) {
-        if (const auto c = StorableCode(*cp)) code = *c;
-      }
-      if (code < 0 || at >= end) {
+    while (k < size) {
+      if (d == end) {  // more characters than the entry holds
         if (badIndex) *badIndex = i;
         return std::nullopt;
       }
-      const unsigned unit = code == 32 ? 32u : static_cast<unsigned>(code) + 1u;
-      out[at] = static_cast<char>(unit & 0xFF);
-      out[at + 1] = static_cast<char>(unit >> 8);
-      at += 2;
+      // Every character takes at least one byte of the text, so the next `budget` bytes give
+      // no more characters than the entry has room for: no room test inside.
+      const std::size_t stop = k + std::min(size - k, static_cast<std::size_t>(end - d) / 2);
+      while (k < stop) {
+        // ASCII and the two-byte forms (Cyrillic among them) straight from the table, the
+        // rest the long way. Unit 0 is a character the file cannot hold.
+        unsigned unit = 0;
+        const unsigned b = s[k];
+        if (b < 0x80) {
+          unit = units[b];
+          ++k;
+        } else if (b >= 0xC2 && b < 0xE0 && k + 1 < size && (s[k + 1] & 0xC0) == 0x80) {
+          unit = units[((b & 0x1Fu) << 6) | (s[k + 1] & 0x3Fu)];
+          k += 2;
+        } else if (const auto cp = NextCodePoint(p, k)) {
+          if (const auto c = StorableCode(*cp)) unit = *c == 32 ? 32u : *c + 1u;
+        }
+        if (unit == 0) {
+          if (badIndex) *badIndex = i;
+          return std::nullopt;
+        }
+        if constexpr (std::endian::native == std::endian::little) {
+          const auto u = static_cast<std::uint16_t>(unit);
+          std::memcpy(d, &u, 2);  // low byte first, as one store
+        } else {
+          d[0] = static_cast<char>(unit & 0xFF);
+          d[1] = static_cast<char>(unit >> 8);
+        }
+        d += 2;
+      }
     }
   }
   if (badIndex) *badIndex = -1;

@@ -162,6 +162,84 @@ TEST(PhraseCodec, RandomBytesDecodeToStorablePhrasesThatSurviveASave) {
   }
 }
 
+// The byte walk word for word: a zero byte adds one to the count and three in a row end the
+// phrase; any other byte appends code b - 1 (0x01 is 255, 0x20 and 0x21 are a space) and
+// sets the count back; the end of the entry ends the walk too.
+std::string LiteralWalk(const std::string& entry) {
+  if (entry.empty() || (entry[0] == '\0' && (entry.size() < 2 || entry[1] == '\0'))) return {};
+  std::string phrase;
+  int z = 0;
+  for (unsigned char b : entry) {
+    if (b == 0) {
+      if (++z == 3) break;
+      continue;
+    }
+    z = 0;
+    const std::uint8_t code = b == 0x01 ? 255 : (b == 0x20 || b == 0x21) ? 32 : static_cast<std::uint8_t>(b - 1);
+    zelkor::npcfile::AppendUtf8(phrase, CodeToUnicode(code));
+  }
+  return phrase;
+}
+
+// The encoding word for word: a space is 0x20 0x00, any other code a is a + 1, low byte first.
+std::string LiteralUnits(const std::u32string& text) {
+  std::string out;
+  for (char32_t cp : text) {
+    const unsigned a = cp == 0x98 ? 0x98u : *zelkor::npcfile::UnicodeToCp1251(cp);
+    const unsigned unit = a == 32 ? 32u : a + 1u;
+    out += static_cast<char>(unit & 0xFF);
+    out += static_cast<char>(unit >> 8);
+  }
+  return out;
+}
+
+TEST(PhraseCodec, DecodingAgreesWithTheByteWalkOnAnyBytes) {
+  std::mt19937 rng(480);
+  const std::size_t sizes[] = {1, 2, 3, 4, 5, 6, 7, 31, 159, 320, 321, 479, 480, 481, 1000};
+  for (int round = 0; round < 4000; ++round) {
+    std::string entry(sizes[round % std::size(sizes)], '\0');
+    const unsigned zeroShare = rng() % 5;  // from no zeros at all to mostly zeros
+    for (auto& b : entry) {
+      const unsigned pick = rng() % 8;
+      b = pick < zeroShare ? '\0' : pick == 7 ? static_cast<char>(rng() % 3 + 1) : static_cast<char>(rng() % 256);
+    }
+    ASSERT_EQ(DecodeEntry(Bytes(entry)), LiteralWalk(entry)) << "round " << round;
+  }
+}
+
+TEST(PhraseCodec, EncodingAgreesWithTheShiftedUnitsOnAnyStorableText) {
+  std::vector<char32_t> storable;
+  for (int code = 0; code < 256; ++code) {
+    const char32_t cp = CodeToUnicode(static_cast<std::uint8_t>(code));
+    if (IsStorable(cp)) storable.push_back(cp);
+  }
+  std::mt19937 rng(240);
+  for (int round = 0; round < 2000; ++round) {
+    const auto kind = round % 2 ? DialogueKind::NpcDialogue : DialogueKind::CivilianDialogue;
+    const auto& info = KindInfo(kind);
+    std::u32string text(rng() % (info.phraseLimit + 1), U' ');
+    for (auto& c : text) c = storable[rng() % storable.size()];
+    const std::string utf8 = zelkor::npcfile::CodePointsToUtf8(text);
+    std::string expected = LiteralUnits(text);
+    expected.resize(static_cast<std::size_t>(info.entrySize), '\0');
+    ASSERT_EQ(Encode1(utf8, kind), expected) << "round " << round;
+  }
+}
+
+TEST(PhraseCodec, TwoByteFormsOutsideTheCodePageAreRefused) {
+  // Every character UTF-8 writes in two bytes, the code page's own among them, plus the
+  // overlong forms of ASCII, which no correct UTF-8 holds.
+  for (char32_t cp = 0x80; cp < 0x800; ++cp) {
+    std::string phrase;
+    zelkor::npcfile::AppendUtf8(phrase, cp);
+    const bool storable = IsStorable(cp);
+    EXPECT_EQ(EncodeFile({phrase}, DialogueKind::NpcDialogue).has_value(), storable) << std::hex << static_cast<unsigned>(cp);
+  }
+  for (const std::string overlong : {"\xC0\xA0", "\xC1\x81", "\xC0\x80"}) {
+    EXPECT_FALSE(EncodeFile({"a" + overlong}, DialogueKind::NpcDialogue).has_value());
+  }
+}
+
 TEST(PhraseCodec, FilteringKeepsOnlyWhatTheFileCanHold) {
   struct Case {
     std::string in;
