@@ -122,7 +122,10 @@ void MainWindow::ChangeFileFormat() {
 
   for (;;) {
     const auto saveSpec = npcfile::SaveAsFormatDialog(sourceLayout, npcfile::FileNameOf(source.toStdString()));
-    const FileDialogResult chosen = dialogs_.SaveFile(this, ToRequest(saveSpec));
+    FileDialogRequest request = ToRequest(saveSpec);
+    // The save dialog goes on in the folder the open dialog was left in: the source's.
+    request.initialDir = QFileInfo(source).absolutePath();
+    const FileDialogResult chosen = dialogs_.SaveFile(this, request);
     if (!chosen.accepted || chosen.path.isEmpty()) return;
     if (IsReadOnlyLocation(chosen.path, true)) continue;
     const npcfile::NpcLayout target = npcfile::LayoutOfSaveAsFormatEntry(chosen.filterIndex + 1);

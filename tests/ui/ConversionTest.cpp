@@ -47,6 +47,7 @@ void ConversionTest::convertsBothWays() {
   QVERIFY(asked[1].request.filters[0].startsWith(QStringLiteral("Buka: АВ")));
   QVERIFY(asked[1].request.filters[1].startsWith(QStringLiteral("Ja2:eng.,UB:eng.&rus.")));
   QCOMPARE(asked[1].request.fileName, QStringLiteral("src.npc"));
+  QCOMPARE(QDir(asked[1].request.initialDir).canonicalPath(), QDir(f.dir.path()).canonicalPath());
   QVERIFY(asked[1].request.confirmOverwrite);
   const QByteArray written = ReadFile(to);
   if (sourceBuka) QCOMPARE(written, source.mid(4) + QByteArray(4, '\0'));

@@ -71,6 +71,19 @@ int main(int argc, char** argv) {
   QTest::mouseClick(cell, Qt::RightButton);
   QTest::qWait(100);
   w.grab().save(out + "/fixed.png");
+  // The bold continuation after the description: a phrase count of 0 under the phrase number.
+  QTest::mouseClick(cell, Qt::RightButton);
+  std::string record = w.store().records[4];
+  record.replace(28, 2, "00");
+  w.StoreRecord(4, record, QStringLiteral("shot"), true);
+  Hover(w, 13);
+  QTest::qWait(100);
+  w.grab().save(out + "/suffix.png");
+  // A warning in dark red: an empty record.
+  w.StoreRecord(4, std::string(64, '0'), QStringLiteral("shot"), true);
+  Hover(w, 0);
+  QTest::qWait(100);
+  w.grab().save(out + "/warning.png");
   dialogs.nextName = QStringLiteral("report");
   w.CurrentFileReport();
   dialogs.nextName = QStringLiteral("about");
