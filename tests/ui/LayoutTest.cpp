@@ -1,7 +1,9 @@
 // The main window's twip layout on the real widgets: every placed control where the layout
 // routine puts it, the two splitter drags up to their limits, the size snap and the re-fitting
 // of the paths in the status bars after a resize.
+#include <QBitmap>
 #include <QDir>
+#include <QImage>
 #include <QFile>
 #include <QStatusBar>
 #include <QTest>
@@ -44,6 +46,7 @@ class LayoutTest : public QObject {
   void dragStopsAtTheLimitsAndPanesMeetTheBar_data();
   void dragStopsAtTheLimitsAndPanesMeetTheBar();
   void ghostFollowsOnlyDuringTheDrag();
+  void eachBarHasItsOwnCursor();
   void narrowingPushesTheVerticalBarLeft();
   void windowSnapsBackToTheSmallestLayoutSize();
   void pathsAreFittedAgainAfterAResize();
@@ -156,8 +159,6 @@ void LayoutTest::ghostFollowsOnlyDuringTheDrag() {
   WindowLayoutApplier& layout = *f.window->windowLayout();
   SplitterBar* pic1 = layout.verticalBar();
   SplitterBar* pic2 = layout.verticalGhost();
-  QCOMPARE(pic1->cursor().shape(), Qt::SplitHCursor);
-  QCOMPARE(layout.horizontalBar()->cursor().shape(), Qt::SplitVCursor);
   QVERIFY(!pic2->isVisible());
   const QRect listBefore = f.find(QStringLiteral("List"))->geometry();
 
@@ -269,6 +270,38 @@ void LayoutTest::pathsAreFittedAgainAfterAResize() {
   QTest::qWait(20);
   QCOMPARE(f.pathPanel(), wideNpc);
   QCOMPARE(pane->filePanelText(), wideEdt);
+}
+
+void LayoutTest::eachBarHasItsOwnCursor() {
+  WindowFixture f;
+  WindowLayoutApplier& layout = *f.window->windowLayout();
+  const QCursor vertical = layout.verticalBar()->cursor();
+  const QCursor horizontal = layout.horizontalBar()->cursor();
+  for (const QCursor& c : {vertical, horizontal}) {
+    QCOMPARE(c.shape(), Qt::BitmapCursor);
+    QCOMPARE(c.bitmap().size(), QSize(32, 32));
+    QCOMPARE(c.mask().size(), QSize(32, 32));
+    QCOMPARE(c.hotSpot(), QPoint(16, 16));
+  }
+  // The same picture turned on its side: the bar's arrows point the way it moves, and every
+  // black pixel has its white rim in the mask.
+  const QImage v = vertical.bitmap().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage h = horizontal.bitmap().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage vm = vertical.mask().toImage().convertToFormat(QImage::Format_RGB32);
+  int black = 0;
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) {
+      const bool set = qGray(v.pixel(x, y)) < 128;
+      QCOMPARE(set, qGray(h.pixel(y, x)) < 128);
+      if (set) {
+        ++black;
+        QVERIFY(qGray(vm.pixel(x, y)) < 128);
+      }
+    }
+  QVERIFY(black > 50);
+  QVERIFY(qGray(v.pixel(3, 15)) < 128);   // the left arrow's head
+  QVERIFY(qGray(v.pixel(15, 3)) >= 128);  // nothing above
+  QVERIFY(qGray(vm.pixel(0, 0)) >= 128);  // the corners are clear
 }
 
 QTEST_MAIN(LayoutTest)
