@@ -116,6 +116,16 @@ TEST_F(PathExistTest, KeepsOnlyExistingFilesOnFixedDisks) {
   EXPECT_EQ(PathExist(file, "old.npc", fixed).fileName, "057.npc");
   // Our own temporary folder is on a local disk, so the real probe keeps the file.
   EXPECT_EQ(PathExist(file, "").path, file);
+
+  // A path of exactly three characters (a drive root where there are drives) keeps the
+  // file name it had.
+  test::WriteBytes(PathOf("a.n"), "x");
+  const auto before = std::filesystem::current_path();
+  std::filesystem::current_path(dir_);
+  const KnownPath root = PathExist("a.n", "old.npc", fixed);
+  std::filesystem::current_path(before);
+  EXPECT_EQ(root.path, "a.n");
+  EXPECT_EQ(root.fileName, "old.npc");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <set>
 #include <string>
 
 #include "semantics/HelpInfo.h"
@@ -140,6 +141,24 @@ TEST(HelpInfo, GivesTheThreeFixedTextsWordForWord) {
   EXPECT_NE(HelpInfo("13").find("\r\nЕсли байт имеет значение \"FF\", то НПЦ ничего не скажет при срабатывании "
                                 "данной записи."),
             std::string::npos);
+}
+
+// A help text that sends the user to a code list names the menu entry as the menu shows it.
+TEST(HelpInfo, NamesTheCodeMenusAsTheyAreCaptioned) {
+  const std::set<std::string> menus = {"Коды Реакций",   "Коды Воздействий",         "Коды Триггеров",
+                                       "Список Имен",    "Коды Предметов",           "Коды Принемаемых квестов",
+                                       "Коды Завершенных квестов"};
+  int named = 0;
+  for (const RecordField& f : RecordFields()) {
+    const std::string text = HelpInfo(f.start);
+    for (std::size_t at = text.find("меню \""); at != std::string::npos; at = text.find("меню \"", at + 1)) {
+      const std::size_t open = text.find('"', at) + 1;
+      const std::string menu = text.substr(open, text.find('"', open) - open);
+      EXPECT_TRUE(menus.count(menu)) << f.start << ": " << menu;
+      ++named;
+    }
+  }
+  EXPECT_GT(named, 0);
 }
 
 TEST(HelpInfo, ReturnsAnyOtherKeyUnchanged) {
