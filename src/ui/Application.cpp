@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QScreen>
 #include <QTimer>
 #include <cmath>
@@ -21,6 +24,16 @@
 namespace zelkor::ui {
 
 QString JoinCommandLine(const QStringList& arguments) { return arguments.join(QLatin1Char(' ')); }
+
+bool InstallRussianToolkitTexts(QCoreApplication& app) {
+  auto* translator = new QTranslator(&app);
+  if (!translator->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    delete translator;
+    return false;
+  }
+  return QCoreApplication::installTranslator(translator);
+}
 
 void ConnectSettingsFile(MainWindow& window) {
   window.readSettings = [&window](const std::string& path, settings::Settings& s) {
@@ -58,6 +71,7 @@ void ConnectSettingsFile(MainWindow& window) {
 int RunEditor(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Zelkor"));
+  (void)InstallRussianToolkitTexts(app);
   QtUserDialogs dialogs;
 
   const StartupDecision startup =

@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "UiTestSupport.h"
+#include "ui/Application.h"
 #include "ui/StartupCommandLine.h"
 
 using namespace zelkor::ui;
@@ -18,7 +19,16 @@ class StartupTest : public QObject {
   void wrongSizeIsRefusedAndStartsWithoutAFile();
   void aPathWithSpacesArrivesWhole();
   void unknownArgumentsAreIgnoredSilently();
+  void toolkitDialogsSpeakRussian();
 };
+
+void StartupTest::toolkitDialogsSpeakRussian() {
+  const QString english = QCoreApplication::translate("QFileDialog", "Look in:");
+  if (!InstallRussianToolkitTexts(*QCoreApplication::instance()))
+    QSKIP("no Russian translation of the toolkit on this system");
+  QCOMPARE(english, QStringLiteral("Look in:"));
+  QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Перейти к:"));
+}
 
 void StartupTest::helpSwitchesShowTheUsageAndEnd_data() {
   QTest::addColumn<QStringList>("args");
