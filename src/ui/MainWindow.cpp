@@ -142,7 +142,9 @@ void MainWindow::BuildWidgets() {
   sbarInf_->addWidget(positionPanel_, 1);
   setCentralWidget(central);
 
-  setWindowIcon(QIcon(QStringLiteral(":/icons/window.png")));
+  QIcon icon(QStringLiteral(":/icons/window.png"));
+  icon.addFile(QStringLiteral(":/icons/window32.png"));  // drawn for the small sizes of task bars
+  setWindowIcon(icon);
   ApplyHelpPaneLook();
 }
 

@@ -75,6 +75,8 @@ void MainWindow::ShowHelpText(int fieldStart) {
 void MainWindow::ClearDescription() {
   lblInfo_->clear();
   lblSize_->clear();
+  lblInfo_->setToolTip({});
+  lblSize_->setToolTip({});
 }
 
 void MainWindow::HelpShow(int field) {
@@ -87,6 +89,14 @@ void MainWindow::HelpShow(int field) {
   lblInfo_->setPalette(p);
   lblInfo_->setText(QString::fromStdString(d.text));
   lblSize_->setText(QString::fromStdString(d.suffix));
+  // The line is one line high: a description longer than the window is wide is still
+  // readable whole under the mouse.
+  const QString whole = lblInfo_->text() + lblSize_->text();
+  const int room = centralWidget()->width() - lblInfo_->x();
+  const bool cut = lblInfo_->fontMetrics().horizontalAdvance(lblInfo_->text()) +
+                       lblSize_->fontMetrics().horizontalAdvance(lblSize_->text()) > room;
+  lblInfo_->setToolTip(cut ? whole : QString());
+  lblSize_->setToolTip(cut ? whole : QString());
   if (!r.listError.empty())
     dialogs_.Message(this, QStringLiteral("Zelkor"), QString::fromStdString(r.listError), MessageIcon::Critical);
   // The phrase number field also moves the dialogue pane to that phrase.

@@ -23,7 +23,28 @@ class RecordViewTest : public QObject {
   void toolTipsFollowTheHintsSwitch();
   void currentFileReportCountsRecords();
   void phraseNumberFieldAsksTheDialoguePane();
+  void aDescriptionWiderThanTheWindowIsWholeInItsToolTip();
 };
+
+void RecordViewTest::aDescriptionWiderThanTheWindowIsWholeInItsToolTip() {
+  WindowFixture f;
+  f.window->resize(600, 466);
+  QTest::qWait(50);
+  // 02 00 in bytes 1-2: the long "only once in the whole game" sentence; an empty record: a short one.
+  QByteArray bytes(1600, '\0');
+  bytes[0] = 2;
+  bytes[4] = 1;
+  f.Open(WriteFile(f.dir, "a.npc", bytes));
+  auto* info = f.find<QLabel>(QStringLiteral("LblInfo"));
+  f.window->SetRecordNumber(1);
+  f.Hover(0);
+  QVERIFY(info->fontMetrics().horizontalAdvance(f.info() + f.suffix()) > f.window->centralWidget()->width());
+  QCOMPARE(info->toolTip(), f.info() + f.suffix());
+  f.window->SetRecordNumber(2);
+  f.Hover(0);
+  QVERIFY(!f.info().isEmpty());
+  QVERIFY(info->toolTip().isEmpty());
+}
 
 void RecordViewTest::hoverHighlightsTheWholeFieldAndFillsThePanels_data() {
   QTest::addColumn<int>("cell");
