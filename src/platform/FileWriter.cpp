@@ -7,6 +7,8 @@
 #include <random>
 #include <system_error>
 
+#include "platform/PathText.h"
+
 #ifdef _WIN32
 #include <io.h>
 #else
@@ -28,22 +30,31 @@ WriteResult Failure(WriteStage stage, int code) {
   return r;
 }
 
-std::string TempNameBeside(const std::string& path) {
+// Paths arrive as UTF-8 and are handled as filesystem paths throughout, so that a folder
+// with Cyrillic letters works on Windows too (where narrow strings mean the ANSI code page).
+std::filesystem::path TempNameBeside(const std::filesystem::path& p) {
   static std::mt19937_64 rng{std::random_device{}()};
-  const std::filesystem::path p(path);
   char suffix[24];
   std::snprintf(suffix, sizeof suffix, ".%012llx.tmp",
                 static_cast<unsigned long long>(rng() & 0xFFFFFFFFFFFFull));
-  return (p.parent_path() / ("." + p.filename().string() + suffix)).string();
+  return p.parent_path() / ToFsPath("." + FromFsPath(p.filename()) + suffix);
 }
 
 // A symbolic link is followed: the file it names is replaced and the link stays, as writing
 // into the file would have done (renaming over the link would cut it off from its file).
-std::string FollowLinks(const std::string& path) {
+std::filesystem::path FollowLinks(const std::filesystem::path& path) {
   std::error_code ec;
-  if (!std::filesystem::is_symlink(std::filesystem::path(path), ec)) return path;
-  const std::filesystem::path resolved = std::filesystem::weakly_canonical(std::filesystem::path(path), ec);
-  return ec ? path : resolved.string();
+  if (!std::filesystem::is_symlink(path, ec)) return path;
+  const std::filesystem::path resolved = std::filesystem::weakly_canonical(path, ec);
+  return ec ? path : resolved;
+}
+
+std::FILE* OpenNew(const std::filesystem::path& path) {
+#ifdef _WIN32
+  return ::_wfopen(path.c_str(), L"wbx");
+#else
+  return std::fopen(path.c_str(), "wbx");
+#endif
 }
 
 }  // namespace
@@ -53,22 +64,23 @@ void ResetWriteFaultsForTesting() { gFaults = WriteFaults{}; }
 
 WriteResult ReplaceFile(const std::string& linkOrPath, std::string_view bytes) {
   namespace fs = std::filesystem;
-  const std::string path = FollowLinks(linkOrPath);
+  const fs::path path = FollowLinks(ToFsPath(linkOrPath));
   std::error_code ec;
-  const fs::file_status existing = fs::status(fs::path(path), ec);
+  const fs::file_status existing = fs::status(path, ec);
   if (fs::is_directory(existing)) return Failure(WriteStage::Open, EISDIR);
   // A device, pipe or socket under the name is no file to replace: renaming over it would
   // put a plain file in the place of, say, /dev/null.
   if (fs::exists(existing) && !fs::is_regular_file(existing)) return Failure(WriteStage::Open, ENOTSUP);
 
-  const std::string temp = TempNameBeside(path);
-  std::FILE* f = std::fopen(temp.c_str(), "wbx");
+  const fs::path temp = TempNameBeside(path);
+  std::FILE* f = OpenNew(temp);
   if (!f) return Failure(WriteStage::Open, errno);
 
   auto abandon = [&](WriteStage stage, int code) {
     if (f) std::fclose(f);
     f = nullptr;
-    std::remove(temp.c_str());
+    std::error_code removeError;
+    fs::remove(temp, removeError);
     return Failure(stage, code);
   };
 
@@ -91,15 +103,15 @@ WriteResult ReplaceFile(const std::string& linkOrPath, std::string_view bytes) {
   f = nullptr;
 
   // Keep the permissions of the file being replaced, less its read-only state.
-  if (fs::exists(fs::path(path), ec)) {
-    auto perms = fs::status(fs::path(path), ec).permissions();
-    if (!ec) fs::permissions(fs::path(temp), perms | fs::perms::owner_write, ec);
+  if (fs::exists(existing)) {
+    auto perms = existing.permissions();
+    fs::permissions(temp, perms | fs::perms::owner_write, ec);
   }
   if (gFaults.failRename) return abandon(WriteStage::Rename, EIO);
 #ifdef _WIN32
-  ::_chmod(path.c_str(), 0666);  // a read-only target cannot be renamed over
+  ::_wchmod(path.c_str(), 0666);  // a read-only target cannot be renamed over
 #endif
-  fs::rename(fs::path(temp), fs::path(path), ec);
+  fs::rename(temp, path, ec);
   if (ec) return abandon(WriteStage::Rename, ec.value());
   return {};
 }
