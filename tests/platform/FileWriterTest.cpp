@@ -53,6 +53,12 @@ TEST_F(FileWriterTest, ReplacesPlainFilesAndMakesNewOnes) {
   ASSERT_TRUE(ReplaceFile(fresh, "abc").ok());
   EXPECT_EQ(Read(fresh), "abc");
   EXPECT_EQ(EntryCount(), 2u);
+
+  fs::create_directory(dir_ / fs::path(u8"Игры"));
+  const std::string cyrillic = PathOf("Игры") + "/057 Мигель.npc";  // UTF-8 text, as paths travel
+  ASSERT_TRUE(ReplaceFile(cyrillic, "abc").ok());
+  EXPECT_EQ(Read(cyrillic), "abc");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / fs::path(u8"Игры")), {}), 1);
 }
 
 #ifndef _WIN32
