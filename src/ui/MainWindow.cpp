@@ -64,6 +64,9 @@ void MainWindow::BuildWidgets() {
   frame_ = new QFrame(central);
   frame_->setObjectName(QStringLiteral("Frame"));
   frame_->setFrameShape(QFrame::StyledPanel);
+  // The selector reaches a little into the frame; the frame lies over it so the tick marks end
+  // at its edge instead of crossing it.
+  frame_->setAutoFillBackground(true);
   QFont cellFont(QStringLiteral("DejaVu Sans Mono"));
   cellFont.setStyleHint(QFont::Monospace);
   cellFont.setPointSize(9);
