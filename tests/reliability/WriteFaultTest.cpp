@@ -278,7 +278,10 @@ TEST_F(CodeListWriteFaultTest, FailedExtractKeepsTheUsersList) {
     WriteBytes(path, npcfile::Utf8ToCp1251("; мой список\r\n7=Моё имя\r\n"));
     const std::size_t newSize = semantics::CodeListFileText(kind, path, std::time(nullptr)).size();
     int asked = 0;
-    const semantics::ConfirmReplace yes = [&](const std::string&) { return ++asked > 0; };
+    const semantics::ConfirmReplace yes = [&](const std::string&) {
+      ++asked;
+      return true;
+    };
 
     points += DriveFailingDisk(dir_, path, newSize, [&](const FaultPoint& p) {
       const semantics::ExtractResult r = semantics::ExtractList(kind, dir_.string(), yes);
