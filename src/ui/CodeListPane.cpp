@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QHelpEvent>
+#include <QToolTip>
 
 #include "semantics/CodeListFile.h"
 #include "semantics/CodeListPane.h"
@@ -85,6 +87,19 @@ void CodeListPane::SelectRow(int row) {
   if (row < 0 || row >= count()) return;
   setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
   scrollToItem(item(row), QAbstractItemView::EnsureVisible);
+}
+
+bool CodeListPane::viewportEvent(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QListWidget::viewportEvent(event);
+  auto* help = static_cast<QHelpEvent*>(event);
+  const QModelIndex index = indexAt(help->pos());
+  const QString text = index.isValid() ? index.data(Qt::DisplayRole).toString() : QString();
+  const QRect rect = visualRect(index);
+  if (!text.isEmpty() && fontMetrics().horizontalAdvance(text) + 2 * spacing() + 6 > viewport()->width() - rect.left())
+    QToolTip::showText(help->globalPos(), text, viewport(), rect);
+  else
+    QToolTip::hideText();
+  return true;
 }
 
 QStringList CodeListPane::ItemTexts() const {

@@ -47,6 +47,10 @@ class CodeListPane : public QListWidget {
   // After every fill, with the number of items now in the pane.
   void filled(int itemCount);
 
+ protected:
+  // A name cut by the pane's width shows whole in a tool tip over its item.
+  bool viewportEvent(QEvent* event) override;
+
  private:
   UserDialogs* dialogs_ = nullptr;
   std::string listFolder_;

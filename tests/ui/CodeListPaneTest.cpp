@@ -6,6 +6,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <memory>
 #include <string>
 
@@ -33,6 +35,29 @@ class CodeListPaneTest : public QObject {
   }
 
  private slots:
+  void aCutNameShowsWholeInItsToolTip() {
+    pane->resize(260, 300);
+    pane->show();
+    QVERIFY(QTest::qWaitForWindowExposed(pane.get()));
+    pane->Fill(CodeKind::T, Folder());
+    const int room = pane->viewport()->width();
+    int cut = -1, whole = -1;
+    for (int row = 0; row < 15 && (cut < 0 || whole < 0); ++row) {
+      const int w = pane->fontMetrics().horizontalAdvance(pane->item(row)->text());
+      if (w > room && cut < 0) cut = row;
+      if (w + 20 < room && whole < 0) whole = row;
+    }
+    QVERIFY(cut >= 0 && whole >= 0);
+    auto ask = [&](int row) {
+      const QPoint at = pane->visualItemRect(pane->item(row)).center();
+      QHelpEvent help(QEvent::ToolTip, at, pane->viewport()->mapToGlobal(at));
+      QApplication::sendEvent(pane->viewport(), &help);
+      return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    QCOMPARE(ask(whole), QString());
+    QCOMPARE(ask(cut), pane->item(cut)->text());
+  }
+
   void init() {
     folder = std::make_unique<QTemporaryDir>();
     dialogs = std::make_unique<testing::ScriptedUserDialogs>();
