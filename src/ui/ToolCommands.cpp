@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QUndoStack>
 #include <QUrl>
+#include <cerrno>
 #ifdef ZELKOR_HAVE_MULTIMEDIA
 #include <QSoundEffect>
 #endif
@@ -111,7 +112,9 @@ void MainWindow::ChangeFileFormat() {
 
   QFile in(source);
   if (!in.open(QIODevice::ReadOnly)) {
-    dialogs_.Message(this, kTitle, Q(npcfile::FileErrorMessage(npcfile::ErrorKind::Read, ENOENT)),
+    // Gone since the dialog, or there but not to be read.
+    const int code = QFileInfo::exists(source) ? EACCES : ENOENT;
+    dialogs_.Message(this, kTitle, Q(npcfile::FileErrorMessage(npcfile::ErrorKind::Read, code)),
                      MessageIcon::Critical);
     return;
   }
