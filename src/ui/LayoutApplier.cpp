@@ -135,8 +135,24 @@ void WindowLayoutApplier::LayOut() {
   // SBar is docked along the bottom by the window itself before the layout runs.
   controls_.sbar = settings::Rect{0, H - controls_.sbar.height, W, controls_.sbar.height};
   last_ = settings::LayOutWindow(controls_, W, H);
+  const settings::Rect pic1 = controls_.pic1;
+  const settings::Rect pic3 = controls_.pic3;
   controls_ = last_.controls;
+  // A window the system made smaller than the layout allows is about to grow back: the bars
+  // are shown pushed for now but keep their places, so that the grown window pushes them only
+  // as far as its own size needs.
+  if (BelowSmallestSize()) {
+    controls_.pic1.left = pic1.left;
+    controls_.pic3.top = pic3.top;
+  }
   Place(last_);
+}
+
+bool WindowLayoutApplier::BelowSmallestSize() const {
+  if (window_.isMinimized() || window_.isMaximized() || window_.isFullScreen()) return false;
+  const QSize outer = window_.frameGeometry().size();
+  return ToTwips(outer.width()) < settings::kMinLayoutWindowWidth ||
+         ToTwips(outer.height()) < settings::kMinLayoutWindowHeight;
 }
 
 void WindowLayoutApplier::SetGeometry(QWidget* w, const QRect& r) {
@@ -297,6 +313,7 @@ bool WindowLayoutApplier::eventFilter(QObject* watched, QEvent* event) {
 void WindowLayoutApplier::PressVertical() {
   if (dragging_) return;
   dragging_ = true;
+  controls_.pic1.left = last_.controls.pic1.left;  // the drag starts where the bar is shown
   controls_.pic2 = settings::VerticalGhostAtPress(controls_.pic1, controls_.pic2);
   SetGeometry(pic2_, ToPixels(controls_.pic2));
   pic2_->show();
@@ -323,6 +340,7 @@ void WindowLayoutApplier::ReleaseVertical() {
 void WindowLayoutApplier::PressHorizontal() {
   if (dragging_) return;
   dragging_ = true;
+  controls_.pic3.top = last_.controls.pic3.top;
   controls_.pic4 = settings::HorizontalGhostAtPress(controls_.pic3, controls_.pic4);
   SetGeometry(pic4_, ToPixels(controls_.pic4));
   pic4_->show();

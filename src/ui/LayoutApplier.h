@@ -94,6 +94,8 @@ class WindowLayoutApplier : public QObject {
   void DragHorizontal(QPoint position);
   void ReleaseHorizontal();
   void FitPendingOuterSize();
+  // The outer size is below 9000 x 7000 twips (and the window is neither minimised nor maximised).
+  bool BelowSmallestSize() const;
 
   QMainWindow& window_;
   QWidget& central_;

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QStatusBar>
 #include <QTest>
+#include <QWindow>
 #include <QTextEdit>
 #include <cmath>
 
@@ -49,6 +50,7 @@ class LayoutTest : public QObject {
   void eachBarHasItsOwnCursor();
   void narrowingPushesTheVerticalBarLeft();
   void windowSnapsBackToTheSmallestLayoutSize();
+  void snapKeepsTheBarsOfTheSnappedSize();
   void pathsAreFittedAgainAfterAResize();
 };
 
@@ -302,6 +304,24 @@ void LayoutTest::eachBarHasItsOwnCursor() {
   QVERIFY(qGray(v.pixel(3, 15)) < 128);   // the left arrow's head
   QVERIFY(qGray(v.pixel(15, 3)) >= 128);  // nothing above
   QVERIFY(qGray(vm.pixel(0, 0)) >= 128);  // the corners are clear
+}
+
+void LayoutTest::snapKeepsTheBarsOfTheSnappedSize() {
+  // The window system shrinks the window below the smallest layout size (a window manager
+  // that ignores the minimum, or none at all): the window grows back, and the bars end where
+  // the grown window's layout puts them, not where the too small one would have pushed them.
+  WindowFixture f;
+  f.window->resize(1280, 800);
+  QTest::qWait(20);
+  WindowLayoutApplier& layout = *f.window->windowLayout();
+  layout.SetSplitters(10500, 5715);
+  f.window->windowHandle()->resize(400, 300);
+  QTest::qWait(50);
+  QCOMPARE(layout.OuterGeometryTwips().width(), 9000);
+  const int W = layout.clientWidth();
+  const int H = layout.clientHeight();
+  QCOMPARE(layout.splitterLeft(), W - 3850);
+  QCOMPARE(layout.splitterTop(), H - 1450);
 }
 
 QTEST_MAIN(LayoutTest)
