@@ -64,8 +64,9 @@ struct Entry {
 
 // The entries of record index i of a store-like list of records: all 21 fields, or the one
 // entry of a record that does not exist (record 50 of a Buka file).
+// listError keeps the first "Error N ..." of a list file that could not be read.
 void DescribeRecord(const std::vector<std::string>& records, std::string_view fileType, int index,
-                    const CodeListFolder& lists, std::vector<Entry>& out) {
+                    const CodeListFolder& lists, std::vector<Entry>& out, std::string& listError) {
   if (index < 0 || index >= static_cast<int>(records.size())) {
     Entry e;
     e.record = index + 1;
@@ -81,7 +82,12 @@ void DescribeRecord(const std::vector<std::string>& records, std::string_view fi
     e.byte = f.start + 1;
     e.caption = FieldCaption(f.start).caption;
     e.value = FieldValue(hex, f.start);
-    e.description = HelpShow(hex, fileType, index, f.start, lists).description;
+    HelpShowResult shown = HelpShow(hex, fileType, index, f.start, lists);
+    e.description = std::move(shown.description);
+    if (listError.empty() && !shown.listError.empty()) {
+      const RecordField* field = FieldAtStart(f.start);
+      listError = (field != nullptr && field->codes ? lists.Path(*field->codes) + ": " : std::string()) + shown.listError;
+    }
     out.push_back(std::move(e));
   }
 }
@@ -146,6 +152,7 @@ void RunDescribe(const DescribeOptions& o) {
   if (o.file.empty() == o.hex.empty()) Fail("describe: give either an NPC script file or --hex HEX64");
   const CodeListFolder lists(ListFolderOr(o.lists), ListPresence::Snapshot);
   std::vector<Entry> entries;
+  std::string listError;
   if (!o.hex.empty()) {
     const bool hexDigits = std::all_of(o.hex.begin(), o.hex.end(), [](unsigned char c) { return std::isxdigit(c); });
     if (o.hex.size() != kRecordHexDigits || !hexDigits) {
@@ -154,21 +161,23 @@ void RunDescribe(const DescribeOptions& o) {
     }
     std::string upper = o.hex;
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    DescribeRecord({upper}, o.layout, 0, lists, entries);
+    DescribeRecord({upper}, o.layout, 0, lists, entries, listError);
   } else {
     const LoadedFile loaded = LoadNpcFile(o.file);
     if (!loaded.error.empty()) Fail(loaded.error, 2);
     const auto& records = loaded.store.records;
     if (o.record != 0) {
-      DescribeRecord(records, loaded.store.fileType, o.record - 1, lists, entries);
+      DescribeRecord(records, loaded.store.fileType, o.record - 1, lists, entries, listError);
     } else {
       // The editor offers 50 record positions in both layouts.
       for (int i = 0; i < static_cast<int>(npcfile::kStandardRecordCount); ++i) {
-        DescribeRecord(records, loaded.store.fileType, i, lists, entries);
+        DescribeRecord(records, loaded.store.fileType, i, lists, entries, listError);
       }
     }
   }
   PrintEntries(entries, o.json);
+  // The names of an unreadable list show as "?"; say why, and do not pass that off as success.
+  if (!listError.empty()) Fail(listError);
 }
 
 // The *.npc files (any letter case) under a folder, in name order.

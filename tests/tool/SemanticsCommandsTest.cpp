@@ -383,3 +383,25 @@ TEST_F(SemanticsCommandsTest, WithoutListsTheEditorsListFolderIsUsedAndMadeOnExt
 }
 
 }  // namespace
+
+namespace {
+
+// A list that is there but cannot be read leaves its names as "?"; describe says why on stderr
+// and does not end as a success. (Reading /proc/self/mem from its start fails with EIO.)
+TEST_F(SemanticsCommandsTest, DescribeReportsAListFileThatCannotBeRead) {
+  if (!fs::exists("/proc/self/mem")) GTEST_SKIP() << "no /proc here";
+  fs::create_symlink("/proc/self/mem", lists_ / "Npc.txt");
+  std::string record = kCleanRecord;
+  record.replace(34, 2, "05");  // byte 18: control passes to NPC 5
+  const ToolResult run = Tool({"describe", "--hex", record, "--lists", Lists()});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_THAT(run.out, HasSubstr("01:18 (18 as Byte) = 5: Управление переходит к №_5 <?>\n"));
+  EXPECT_THAT(run.err, StartsWith((lists_ / "Npc.txt").string() + ": Error "));
+
+  fs::remove(lists_ / "Npc.txt");
+  const ToolResult fine = Tool({"describe", "--hex", record, "--lists", Lists()});
+  EXPECT_EQ(fine.exitCode, 0) << fine.err;
+  EXPECT_THAT(fine.out, HasSubstr("= 5: Управление переходит к №_5 <Тревер>\n"));
+}
+
+}  // namespace
