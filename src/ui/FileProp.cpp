@@ -4,11 +4,10 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPropertyAnimation>
-#include <QScreen>
 
 #include "dialogue/DialogueInfo.h"
 #include "ui/ValueEditor.h"
+#include "ui/DialogPlacement.h"
 
 namespace zelkor::ui {
 namespace {
@@ -133,13 +132,7 @@ void FileProp::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (placed_) return;
   placed_ = true;
-  QWidget* main = parentWidget() ? parentWidget()->window() : nullptr;
-  QScreen* screen = main ? main->screen() : this->screen();
-  if (screen) {
-    const QRect area = screen->availableGeometry();
-    const QRect over = main ? main->frameGeometry() : area;
-    move(ValueEditor::Placement(over, frameGeometry().size(), area, screen->logicalDotsPerInch()).topLeft());
-  }
+  PlaceOverMainWindow(*this);
   setFocus();
 }
 
@@ -177,16 +170,7 @@ void FileProp::done(int result) {
     QDialog::done(result);
     return;
   }
-  // Shrink towards the centre.
-  setMinimumSize(0, 0);
-  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-  const QRect from = geometry();
-  auto* animation = new QPropertyAnimation(this, "geometry", this);
-  animation->setDuration(kCloseAnimationMs);
-  animation->setStartValue(from);
-  animation->setEndValue(QRect(from.center(), QSize(1, 1)));
-  connect(animation, &QPropertyAnimation::finished, this, [this, result] { QDialog::done(result); });
-  animation->start(QAbstractAnimation::DeleteWhenStopped);
+  ShrinkToCentre(*this, kCloseAnimationMs, {}, [this, result] { QDialog::done(result); });
 }
 
 }  // namespace zelkor::ui

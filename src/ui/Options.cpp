@@ -5,15 +5,14 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QPropertyAnimation>
 #include <QPushButton>
-#include <QScreen>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QVBoxLayout>
 
 #include "semantics/CodeListFile.h"
 #include "ui/UserDialogs.h"
+#include "ui/DialogPlacement.h"
 
 namespace zelkor::ui {
 namespace {
@@ -267,28 +266,14 @@ void Options::ExtractAll() {
 }
 
 QRect Options::Placement(const QRect& mainWindow, const QSize& dialogSize, const QRect& screen, double dpi) {
-  const int margin = TwipsToPixels(100, dpi);
-  const int bottomMargin = TwipsToPixels(1100, dpi);
-  int left = mainWindow.left() + (mainWindow.width() - dialogSize.width()) / 2;
-  int top = mainWindow.top() + (mainWindow.height() - dialogSize.height()) / 2;
-  // The whole dialog stays on the screen, also when only a part of it would stick out.
-  if (left + dialogSize.width() > screen.right() + 1) left = screen.right() + 1 - margin - dialogSize.width();
-  if (left < screen.left()) left = screen.left() + margin;
-  if (top + dialogSize.height() > screen.bottom() + 1) top = screen.bottom() + 1 - bottomMargin - dialogSize.height();
-  if (top < screen.top()) top = screen.top() + margin;
-  return QRect(QPoint(left, top), dialogSize);
+  return CentredDialogPlacement(mainWindow, dialogSize, screen, dpi);
 }
 
 void Options::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (placed_) return;
   placed_ = true;
-  QWidget* main = parentWidget() ? parentWidget()->window() : nullptr;
-  QScreen* screen = main ? main->screen() : this->screen();
-  if (!screen) return;
-  const QRect area = screen->availableGeometry();
-  const QRect over = main ? main->frameGeometry() : area;
-  move(Placement(over, frameGeometry().size(), area, screen->logicalDotsPerInch()).topLeft());
+  PlaceOverMainWindow(*this);
 }
 
 void Options::TakeOverDialogueChoice() {
@@ -313,17 +298,7 @@ void Options::done(int result) {
   }
   // Shrink towards the centre; the window takes no clicks meanwhile.
   setAttribute(Qt::WA_TransparentForMouseEvents);
-  layout()->setEnabled(false);
-  layout()->setSizeConstraint(QLayout::SetNoConstraint);
-  setMinimumSize(0, 0);
-  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-  const QRect from = geometry();
-  auto* animation = new QPropertyAnimation(this, "geometry", this);
-  animation->setDuration(kCloseAnimationMs);
-  animation->setStartValue(from);
-  animation->setEndValue(QRect(from.center(), QSize(1, 1)));
-  connect(animation, &QPropertyAnimation::finished, this, [this, result] { QDialog::done(result); });
-  animation->start(QAbstractAnimation::DeleteWhenStopped);
+  ShrinkToCentre(*this, kCloseAnimationMs, {}, [this, result] { QDialog::done(result); });
 }
 
 }  // namespace zelkor::ui

@@ -1,5 +1,6 @@
 #include "ui/QtUserDialogs.h"
 
+#include <QAbstractButton>
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
@@ -84,9 +85,12 @@ Answer QtUserDialogs::Ask(QWidget* parent, const QString& title, const QString& 
       break;
   }
   box.setDefaultButton(ToQt(defaultButton));
-  box.setButtonText(QMessageBox::Yes, QStringLiteral("&Да"));
-  box.setButtonText(QMessageBox::No, QStringLiteral("&Нет"));
-  box.setButtonText(QMessageBox::Cancel, QStringLiteral("Отмена"));
+  // The box speaks Russian whatever the system's translations are.
+  const std::pair<QMessageBox::StandardButton, const char*> captions[] = {
+      {QMessageBox::Yes, "&Да"}, {QMessageBox::No, "&Нет"}, {QMessageBox::Cancel, "Отмена"}};
+  for (const auto& [which, caption] : captions) {
+    if (QAbstractButton* b = box.button(which)) b->setText(QString::fromUtf8(caption));
+  }
   const int pressed = box.exec();
   switch (pressed) {
     case QMessageBox::Yes: return Answer::Yes;

@@ -7,15 +7,14 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QToolButton>
 #include <cmath>
 
 #include "semantics/CodeKind.h"
+#include "ui/DialogPlacement.h"
 #include "ui/CodeListPane.h"
 #include "ui/ValueEditor.h"
 
@@ -37,8 +36,6 @@ constexpr int kCyrillicTse = 0x0426;
 
 const QColor kLimitHotColor(0, 0, 192);
 const char* const kLimitToolTip = "Л. Клик-вставить; П. Клик-копировать в буфер";
-
-int TwipsToPixels(int twips, double dpi) { return static_cast<int>(std::lround(twips * dpi / 1440.0)); }
 
 }  // namespace
 
@@ -159,31 +156,14 @@ void ValueEditor::ScrollCodeList(int value) {
 
 QRect ValueEditor::Placement(const QRect& mainWindow, const QSize& dialogSize, const QRect& screen,
                              double dpi) {
-  const int margin = TwipsToPixels(100, dpi);
-  const int bottomMargin = TwipsToPixels(1100, dpi);
-  int left = mainWindow.left() + (mainWindow.width() - dialogSize.width()) / 2;
-  int top = mainWindow.top() + (mainWindow.height() - dialogSize.height()) / 2;
-  // Keep the whole dialog on the screen, also when only a part of it would stick out.
-  if (left + dialogSize.width() > screen.right() + 1)
-    left = screen.right() + 1 - margin - dialogSize.width();
-  if (left < screen.left()) left = screen.left() + margin;
-  if (top + dialogSize.height() > screen.bottom() + 1)
-    top = screen.bottom() + 1 - bottomMargin - dialogSize.height();
-  if (top < screen.top()) top = screen.top() + margin;
-  return QRect(QPoint(left, top), dialogSize);
+  return CentredDialogPlacement(mainWindow, dialogSize, screen, dpi);
 }
 
 void ValueEditor::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (placed_) return;
   placed_ = true;
-  QWidget* main = parentWidget() ? parentWidget()->window() : nullptr;
-  QScreen* screen = main ? main->screen() : this->screen();
-  if (screen) {
-    const QRect area = screen->availableGeometry();
-    const QRect over = main ? main->frameGeometry() : area;
-    move(Placement(over, frameGeometry().size(), area, screen->logicalDotsPerInch()).topLeft());
-  }
+  PlaceOverMainWindow(*this);
   // The main window learns which field is shown only now that it can listen.
   const int f = SelectedFirstByte();
   if (f >= 0) emit fieldShown(f, f >= 28 ? 28 : f, context_.openedFromHover);
@@ -210,24 +190,16 @@ void ValueEditor::done(int result) {
   // Shrink towards the centre over 200 ms. The body stays where it was on the screen and is
   // clipped by the shrinking window; it takes no clicks meanwhile.
   body_->setAttribute(Qt::WA_TransparentForMouseEvents);
-  layout()->setEnabled(false);
-  layout()->setSizeConstraint(QLayout::SetNoConstraint);
-  setMinimumSize(0, 0);
-  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-  const QRect from = geometry();
-  auto* animation = new QPropertyAnimation(this, "geometry", this);
-  animation->setDuration(200);
-  animation->setStartValue(from);
-  animation->setEndValue(QRect(from.center(), QSize(1, 1)));
-  connect(animation, &QPropertyAnimation::valueChanged, this, [this, from](const QVariant& value) {
-    const QRect now = value.toRect();
-    body_->move((now.width() - from.width()) / 2, (now.height() - from.height()) / 2);
-  });
-  connect(animation, &QPropertyAnimation::finished, this, [this, result] {
-    fieldList_->clear();
-    QDialog::done(result);
-  });
-  animation->start(QAbstractAnimation::DeleteWhenStopped);
+  const QSize from = geometry().size();
+  ShrinkToCentre(
+      *this, 200,
+      [this, from](const QRect& now) {
+        body_->move((now.width() - from.width()) / 2, (now.height() - from.height()) / 2);
+      },
+      [this, result] {
+        fieldList_->clear();
+        QDialog::done(result);
+      });
 }
 
 }  // namespace zelkor::ui
