@@ -12,68 +12,24 @@
 #include <string>
 #include <vector>
 
-#include <poll.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include "dialogue/DialogueFile.h"
 #include "dialogue/DialogueSave.h"
 #include "dialogue/PhraseCodec.h"
 #include "dialogue/PhraseListing.h"
 #include "npcfile/Cp1251.h"
+#include "ToolRunner.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace zelkor::dialogue;
 
-struct ToolRun {
-  int exitCode = -1;  // -1: killed by a signal
-  std::string out;
-  std::string err;
-};
+using zelkor::testing::ToolRun;
 
-// Runs zelkor-tool with the arguments as they are, no shell in between, in `cwd` if given.
-ToolRun RunEdt(const std::vector<std::string>& args, const std::string& cwd = {}) {
-  int outPipe[2], errPipe[2];
-  if (::pipe(outPipe) != 0 || ::pipe(errPipe) != 0) return {};
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    ::dup2(outPipe[1], 1);
-    ::dup2(errPipe[1], 2);
-    ::close(outPipe[0]);
-    ::close(errPipe[0]);
-    if (!cwd.empty() && ::chdir(cwd.c_str()) != 0) ::_exit(126);
-    std::vector<char*> argv{const_cast<char*>(ZELKOR_TOOL), const_cast<char*>("edt")};
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    ::execv(ZELKOR_TOOL, argv.data());
-    ::_exit(127);
-  }
-  ::close(outPipe[1]);
-  ::close(errPipe[1]);
-  ToolRun run;
-  pollfd fds[2] = {{outPipe[0], POLLIN, 0}, {errPipe[0], POLLIN, 0}};
-  std::string* sinks[2] = {&run.out, &run.err};
-  int open = 2;
-  while (open > 0 && ::poll(fds, 2, 20000) > 0) {
-    for (int i = 0; i < 2; ++i) {
-      if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP))) continue;
-      char buffer[8192];
-      const ssize_t n = ::read(fds[i].fd, buffer, sizeof buffer);
-      if (n > 0) {
-        sinks[i]->append(buffer, static_cast<std::size_t>(n));
-      } else {
-        ::close(fds[i].fd);
-        fds[i].fd = -1;
-        --open;
-      }
-    }
-  }
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+// zelkor-tool edt with these arguments, in cwd if given.
+ToolRun RunEdt(std::vector<std::string> args, const std::string& cwd = {}) {
+  args.insert(args.begin(), "edt");
+  return zelkor::testing::RunTool(args, cwd);
 }
 
 // A phrase as it lies in a file, zero padded; `text` is code page 1251.
