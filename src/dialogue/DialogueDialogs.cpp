@@ -26,38 +26,38 @@ std::vector<npcfile::FilterEntry> SplitFilter(std::string_view text) {
 }  // namespace
 
 npcfile::FileDialogSpec OpenDialogueDialog(const DialogueFile& file, const std::string& programFolder) {
-  npcfile::FileDialogSpec spec;
-  spec.title = std::string(kOpenDialogTitle);
-  spec.filters = SplitFilter(kOpenDialogFilter);
-  spec.initialFilter = 1;
-  spec.mustExist = true;
-  spec.proposedName = file.fileName;
-  spec.initialPath = file.path.empty() ? programFolder : file.path;
-  return spec;
+  npcfile::FileDialogSpec dlg;
+  dlg.title = std::string(kOpenDialogTitle);
+  dlg.filters = SplitFilter(kOpenDialogFilter);
+  dlg.initialFilter = 1;
+  dlg.mustExist = true;
+  dlg.proposedName = file.fileName;
+  dlg.initialPath = file.path.empty() ? programFolder : file.path;
+  return dlg;
 }
 
 DialogueKind KindOfOpenDialogEntry(int entry) { return KindFromOpenFilterIndex(entry - 1); }
 
 npcfile::FileDialogSpec SaveDialogueAsDialog(const DialogueFile& file, const std::string& programFolder) {
-  npcfile::FileDialogSpec spec;
-  spec.title = std::string(kSaveDialogTitle);
-  spec.filters = SplitFilter(KindInfo(file.kind.value_or(DialogueKind::NpcDialogue)).saveFilter);
-  spec.initialFilter = 1;
-  spec.confirmOverwrite = true;
-  spec.proposedName = ProposedSaveName(file);
-  spec.initialPath = file.path.empty() ? programFolder : file.path;
-  return spec;
+  npcfile::FileDialogSpec dlg;
+  dlg.title = std::string(kSaveDialogTitle);
+  dlg.filters = SplitFilter(KindInfo(file.kind.value_or(DialogueKind::NpcDialogue)).saveFilter);
+  dlg.initialFilter = 1;
+  dlg.confirmOverwrite = true;
+  dlg.proposedName = ProposedSaveName(file);
+  dlg.initialPath = file.path.empty() ? programFolder : file.path;
+  return dlg;
 }
 
 npcfile::FileDialogSpec ListingDialog(const std::string& programFolder) {
-  npcfile::FileDialogSpec spec;
-  spec.title = std::string(kListingDialogTitle);
-  spec.filters = SplitFilter(kListingDialogFilter);
-  spec.initialFilter = 1;
-  spec.confirmOverwrite = true;
-  spec.proposedName = std::string(kListingDefaultName);
-  spec.initialPath = programFolder;
-  return spec;
+  npcfile::FileDialogSpec dlg;
+  dlg.title = std::string(kListingDialogTitle);
+  dlg.filters = SplitFilter(kListingDialogFilter);
+  dlg.initialFilter = 1;
+  dlg.confirmOverwrite = true;
+  dlg.proposedName = std::string(kListingDefaultName);
+  dlg.initialPath = programFolder;
+  return dlg;
 }
 
 }  // namespace zelkor::dialogue

@@ -13,9 +13,9 @@ std::vector<FilterEntry> LayoutFilters() { return {{"Buka: АВ", "*.npc"}, {"Ja
 
 }  // namespace
 
-std::string FilterString(const FileDialogSpec& spec) {
+std::string FilterString(const FileDialogSpec& dlg) {
   std::string text;
-  for (const auto& f : spec.filters) {
+  for (const auto& f : dlg.filters) {
     if (!text.empty()) text += '|';
     text += f.label + "|" + f.pattern;
   }
@@ -23,38 +23,38 @@ std::string FilterString(const FileDialogSpec& spec) {
 }
 
 FileDialogSpec OpenNpcDialog(OpenMode mode, const RecordStore& store, const std::string& programFolder) {
-  FileDialogSpec spec;
-  spec.title = mode == OpenMode::Select ? "ИЗМЕНЕНИЕ ФОРМАТА NPC ФАЙЛА" : "ОТКРЫТИЕ NPC ФАЙЛА";
-  spec.filters = NpcOpenFilters();
-  spec.initialFilter = 1;
-  spec.mustExist = true;
-  spec.proposedName = mode == OpenMode::Select ? std::string() : store.fileName;
-  spec.initialPath = store.path.empty() ? programFolder : store.path;
-  return spec;
+  FileDialogSpec dlg;
+  dlg.title = mode == OpenMode::Select ? "ИЗМЕНЕНИЕ ФОРМАТА NPC ФАЙЛА" : "ОТКРЫТИЕ NPC ФАЙЛА";
+  dlg.filters = NpcOpenFilters();
+  dlg.initialFilter = 1;
+  dlg.mustExist = true;
+  dlg.proposedName = mode == OpenMode::Select ? std::string() : store.fileName;
+  dlg.initialPath = store.path.empty() ? programFolder : store.path;
+  return dlg;
 }
 
 FileDialogSpec SaveAsFormatDialog(NpcLayout sourceLayout, const std::string& proposedName) {
-  FileDialogSpec spec;
-  spec.title = sourceLayout == NpcLayout::Buka
+  FileDialogSpec dlg;
+  dlg.title = sourceLayout == NpcLayout::Buka
                    ? "ТЕКУЩИЙ ТИП NPC ФАЙЛА JA2:АВ (БУКА). СОХРАНИТЬ КАК..."
                    : "ТЕКУЩИЙ ТИП NPC ФАЙЛА JA2:ENG., JA2UB:ENG. & RUS. СОХРАНИТЬ КАК...";
-  spec.filters = LayoutFilters();
-  spec.initialFilter = sourceLayout == NpcLayout::Buka ? 2 : 1;
-  spec.confirmOverwrite = true;
-  spec.proposedName = proposedName;
-  return spec;
+  dlg.filters = LayoutFilters();
+  dlg.initialFilter = sourceLayout == NpcLayout::Buka ? 2 : 1;
+  dlg.confirmOverwrite = true;
+  dlg.proposedName = proposedName;
+  return dlg;
 }
 
 NpcLayout LayoutOfSaveAsFormatEntry(int entry) { return entry == 1 ? NpcLayout::Buka : NpcLayout::Standard; }
 
 FileDialogSpec SaveNpcAsDialog(const RecordStore& store) {
-  FileDialogSpec spec;
-  spec.title = "СОХРАНИТЬ NPC ФАЙЛ КАК...";
-  spec.filters = {{"*.NPC", "*.npc"}, {"Все файлы", "*.*"}};
-  spec.initialFilter = 1;
-  spec.confirmOverwrite = true;
-  spec.proposedName = store.isNew ? std::string() : store.fileName;
-  return spec;
+  FileDialogSpec dlg;
+  dlg.title = "СОХРАНИТЬ NPC ФАЙЛ КАК...";
+  dlg.filters = {{"*.NPC", "*.npc"}, {"Все файлы", "*.*"}};
+  dlg.initialFilter = 1;
+  dlg.confirmOverwrite = true;
+  dlg.proposedName = store.isNew ? std::string() : store.fileName;
+  return dlg;
 }
 
 std::string SizeMessage(const std::string& path, std::uintmax_t size) {

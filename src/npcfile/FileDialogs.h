@@ -28,7 +28,7 @@ struct FileDialogSpec {
 };
 
 // The filter entries joined the classic way: "label|pattern|label|pattern".
-[[nodiscard]] std::string FilterString(const FileDialogSpec& spec);
+[[nodiscard]] std::string FilterString(const FileDialogSpec& dlg);
 
 // Why the open dialog is shown: the Open command, or picking the source of a conversion.
 // (Start-up with a file on the command line shows no dialog at all.)

@@ -2,18 +2,18 @@
 
 namespace zelkor::ui {
 
-FileDialogRequest ToRequest(const npcfile::FileDialogSpec& spec) {
+FileDialogRequest ToRequest(const npcfile::FileDialogSpec& dlg) {
   FileDialogRequest r;
-  r.title = QString::fromStdString(spec.title);
-  for (const auto& f : spec.filters) {
+  r.title = QString::fromStdString(dlg.title);
+  for (const auto& f : dlg.filters) {
     const QString pattern = f.pattern == "*.*" ? QStringLiteral("*") : QString::fromStdString(f.pattern);
     r.filters << QStringLiteral("%1 (%2)").arg(QString::fromStdString(f.label), pattern);
   }
-  r.filterIndex = std::max(0, spec.initialFilter - 1);
-  r.initialDir = QString::fromStdString(spec.initialPath);
-  r.fileName = QString::fromStdString(spec.proposedName);
-  r.mustExist = spec.mustExist;
-  r.confirmOverwrite = spec.confirmOverwrite;
+  r.filterIndex = std::max(0, dlg.initialFilter - 1);
+  r.initialDir = QString::fromStdString(dlg.initialPath);
+  r.fileName = QString::fromStdString(dlg.proposedName);
+  r.mustExist = dlg.mustExist;
+  r.confirmOverwrite = dlg.confirmOverwrite;
   return r;
 }
 

@@ -7,6 +7,6 @@ namespace zelkor::ui {
 
 // Filters become "label (pattern)" entries (the dialog shows only the label); "*.*" matches
 // every file, also names without a dot. initialFilter (1-based) becomes filterIndex (0-based).
-FileDialogRequest ToRequest(const npcfile::FileDialogSpec& spec);
+FileDialogRequest ToRequest(const npcfile::FileDialogSpec& dlg);
 
 }  // namespace zelkor::ui

@@ -51,8 +51,8 @@ std::optional<QString> MainWindow::CdOpen(OpenMode mode) {
   if (mode == OpenMode::Command) {
     candidate = pendingCommandFile_;
   } else {
-    const auto spec = npcfile::OpenNpcDialog(npcfile::OpenMode::Open, store_, programFolder_.toStdString());
-    const FileDialogResult picked = dialogs_.OpenFile(this, ToRequest(spec));
+    const auto dlg = npcfile::OpenNpcDialog(npcfile::OpenMode::Open, store_, programFolder_.toStdString());
+    const FileDialogResult picked = dialogs_.OpenFile(this, ToRequest(dlg));
     if (!picked.accepted || picked.path.isEmpty()) return std::nullopt;
     candidate = picked.path;
   }
@@ -136,8 +136,8 @@ bool MainWindow::SaveCommand() {
 bool MainWindow::SaveAsCommand() {
   if (!fileOpen_) return false;
   for (;;) {
-    const auto spec = npcfile::SaveNpcAsDialog(store_);
-    FileDialogRequest request = ToRequest(spec);
+    const auto dlg = npcfile::SaveNpcAsDialog(store_);
+    FileDialogRequest request = ToRequest(dlg);
     if (request.initialDir.isEmpty())
       request.initialDir = store_.path.empty() ? programFolder_ : QFileInfo(Q(store_.path)).absolutePath();
     const FileDialogResult chosen = dialogs_.SaveFile(this, request);

@@ -12,15 +12,15 @@ namespace {
 
 TEST(DialogueDialogs, OpenDialogOffersTheThreeKinds) {
   DialogueFile none;
-  const auto spec = OpenDialogueDialog(none, "/opt/zelkor");
-  EXPECT_EQ(spec.title, "ОТКРЫТИЕ (SPEECH).EDT ФАЙЛА...");
-  EXPECT_EQ(zelkor::npcfile::FilterString(spec),
+  const auto dlg = OpenDialogueDialog(none, "/opt/zelkor");
+  EXPECT_EQ(dlg.title, "ОТКРЫТИЕ (SPEECH).EDT ФАЙЛА...");
+  EXPECT_EQ(zelkor::npcfile::FilterString(dlg),
             "Диалоги НПЦ (<3номера>.EDT)|*.edt|Гражд.(<CIV+2н.>.EDTили <сектор>.EDT)|*.edt|"
             "Комменнтарии НПЦ (<D_+3номера>.EDT)|*.edt");
-  EXPECT_EQ(spec.initialFilter, 1);
-  EXPECT_TRUE(spec.mustExist);
-  EXPECT_EQ(spec.initialPath, "/opt/zelkor");
-  EXPECT_EQ(spec.proposedName, "");
+  EXPECT_EQ(dlg.initialFilter, 1);
+  EXPECT_TRUE(dlg.mustExist);
+  EXPECT_EQ(dlg.initialPath, "/opt/zelkor");
+  EXPECT_EQ(dlg.proposedName, "");
   EXPECT_EQ(KindOfOpenDialogEntry(1), DialogueKind::NpcDialogue);
   EXPECT_EQ(KindOfOpenDialogEntry(2), DialogueKind::CivilianDialogue);
   EXPECT_EQ(KindOfOpenDialogEntry(3), DialogueKind::NpcComments);
@@ -48,24 +48,24 @@ TEST(DialogueDialogs, SaveDialogByKind) {
     DialogueFile file;
     file.fileName = "057.EDT";
     NewDialogue(file, c.kind);
-    auto spec = SaveDialogueAsDialog(file, "/opt/zelkor");
-    EXPECT_EQ(spec.title, "СОХРАНИТЬ EDT ФАЙЛ КАК...");
-    EXPECT_EQ(zelkor::npcfile::FilterString(spec), c.filter);
-    EXPECT_TRUE(spec.confirmOverwrite);
-    EXPECT_EQ(spec.proposedName, c.newName);
-    EXPECT_EQ(spec.initialPath, "/opt/zelkor");
+    auto dlg = SaveDialogueAsDialog(file, "/opt/zelkor");
+    EXPECT_EQ(dlg.title, "СОХРАНИТЬ EDT ФАЙЛ КАК...");
+    EXPECT_EQ(zelkor::npcfile::FilterString(dlg), c.filter);
+    EXPECT_TRUE(dlg.confirmOverwrite);
+    EXPECT_EQ(dlg.proposedName, c.newName);
+    EXPECT_EQ(dlg.initialPath, "/opt/zelkor");
     file.isNew = false;
     EXPECT_EQ(SaveDialogueAsDialog(file, "/opt/zelkor").proposedName, "057.EDT");
   }
 }
 
 TEST(DialogueDialogs, ListingDialogAlwaysStartsInTheProgramFolder) {
-  const auto spec = ListingDialog("/opt/zelkor");
-  EXPECT_EQ(spec.title, "ДЕКОМПИЛИРОВАТЬ EDT ФАЙЛ И СОХРАНИТЬ КАК...");
-  EXPECT_EQ(zelkor::npcfile::FilterString(spec), "*.txt|*.txt|все файлы (*.*)|*.*");
-  EXPECT_EQ(spec.proposedName, "Quotes.txt");
-  EXPECT_EQ(spec.initialPath, "/opt/zelkor");
-  EXPECT_TRUE(spec.confirmOverwrite);
+  const auto dlg = ListingDialog("/opt/zelkor");
+  EXPECT_EQ(dlg.title, "ДЕКОМПИЛИРОВАТЬ EDT ФАЙЛ И СОХРАНИТЬ КАК...");
+  EXPECT_EQ(zelkor::npcfile::FilterString(dlg), "*.txt|*.txt|все файлы (*.*)|*.*");
+  EXPECT_EQ(dlg.proposedName, "Quotes.txt");
+  EXPECT_EQ(dlg.initialPath, "/opt/zelkor");
+  EXPECT_TRUE(dlg.confirmOverwrite);
 }
 
 TEST(DialogueSave, OnlyFixedDisksAreSavedInPlace) {

@@ -47,10 +47,10 @@ TEST(FileDialogsTest, SaveAsFormatDialogOffersTheOtherLayout) {
 TEST(FileDialogsTest, SaveNpcAsProposesTheNameUnlessNew) {
   RecordStore store;
   store.fileName = "a.npc";
-  const FileDialogSpec spec = SaveNpcAsDialog(store);
-  EXPECT_EQ(spec.title, "СОХРАНИТЬ NPC ФАЙЛ КАК...");
-  EXPECT_EQ(FilterString(spec), "*.NPC|*.npc|Все файлы|*.*");
-  EXPECT_EQ(spec.proposedName, "a.npc");
+  const FileDialogSpec dlg = SaveNpcAsDialog(store);
+  EXPECT_EQ(dlg.title, "СОХРАНИТЬ NPC ФАЙЛ КАК...");
+  EXPECT_EQ(FilterString(dlg), "*.NPC|*.npc|Все файлы|*.*");
+  EXPECT_EQ(dlg.proposedName, "a.npc");
   store.isNew = true;
   EXPECT_EQ(SaveNpcAsDialog(store).proposedName, "");
 }
