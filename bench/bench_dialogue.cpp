@@ -68,13 +68,19 @@ void BM_EncodeFullFile(benchmark::State& state) {
 }
 BENCHMARK(BM_EncodeFullFile)->Unit(benchmark::kMicrosecond);
 
-// Opening and saving through the file system, the safe replace (with its fsync) included.
-void BM_OpenAndSaveFullFile(benchmark::State& state) {
-  const auto dir = std::filesystem::temp_directory_path() / ("zelkor-bench-dlg-" + std::to_string(::getpid()));
+// A full NPC dialogue file written into a new folder dir, for the benchmarks that go to disk.
+std::string WriteFullFile(const std::filesystem::path& dir) {
   std::filesystem::create_directories(dir);
   const std::string path = (dir / "075.EDT").string();
   const std::string bytes = FullFileBytes();
   std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return path;
+}
+
+// Opening and saving through the file system, the safe replace (with its fsync) included.
+void BM_OpenAndSaveFullFile(benchmark::State& state) {
+  const auto dir = std::filesystem::temp_directory_path() / ("zelkor-bench-dlg-" + std::to_string(::getpid()));
+  const std::string path = WriteFullFile(dir);
   for (auto _ : state) {
     DialogueFile file;
     if (!OpenDialogueFile(file, path, DialogueKind::NpcDialogue).ok()) state.SkipWithError("open failed");
@@ -87,10 +93,7 @@ BENCHMARK(BM_OpenAndSaveFullFile)->Unit(benchmark::kMicrosecond);
 
 void BM_OpenFullFile(benchmark::State& state) {
   const auto dir = std::filesystem::temp_directory_path() / ("zelkor-bench-dlg-r" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  const std::string path = (dir / "075.EDT").string();
-  const std::string bytes = FullFileBytes();
-  std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  const std::string path = WriteFullFile(dir);
   for (auto _ : state) {
     DialogueFile file;
     if (!OpenDialogueFile(file, path, DialogueKind::NpcDialogue).ok()) state.SkipWithError("open failed");

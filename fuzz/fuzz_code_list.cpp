@@ -32,7 +32,8 @@ struct ModelLine {
   std::string code;  // the code text
   std::string name;  // code page bytes
 };
-std::vector<ModelLine> ModelLines(std::string_view file) {
+// The lines of a file: CR LF, CR and LF each end one; a last line without an end counts too.
+std::vector<std::string> ModelSplitLines(std::string_view file) {
   std::vector<std::string> lines;
   std::string current;
   bool open = false;
@@ -49,8 +50,12 @@ std::vector<ModelLine> ModelLines(std::string_view file) {
     }
   }
   if (open) lines.push_back(current);
+  return lines;
+}
+
+std::vector<ModelLine> ModelLines(std::string_view file) {
   std::vector<ModelLine> out;
-  for (std::string line : lines) {
+  for (std::string line : ModelSplitLines(file)) {
     if (line.empty() || line[0] == ';') continue;
     if (line.size() > 120) line = line.substr(0, 117) + "...";
     const std::size_t eq = line.find('=');
@@ -79,23 +84,7 @@ long DescriptionCode(const std::string& text) {
 // The description reader's answer by the rules: lines cut at 80 characters to 77 and "...",
 // the code text at most 6 characters.
 std::string ModelDescriptionName(std::string_view file, int value) {
-  std::string current;
-  std::vector<std::string> lines;
-  bool open = false;
-  for (std::size_t i = 0; i < file.size(); ++i) {
-    const char c = file[i];
-    if (c == '\r' || c == '\n') {
-      lines.push_back(current);
-      current.clear();
-      open = false;
-      if (c == '\r' && i + 1 < file.size() && file[i + 1] == '\n') ++i;
-    } else {
-      current.push_back(c);
-      open = true;
-    }
-  }
-  if (open) lines.push_back(current);
-  for (std::string line : lines) {
+  for (std::string line : ModelSplitLines(file)) {
     if (line.empty() || line[0] == ';') continue;
     if (line.size() > 80) line = line.substr(0, 77) + "...";
     const std::size_t eq = line.find('=');
