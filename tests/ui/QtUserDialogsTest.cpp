@@ -2,6 +2,7 @@
 // that plays the user while the dialog runs its own loop.
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -23,12 +24,35 @@ class QtUserDialogsTest : public QObject {
 };
 
 namespace {
-// Acts on the dialog once it is up, looking again every 20 ms for up to five seconds.
+// While a dialog played by the test stays open, the finishing step (when given) is tried again
+// every 100 ms: a file dialog may still be resolving the picked file when first told to accept.
+// After 30 seconds the dialog is rejected, so a dialog that never closes fails the test instead
+// of hanging it.
 template <typename T>
-void WhenShown(std::function<void(T*)> act, int triesLeft = 250) {
-  QTimer::singleShot(20, [act, triesLeft] {
-    if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget()); w && w->isVisible()) act(w);
-    else if (triesLeft > 0) WhenShown<T>(act, triesLeft - 1);
+void WhileOpen(QPointer<T> dialog, std::function<void(T*)> finish, int triesLeft = 300) {
+  QTimer::singleShot(100, [dialog, finish, triesLeft] {
+    if (!dialog || !dialog->isVisible()) return;
+    if (triesLeft == 0) {
+      dialog->reject();
+      return;
+    }
+    if (finish) finish(dialog);
+    WhileOpen<T>(dialog, finish, triesLeft - 1);
+  });
+}
+
+// Acts on the dialog once it is up, looking again every 20 ms for up to thirty seconds.
+template <typename T>
+void WhenShown(std::function<void(T*)> act, std::function<void(T*)> finish = {}, int triesLeft = 1500) {
+  QTimer::singleShot(20, [act, finish, triesLeft] {
+    if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget()); w && w->isVisible()) {
+      act(w);
+      WhileOpen<T>(QPointer<T>(w), finish);
+    } else if (triesLeft > 0) {
+      WhenShown<T>(act, finish, triesLeft - 1);
+    } else if (auto* other = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      other->reject();
+    }
   });
 }
 }  // namespace
@@ -77,6 +101,9 @@ void QtUserDialogsTest::openDialogShowsTheRequestAndReturnsThePickAndFilter() {
     selected = d->selectedNameFilter();
     folder = d->directory().absolutePath();
     d->selectNameFilter(r.filters[0]);
+    d->selectFile(path);
+    static_cast<QDialog*>(d)->accept();
+  }, [&](QFileDialog* d) {
     d->selectFile(path);
     static_cast<QDialog*>(d)->accept();
   });
