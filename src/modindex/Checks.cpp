@@ -1,0 +1,226 @@
+#include "modindex/Checks.h"
+
+#include <algorithm>
+#include <set>
+
+#include "modindex/CheckTexts.h"
+#include "modindex/DescriptionMemo.h"
+#include "semantics/Description.h"
+
+namespace zelkor::modindex {
+namespace {
+
+using std::to_string;
+
+constexpr int kTriggerTrueField = 4;
+constexpr int kPhraseField = 13;
+constexpr int kQuestReceivedField = 8;
+constexpr int kQuestGivenField = 15;
+constexpr int kTargetNpcField = 17;
+
+class Checker {
+ public:
+  Checker(const ModIndex& index, const semantics::CodeListFolder& lists) : x_(index), lists_(lists), memo_(lists) {}
+
+  std::vector<Finding> Run() {
+    UnreadableFiles();
+    for (const ChainLink& link : x_.Chains()) Chain(link);
+    for (std::size_t f = 0; f < x_.NpcFiles().size(); ++f) {
+      Phrases(f);
+      Lint(f);
+    }
+    Quests();
+    Facts();
+    std::stable_sort(out_.begin(), out_.end(), [](const Finding& a, const Finding& b) {
+      if (a.file != b.file) return a.file < b.file;
+      if (a.record != b.record) return a.record < b.record;
+      return a.fieldStart < b.fieldStart;
+    });
+    return std::move(out_);
+  }
+
+ private:
+  void Add(RecordRef at, int fieldStart, Severity severity, std::string message) {
+    Finding f;
+    f.file = x_.NpcFiles()[at.file].name;
+    f.record = at.record;
+    f.fieldStart = fieldStart;
+    f.field = semantics::FieldAtStart(fieldStart)->name;
+    f.severity = severity;
+    f.message = std::move(message);
+    f.at = at;
+    out_.push_back(std::move(f));
+  }
+
+  void AddFile(const std::string& name, std::string message) {
+    Finding f;
+    f.file = name;
+    f.severity = Severity::Error;
+    f.message = std::move(message);
+    out_.push_back(std::move(f));
+  }
+
+  void UnreadableFiles() {
+    for (const NpcFileEntry& e : x_.NpcFiles())
+      if (!e.Readable()) AddFile(e.name, texts::Fill(texts::kUnreadableFile, {e.error}));
+    for (const DialogueFileEntry& e : x_.DialogueFiles())
+      if (!e.error.empty()) AddFile(e.name, texts::Fill(texts::kUnreadableFile, {e.error}));
+  }
+
+  void Chain(const ChainLink& link) {
+    const std::string record = to_string(link.targetRecord + 1);
+    switch (link.status) {
+      case ChainStatus::Linked:
+      case ChainStatus::MercenaryQuote: return;
+      case ChainStatus::NoTargetFile:
+        if (const auto f = x_.NpcFileOfProfile(link.targetProfile)) {
+          Add(link.from, kTargetNpcField, Severity::Error,
+              texts::Fill(texts::kTargetUnreadable, {to_string(link.targetNpc), x_.NpcFiles()[*f].name}));
+        } else {
+          Add(link.from, kTargetNpcField, Severity::Error, texts::Fill(texts::kNoTargetFile, {to_string(link.targetNpc)}));
+        }
+        return;
+      case ChainStatus::BeyondLastRecord: {
+        // One target file: name it and its last record; several (the Queen's and Elliot's
+        // scenes): none of them has it.
+        const std::vector<std::size_t>& files = link.files;
+        if (files.size() == 1) {
+          const NpcFileEntry& file = x_.NpcFiles()[files.front()];
+          Add(link.from, kTargetNpcField + 1, Severity::Error,
+              texts::Fill(texts::kBeyondLastRecord, {record, file.name, to_string(file.RecordCount())}));
+        } else {
+          Add(link.from, kTargetNpcField + 1, Severity::Error,
+              texts::Fill(texts::kBeyondLastRecordAny, {record, to_string(link.targetProfile)}));
+        }
+        return;
+      }
+      case ChainStatus::EmptyRecord:
+        Add(link.from, kTargetNpcField + 1, Severity::Error,
+            texts::Fill(texts::kEmptyTarget, {record, x_.NpcFiles()[link.targets.front().file].name}));
+        return;
+    }
+  }
+
+  void Phrases(std::size_t f) {
+    const NpcFileEntry& file = x_.NpcFiles()[f];
+    if (!file.Readable() || file.dialogueName.empty()) return;  // 000.npc: the mercs' own files
+    const DialogueFileEntry* dialogue = x_.DialogueOf(f);
+    std::optional<RecordRef> firstSpeaker;
+    int speakers = 0;
+    for (int r = 1; r <= file.RecordCount(); ++r) {
+      const RecordRef at{f, r};
+      const auto& b = *x_.Record(at);
+      if (IsEmptyRecord(b) || b[13] == 0xFF || b[14] == 0) continue;
+      ++speakers;
+      if (!firstSpeaker) firstSpeaker = at;
+      if (dialogue == nullptr) continue;
+      const int first = b[13];
+      const int last = first + b[14] - 1;
+      const int lastInFile = static_cast<int>(dialogue->phrases.size()) - 1;
+      if (first > lastInFile) {
+        Add(at, kPhraseField, Severity::Error,
+            texts::Fill(texts::kPhraseBeyondFile, {to_string(first), dialogue->name, to_string(lastInFile)}));
+        continue;
+      }
+      if (last > lastInFile) {
+        Add(at, kPhraseField + 1, Severity::Error,
+            texts::Fill(texts::kPhrasesPastEnd,
+                        {to_string(first), to_string(last), dialogue->name, to_string(lastInFile)}));
+      }
+      std::string empty;
+      for (int n = first; n <= std::min(last, lastInFile); ++n) {
+        if (!dialogue->phrases[static_cast<std::size_t>(n)].empty()) continue;
+        empty += (empty.empty() ? "№_" : ", №_") + to_string(n);
+      }
+      if (!empty.empty()) Add(at, kPhraseField, Severity::Warning, texts::Fill(texts::kEmptyPhrases, {dialogue->name, empty}));
+    }
+    if (dialogue == nullptr && firstSpeaker) {
+      Add(*firstSpeaker, kPhraseField, Severity::Error,
+          texts::Fill(texts::kNoDialogueFile, {to_string(speakers), file.dialogueName}));
+    }
+  }
+
+  // What `lint` reports: every warning or bold remark of the non-empty records' fields.
+  void Lint(std::size_t f) {
+    const NpcFileEntry& file = x_.NpcFiles()[f];
+    for (int r = 1; r <= file.RecordCount(); ++r) {
+      if (file.IsEmptyRecord(r)) continue;
+      const auto& bytes = file.records[static_cast<std::size_t>(r - 1)];
+      for (const semantics::RecordField& field : semantics::RecordFields()) {
+        const semantics::FieldDescription& d = memo_.Describe(bytes, field.start, file.fileType);
+        if (!d.warning && d.suffix.empty()) continue;
+        Add(RecordRef{f, r}, field.start, Severity::Warning, DescriptionLine(d));
+      }
+    }
+  }
+
+  void Quests() {
+    std::set<int> given;
+    for (int code : x_.Codes(Subject::Quest)) {
+      for (const Occurrence* o : x_.OfQuest(code))
+        if (o->role == Role::Gives) given.insert(code);
+    }
+    for (int code : x_.Codes(Subject::Quest)) {
+      if (given.count(code) != 0) continue;
+      for (const Occurrence* o : x_.OfQuest(code)) {
+        // Byte 9 above 100 asks for a quest not started (101..) or done (201..), which needs
+        // no giver; only "in progress" does.
+        if (o->role == Role::Gives || (o->role == Role::Requires && code >= 100)) continue;
+        const std::string_view what = o->role == Role::Requires ? texts::kQuestRequired : texts::kQuestClosed;
+        const int field = o->role == Role::Requires ? kQuestReceivedField : kQuestGivenField;
+        Add(o->at, o->fieldStart, Severity::Warning,
+            texts::Fill(texts::kQuestNotGiven,
+                        {to_string(code), semantics::FieldValueName(field, code, lists_), std::string(what)}));
+      }
+    }
+  }
+
+  void Facts() {
+    for (int code : x_.Codes(Subject::Fact)) {
+      const auto occurrences = x_.OfFact(code);
+      const bool set = std::any_of(occurrences.begin(), occurrences.end(),
+                                   [](const Occurrence* o) { return o->role == Role::Sets; });
+      if (set) continue;
+      for (const Occurrence* o : occurrences) {
+        if (o->role != Role::RequiresTrue) continue;
+        Add(o->at, o->fieldStart, Severity::Info,
+            texts::Fill(texts::kFactNotSet, {to_string(code), semantics::FieldValueName(kTriggerTrueField, code, lists_)}));
+      }
+    }
+  }
+
+  const ModIndex& x_;
+  const semantics::CodeListFolder& lists_;
+  DescriptionMemo memo_;
+  std::vector<Finding> out_;
+};
+
+}  // namespace
+
+std::string_view SeverityText(Severity severity) {
+  switch (severity) {
+    case Severity::Error: return texts::kError;
+    case Severity::Warning: return texts::kWarning;
+    case Severity::Info: return texts::kInfo;
+  }
+  return "";
+}
+
+std::string_view SeverityName(Severity severity) {
+  switch (severity) {
+    case Severity::Error: return "error";
+    case Severity::Warning: return "warning";
+    case Severity::Info: return "info";
+  }
+  return "";
+}
+
+std::vector<Finding> CheckIndex(const ModIndex& index, const semantics::CodeListFolder& lists) {
+  return Checker(index, lists).Run();
+}
+
+bool HasProblems(const std::vector<Finding>& findings) {
+  return std::any_of(findings.begin(), findings.end(), [](const Finding& f) { return f.severity != Severity::Info; });
+}
+
+}  // namespace zelkor::modindex
