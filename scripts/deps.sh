@@ -7,7 +7,8 @@ pkgs=(cmake g++ make pkg-config
       nlohmann-json3-dev libcli11-dev
       xvfb xauth fonts-dejavu-core
       clang libclang-rt-14-dev
-      dpkg-dev desktop-file-utils appstream)
+      dpkg-dev desktop-file-utils appstream
+      graphviz)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

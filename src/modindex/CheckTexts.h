@@ -34,6 +34,11 @@ inline constexpr std::string_view kFactNotSet =
     "Триггер №_%1 <%2> должен быть TRUE, но ни одна запись папки его не устанавливает "
     "(многие триггеры игра устанавливает сама)";
 
+// The ends of hand-overs in the chain picture.
+inline constexpr std::string_view kGraphNoFile = "нет файла НПЦ №_%1";
+inline constexpr std::string_view kGraphNoRecord = "НПЦ №_%1: нет записи №_%2";
+inline constexpr std::string_view kGraphMercenary = "наёмник: фраза №_%1";
+
 inline constexpr std::string_view kUnreadableFile = "Файл не прочитан: %1";
 
 // The template with %1, %2, ... replaced by the arguments in order.

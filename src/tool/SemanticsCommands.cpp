@@ -21,6 +21,7 @@
 #include "semantics/CodeListPane.h"
 #include "semantics/Description.h"
 #include "semantics/RecordField.h"
+#include "tool/ListFolder.h"
 #include "tool/ToolCommand.h"
 
 namespace zelkor::tool {
@@ -33,25 +34,6 @@ namespace fs = std::filesystem;
   std::cerr << message << "\n";
   throw CLI::RuntimeError(exitCode);
 }
-
-// The folder the editor keeps its code lists in, so the tool and the editor read the same
-// lists: ZELKOR_HOME when set, beside the program when that folder can be written, else the
-// user's data folder (<data home>/Zelkor, where an installed editor keeps them).
-std::string EditorListFolder() {
-  if (const char* home = std::getenv("ZELKOR_HOME"); home != nullptr && *home != '\0') return home;
-  const std::string exeDir = platform::ExecutableDir();
-  if (!platform::CheckWritableLocation(exeDir).readOnly) return exeDir;
-#ifdef _WIN32
-  const char* appData = std::getenv("APPDATA");
-  return appData != nullptr ? std::string(appData) + "\\Zelkor" : exeDir;
-#else
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg == '/') return std::string(xdg) + "/Zelkor";
-  const char* userHome = std::getenv("HOME");
-  return userHome != nullptr && *userHome != '\0' ? std::string(userHome) + "/.local/share/Zelkor" : exeDir;
-#endif
-}
-
-std::string ListFolderOr(const std::string& lists) { return lists.empty() ? EditorListFolder() : lists; }
 
 // One described field of one record.
 struct Entry {
@@ -306,10 +288,6 @@ void RunExtract(const std::vector<std::string>& kindTexts, const std::string& li
   }
   if (failed) throw CLI::RuntimeError(1);
 }
-
-constexpr const char* kListsHelp =
-    "Folder of the code list files (default: the editor's list folder: $ZELKOR_HOME, else the program's "
-    "folder when it can be written, else the user's data folder)";
 
 void Setup(CLI::App& app) {
   {

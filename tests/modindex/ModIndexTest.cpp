@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "modindex/ChainGraph.h"
 #include "modindex/FileNames.h"
 #include "modindex/ModIndex.h"
 #include "ModIndexTestSupport.h"
@@ -216,6 +217,40 @@ TEST(ModIndexFiles, AFolderThatCannotBeListedSaysSo) {
   const ModIndex index = IndexOf("no-such-folder");
   EXPECT_FALSE(index.ReadError().empty());
   EXPECT_TRUE(index.NpcFiles().empty());
+}
+
+}  // namespace
+}  // namespace zelkor::modindex
+
+namespace zelkor::modindex {
+namespace {
+
+TEST(ModIndexGraph, NodesForEveryEndOfTheHandOversOfOneScript) {
+  const ModIndex index = test::IndexOf("chains");
+  const auto file = index.NpcFileByName("058.npc");
+  ASSERT_TRUE(file);
+  const ChainGraph graph = BuildChainGraph(index, file);
+  // 058's own hand-over (2 -> 057:1), and 057's into 058: records 1, 10 (empty) and the
+  // broken one to record 50, which has no node of its own but a "missing" end. 057's hand-over
+  // to itself does not belong to 058's picture.
+  std::vector<std::string> nodes;
+  for (const GraphNode& n : graph.nodes) {
+    nodes.push_back(n.kind == GraphNode::Kind::Record ? index.RecordName(n.ref) : n.label);
+  }
+  EXPECT_EQ(nodes, (std::vector<std::string>{"057.npc:1", "057.npc:3", "057.npc:6", "058.NPC:1",
+                                             "058.NPC:2", "058.NPC:10", "НПЦ №_58: нет записи №_50"}));
+  std::size_t broken = 0;
+  for (const GraphEdge& e : graph.edges) broken += e.broken;
+  EXPECT_EQ(graph.edges.size(), 4u);
+  EXPECT_EQ(broken, 2u);  // to the empty record and to the missing one
+}
+
+TEST(ModIndexGraph, PhraseSnippetTakesTheFirstWords) {
+  const ModIndex index = test::IndexOf("phrases");
+  const RecordRef ref = Ref(index, "057.npc", 1);
+  EXPECT_EQ(PhraseSnippet(index, ref, 4), "Hello there");
+  EXPECT_EQ(PhraseSnippet(index, ref, 1), "Hello...");
+  EXPECT_EQ(PhraseSnippet(index, Ref(index, "057.npc", 2), 4), "");  // an empty phrase
 }
 
 }  // namespace

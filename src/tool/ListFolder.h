@@ -1,0 +1,15 @@
+#pragma once
+// The code list folder the tool's commands read names from.
+#include <string>
+
+namespace zelkor::tool {
+
+// The folder named with --lists, or when that is empty the editor's own list folder, so the
+// tool and the editor read the same lists.
+std::string ListFolderOr(const std::string& lists);
+
+inline constexpr const char* kListsHelp =
+    "Folder of the code list files (default: the editor's list folder: $ZELKOR_HOME, else the program's "
+    "folder when it can be written, else the user's data folder)";
+
+}  // namespace zelkor::tool
