@@ -1,6 +1,7 @@
 #include "platform/Process.h"
 
 #ifdef _WIN32
+#include <cstdint>
 #include <process.h>
 #else
 #include <spawn.h>
