@@ -1,4 +1,6 @@
-// Every dialogue file of the real game data opens as its kind and survives a save.
+// Every dialogue file of the real game data opens as its kind and survives a save. The
+// decoding and saving rules themselves are tested on made bytes in PhraseCodecTest and
+// DialogueFileTest.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +11,7 @@
 #include "dialogue/DialogueSave.h"
 #include "dialogue/PhraseCodec.h"
 #include "DialogueTestFiles.h"
+#include "RealData.h"
 
 using namespace zelkor::dialogue;
 using zelkor::dialogue::testing::ReadBytes;
@@ -45,6 +48,7 @@ std::vector<std::string> Expected(std::vector<std::string> phrases, DialogueKind
 }
 
 TEST(RealData, EveryDialogueFileOpensAndSurvivesASave) {
+  ZELKOR_SKIP_WITHOUT_REAL_DATA();
   const auto files = RealDialogueFiles();
   ASSERT_GE(files.size(), 20u) << "real data missing at " << ZELKOR_REALDATA;
   TempDir dir;
@@ -75,6 +79,7 @@ TEST(RealData, EveryDialogueFileOpensAndSurvivesASave) {
 }
 
 TEST(RealData, TruncatedTranslationsKeepTheirLastPhrase) {
+  ZELKOR_SKIP_WITHOUT_REAL_DATA();
   struct Case {
     const char* file;
     DialogueKind kind;
@@ -111,6 +116,7 @@ TEST(RealData, TruncatedTranslationsKeepTheirLastPhrase) {
 }
 
 TEST(RealData, FileWithoutTerminatorsOpensWithoutHarm) {
+  ZELKOR_SKIP_WITHOUT_REAL_DATA();
   const std::string path = std::string(ZELKOR_REALDATA) + "/ja2-en-vanilla-slf/56.EDT";
   DialogueFile file;
   ASSERT_TRUE(OpenDialogueFile(file, path, DialogueKind::NpcDialogue).ok());
@@ -125,6 +131,7 @@ TEST(RealData, FileWithoutTerminatorsOpensWithoutHarm) {
 }
 
 TEST(RealData, KnownFirstPhrases) {
+  ZELKOR_SKIP_WITHOUT_REAL_DATA();
   struct Case {
     const char* file;
     DialogueKind kind;

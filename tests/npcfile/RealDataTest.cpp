@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "RealData.h"
 #include "TestFiles.h"
 #include "npcfile/Conversion.h"
 #include "npcfile/RecordStore.h"
@@ -26,8 +27,9 @@ std::vector<std::filesystem::path> RealNpcFiles() {
 class RealDataTest : public test::TempDirTest {};
 
 TEST_F(RealDataTest, EveryFileReadsSavesBackAndConverts) {
+  ZELKOR_SKIP_WITHOUT_REAL_DATA();
   const auto files = RealNpcFiles();
-  if (files.empty()) GTEST_SKIP() << "no NPC files under " << ZELKOR_REALDATA;
+  ASSERT_FALSE(files.empty()) << "no NPC files under " << ZELKOR_REALDATA;
   for (const auto& file : files) {
     SCOPED_TRACE(file.string());
     const std::string original = test::ReadBytes(file.string());

@@ -17,6 +17,7 @@
 #include "dialogue/PhraseCodec.h"
 #include "dialogue/PhraseListing.h"
 #include "npcfile/Cp1251.h"
+#include "RealData.h"
 #include "ToolRunner.h"
 
 namespace {
@@ -70,6 +71,7 @@ class EdtCommandsTest : public ::testing::Test {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
+  int ExportImportEveryFileUnder(const std::string& folder);
   // A civilian file: phrase 0 "Привет, мир", phrase 2 with a tab and a backslash.
   std::string CivFixture() {
     return Make("CIV01.EDT", Entry(zelkor::npcfile::Utf8ToCp1251("Привет, мир"), 320) + Entry("", 320) +
@@ -168,10 +170,11 @@ TEST_F(EdtCommandsTest, ListingGoesToQuotesTxtOrTheGivenFile) {
   EXPECT_EQ(Read(PathOf("out.txt")), expected);
 }
 
-// Export and import of every real dialogue file give what the editor itself would save.
-TEST_F(EdtCommandsTest, ExportThenImportMatchesTheEditorsSave) {
+// Export and import of every dialogue file under `folder` give what the editor itself would
+// save; returns how many were compared.
+int EdtCommandsTest::ExportImportEveryFileUnder(const std::string& folder) {
   int checked = 0;
-  for (const auto& e : fs::recursive_directory_iterator(ZELKOR_REALDATA)) {
+  for (const auto& e : fs::recursive_directory_iterator(folder)) {
     if (!e.is_regular_file() || Upper(e.path().extension().string()) != ".EDT") continue;
     const std::string name = Upper(e.path().filename().string());
     const DialogueKind kind = name.rfind("D_", 0) == 0              ? DialogueKind::NpcComments
@@ -181,11 +184,12 @@ TEST_F(EdtCommandsTest, ExportThenImportMatchesTheEditorsSave) {
     SCOPED_TRACE(e.path().string());
 
     const ToolRun exp = RunEdt({"export", e.path().string(), "--kind", kindName, "-o", PathOf("p.txt")});
-    ASSERT_EQ(exp.exitCode, 0) << exp.err;
+    EXPECT_EQ(exp.exitCode, 0) << exp.err;
+    if (exp.exitCode != 0) continue;
     const ToolRun imp = RunEdt({"import", PathOf("p.txt"), "--kind", kindName, "-o", PathOf("p.EDT")});
 
     DialogueFile file;
-    ASSERT_TRUE(OpenDialogueFile(file, e.path().string(), kind).ok());
+    EXPECT_TRUE(OpenDialogueFile(file, e.path().string(), kind).ok());
     const bool fits = std::all_of(file.phrases.begin(), file.phrases.end(), [&](const std::string& p) {
       return PhraseLength(p) <= static_cast<std::size_t>(KindInfo(kind).phraseLimit);
     });
@@ -196,13 +200,22 @@ TEST_F(EdtCommandsTest, ExportThenImportMatchesTheEditorsSave) {
       EXPECT_FALSE(fs::exists(PathOf("p.EDT")));
       continue;
     }
-    ASSERT_EQ(imp.exitCode, 0) << imp.err;
-    ASSERT_TRUE(SaveDialogueAs(file, PathOf("editor.EDT")).ok());
+    EXPECT_EQ(imp.exitCode, 0) << imp.err;
+    EXPECT_TRUE(SaveDialogueAs(file, PathOf("editor.EDT")).ok());
     EXPECT_EQ(Read(PathOf("p.EDT")), Read(PathOf("editor.EDT")));
     fs::remove(PathOf("p.EDT"));
     ++checked;
   }
-  EXPECT_GE(checked, 20);
+  return checked;
+}
+
+TEST_F(EdtCommandsTest, ExportThenImportMatchesTheEditorsSave) {
+  EXPECT_EQ(ExportImportEveryFileUnder(ZELKOR_FIXTURES "/game"), 4);
+}
+
+TEST_F(EdtCommandsTest, ExportThenImportOfEveryRealFileMatchesTheEditorsSave) {
+  ZELKOR_SKIP_WITHOUT_REAL_DATA();
+  EXPECT_GE(ExportImportEveryFileUnder(ZELKOR_REALDATA), 20);
 }
 
 TEST_F(EdtCommandsTest, ImportRefusesBadTextAndWritesNothing) {

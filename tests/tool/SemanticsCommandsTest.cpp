@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "RealData.h"
 #include "ToolRunner.h"
 
 namespace {
@@ -77,6 +78,7 @@ class SemanticsCommandsTest : public ::testing::Test {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
   std::string Lists() const { return lists_.string(); }
+  std::size_t DescribeAndLintEveryScriptUnder(const std::string& folder);
   fs::path dir_;
   fs::path lists_;
 };
@@ -288,23 +290,23 @@ TEST_F(SemanticsCommandsTest, ExtractWritesListsAndLeavesExistingOnesUnlessForce
   EXPECT_THAT(noFolder.err, HasSubstr("Error "));
 }
 
-TEST_F(SemanticsCommandsTest, EveryRealScriptDescribesAndLintsWithoutCrashing) {
+// Every script under `folder` describes in full and lints without a crash; returns how many.
+std::size_t SemanticsCommandsTest::DescribeAndLintEveryScriptUnder(const std::string& folder) {
   std::vector<fs::path> files;
   std::error_code ec;
-  for (fs::recursive_directory_iterator it(ZELKOR_REALDATA, ec), end; !ec && it != end; it.increment(ec)) {
+  for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     std::string ext = it->path().extension().string();
     std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
     if (it->is_regular_file() && ext == ".npc") files.push_back(it->path());
   }
-  if (files.empty()) GTEST_SKIP() << "no real NPC files under " << ZELKOR_REALDATA;
   for (const fs::path& file : files) {
     const std::string bytes = Read(file);
     const bool buka = bytes.compare(0, 4, std::string("\x39\x00\x35\x00", 4)) == 0;
     const ToolResult run = Tool({"describe", file.string(), "--json", "--lists", Lists()});
-    ASSERT_EQ(run.exitCode, 0) << file << run.err;
+    EXPECT_EQ(run.exitCode, 0) << file << run.err;
     const auto json = nlohmann::json::parse(run.out, nullptr, /*allow_exceptions=*/false);
-    ASSERT_FALSE(json.is_discarded()) << file;
-    ASSERT_EQ(json.size(), buka ? 49u * 21u + 1u : 50u * 21u) << file;
+    EXPECT_FALSE(json.is_discarded()) << file;
+    EXPECT_EQ(json.size(), buka ? 49u * 21u + 1u : 50u * 21u) << file;
     for (const auto& entry : json) {
       EXPECT_FALSE(entry["text"].get<std::string>().empty()) << file << " " << entry.dump();
       const int record = entry["record"], byte = entry["byte"];
@@ -315,6 +317,16 @@ TEST_F(SemanticsCommandsTest, EveryRealScriptDescribesAndLintsWithoutCrashing) {
     EXPECT_EQ(lint.exitCode == 1, !lint.out.empty()) << file;
     for (const auto& line : Lines(lint.out)) EXPECT_THAT(line, StartsWith(file.string() + ":")) << file;
   }
+  return files.size();
+}
+
+TEST_F(SemanticsCommandsTest, EveryScriptDescribesAndLintsWithoutCrashing) {
+  EXPECT_EQ(DescribeAndLintEveryScriptUnder(ZELKOR_FIXTURES "/game"), 3u);
+}
+
+TEST_F(SemanticsCommandsTest, EveryRealScriptDescribesAndLintsWithoutCrashing) {
+  ZELKOR_SKIP_WITHOUT_REAL_DATA();
+  EXPECT_GT(DescribeAndLintEveryScriptUnder(ZELKOR_REALDATA), 0u);
 }
 
 }  // namespace

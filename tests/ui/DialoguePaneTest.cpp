@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -118,8 +119,8 @@ class DialoguePaneTest : public QObject {
  private slots:
   void openEditSaveReopenEveryKind_data();
   void openEditSaveReopenEveryKind();
-  void realFilesOfEveryKindSurviveASave_data();
-  void realFilesOfEveryKindSurviveASave();
+  void gameFilesOfEveryKindSurviveASave_data();
+  void gameFilesOfEveryKindSurviveASave();
   void typingTheOldTextBackTurnsSaveOff();
   void lengthPanelAndLimitColour();
   void movingBeepsAtTheEndsAndWithoutFile();
@@ -185,21 +186,28 @@ void DialoguePaneTest::openEditSaveReopenEveryKind() {
   QCOMPARE(again.pane->file().phrases, f.pane->file().phrases);
 }
 
-void DialoguePaneTest::realFilesOfEveryKindSurviveASave_data() {
-  QTest::addColumn<QString>("name");
+void DialoguePaneTest::gameFilesOfEveryKindSurviveASave_data() {
+  QTest::addColumn<QString>("source");
   QTest::addColumn<int>("kind");
   QTest::addColumn<QString>("position");
-  QTest::newRow("057.EDT") << "057.EDT" << int(DialogueKind::NpcDialogue) << "(000:142)";
-  QTest::newRow("D_057.EDT") << "D_057.EDT" << int(DialogueKind::NpcComments) << "(00:34)";
-  QTest::newRow("CIV01.EDT") << "CIV01.EDT" << int(DialogueKind::CivilianDialogue) << "(00:14)";
+  // Our own files of every kind always; the game's own ones as well where they are at hand.
+  QStringList folders{QStringLiteral(ZELKOR_FIXTURES "/game/")};
+  if (QFileInfo(QStringLiteral(ZELKOR_REALDATA)).isDir()) folders << QStringLiteral(ZELKOR_REALDATA "/ja2-en-vanilla-slf/");
+  for (const QString& folder : folders) {
+    const QByteArray tag = QFileInfo(folder).dir().dirName().toUtf8() + "/";
+    QTest::newRow(tag + "057.EDT") << folder + "057.EDT" << int(DialogueKind::NpcDialogue) << "(000:142)";
+    QTest::newRow(tag + "D_057.EDT") << folder + "D_057.EDT" << int(DialogueKind::NpcComments) << "(00:34)";
+    QTest::newRow(tag + "CIV01.EDT") << folder + "CIV01.EDT" << int(DialogueKind::CivilianDialogue) << "(00:14)";
+  }
 }
 
-void DialoguePaneTest::realFilesOfEveryKindSurviveASave() {
-  QFETCH(QString, name);
+void DialoguePaneTest::gameFilesOfEveryKindSurviveASave() {
+  QFETCH(QString, source);
   QFETCH(int, kind);
   QFETCH(QString, position);
+  const QString name = QFileInfo(source).fileName();
   PaneFixture f;
-  f.Open(QStringLiteral(ZELKOR_REALDATA "/ja2-en-vanilla-slf/") + name, DialogueKind(kind));
+  f.Open(source, DialogueKind(kind));
   QCOMPARE(f.pane->positionPanelText(), position);
   const auto phrases = f.pane->file().phrases;
   QVERIFY(std::any_of(phrases.begin(), phrases.end(), [](const std::string& p) { return !p.empty(); }));

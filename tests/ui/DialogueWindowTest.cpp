@@ -1,7 +1,7 @@
 // The dialogue pane inside the main window: the automatic load of the dialogue file beside an
 // opened NPC file and the caption notice when there is none, the phrase of the described record,
 // the save prompt when the window closes, the window keys of the pane and the settings it
-// hands back at shutdown. Real game files from the vanilla JA2 data.
+// hands back at shutdown. Game-like files of our own under tests/fixtures/game.
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
@@ -27,7 +27,7 @@ using zelkor::ui::testing::ScriptedUserDialogs;
 
 namespace {
 
-const QString kReal = QStringLiteral(ZELKOR_REALDATA "/ja2-en-vanilla-slf/");
+const QString kGame = QStringLiteral(ZELKOR_FIXTURES "/game/");
 const QString kNotice = QStringLiteral("ZELKOR    (Автозагрузка: Файл %1 - не найден)");
 
 QByteArray ReadFile(const QString& path) {
@@ -124,8 +124,8 @@ void DialogueWindowTest::automaticLoadByDerivedName() {
   QFETCH(QString, edtName);
   QFETCH(QString, derived);
   WindowFixture f;
-  const QString npc = Copy(kReal + QStringLiteral("057.NPC"), f.dir, npcName);
-  const QString edt = Copy(kReal + QStringLiteral("057.EDT"), f.dir, edtName);
+  const QString npc = Copy(kGame + QStringLiteral("057.NPC"), f.dir, npcName);
+  const QString edt = Copy(kGame + QStringLiteral("057.EDT"), f.dir, edtName);
   f.OpenNpc(npc);
   QCOMPARE(f.pane->file().kind, DialogueKind::NpcDialogue);
   QCOMPARE(QString::fromStdString(f.pane->file().path), edt);
@@ -139,14 +139,14 @@ void DialogueWindowTest::automaticLoadByDerivedName() {
 
   // Without the dialogue file the notice names the derived name.
   WindowFixture g;
-  g.OpenNpc(Copy(kReal + QStringLiteral("057.NPC"), g.dir, npcName));
+  g.OpenNpc(Copy(kGame + QStringLiteral("057.NPC"), g.dir, npcName));
   QCOMPARE(g.window->windowTitle(), kNotice.arg(derived));
   QVERIFY(!g.pane->file().HasFile());
 }
 
 void DialogueWindowTest::notFoundNoticeBlinksThreeTimes() {
   WindowFixture f;
-  f.OpenNpc(Copy(kReal + QStringLiteral("057.NPC"), f.dir, QStringLiteral("057.NPC")));
+  f.OpenNpc(Copy(kGame + QStringLiteral("057.NPC"), f.dir, QStringLiteral("057.NPC")));
   QTimer* timer = f.pane->blinkTimer();
   QVERIFY(timer->isActive());
   QCOMPARE(timer->interval(), 700);
@@ -164,9 +164,9 @@ void DialogueWindowTest::notFoundNoticeBlinksThreeTimes() {
   for (int i = 0; i < 6; ++i) QCOMPARE(captions[i] == QStringLiteral("ZELKOR"), i % 2 == 1);
 
   // A second open while the notice blinks starts it afresh with the new name.
-  f.OpenNpc(Copy(kReal + QStringLiteral("058.NPC"), f.dir, QStringLiteral("058.NPC")));
+  f.OpenNpc(Copy(kGame + QStringLiteral("058.NPC"), f.dir, QStringLiteral("058.NPC")));
   f.pane->BlinkTick();
-  f.OpenNpc(Copy(kReal + QStringLiteral("075.NPC"), f.dir, QStringLiteral("075.NPC")));
+  f.OpenNpc(Copy(kGame + QStringLiteral("075.NPC"), f.dir, QStringLiteral("075.NPC")));
   QCOMPARE(f.window->windowTitle(), kNotice.arg(QStringLiteral("075.EDT")));
   QCOMPARE(f.pane->blinkCount(), 1);
   // And the real timer ends it on its own.
@@ -176,8 +176,8 @@ void DialogueWindowTest::notFoundNoticeBlinksThreeTimes() {
 
 void DialogueWindowTest::withoutAutomaticLoadTheNameIsOffered() {
   WindowFixture f(false);
-  const QString npc = Copy(kReal + QStringLiteral("057.NPC"), f.dir, QStringLiteral("057.NPC"));
-  Copy(kReal + QStringLiteral("057.EDT"), f.dir, QStringLiteral("057.EDT"));
+  const QString npc = Copy(kGame + QStringLiteral("057.NPC"), f.dir, QStringLiteral("057.NPC"));
+  Copy(kGame + QStringLiteral("057.EDT"), f.dir, QStringLiteral("057.EDT"));
   f.OpenNpc(npc);
   QVERIFY(!f.pane->file().HasFile());
   QVERIFY(!f.pane->blinkTimer()->isActive());
@@ -188,7 +188,7 @@ void DialogueWindowTest::withoutAutomaticLoadTheNameIsOffered() {
   // With the name not derived at all, nothing is offered.
   WindowFixture g(false);
   g.window->settings().dialogueNameFromScript = false;
-  g.OpenNpc(Copy(kReal + QStringLiteral("057.NPC"), g.dir, QStringLiteral("057.NPC")));
+  g.OpenNpc(Copy(kGame + QStringLiteral("057.NPC"), g.dir, QStringLiteral("057.NPC")));
   QCOMPARE(g.pane->file().path, std::string());
 }
 
@@ -196,19 +196,19 @@ void DialogueWindowTest::offeredNameNeverRedirectsTheLoadedFile() {
   // An edited dialogue file is open when another NPC file is opened without the automatic
   // load: the derived file is offered by the open dialog, but Save still writes the open file.
   WindowFixture f(false);
-  const QString own = Copy(kReal + QStringLiteral("075.EDT"), f.dir, QStringLiteral("075.EDT"));
-  const QString other = Copy(kReal + QStringLiteral("057.EDT"), f.dir, QStringLiteral("057.EDT"));
+  const QString own = Copy(kGame + QStringLiteral("075.EDT"), f.dir, QStringLiteral("075.EDT"));
+  const QString other = Copy(kGame + QStringLiteral("057.EDT"), f.dir, QStringLiteral("057.EDT"));
   const QByteArray otherBefore = ReadFile(other);
   f.dialogs.QueueOpenPath(own);
   f.pane->OpenCommand();
   QCOMPARE(QString::fromStdString(f.pane->file().path), own);
   f.pane->textBox()->setFocus();
   QTest::keyClicks(f.pane->textBox(), QStringLiteral("x"));
-  f.OpenNpc(Copy(kReal + QStringLiteral("057.NPC"), f.dir, QStringLiteral("057.NPC")));
+  f.OpenNpc(Copy(kGame + QStringLiteral("057.NPC"), f.dir, QStringLiteral("057.NPC")));
   QCOMPARE(QString::fromStdString(f.pane->file().path), own);
   f.pane->SaveCommand();
   QCOMPARE(ReadFile(other), otherBefore);
-  QVERIFY(ReadFile(own) != ReadFile(kReal + QStringLiteral("075.EDT")));
+  QVERIFY(ReadFile(own) != ReadFile(kGame + QStringLiteral("075.EDT")));
   QCOMPARE(f.pane->filePanelText().endsWith(QStringLiteral("075.EDT")), true);
   // The open dialog offers the derived file, once.
   f.dialogs.QueueOpenCancel();
@@ -226,16 +226,16 @@ void DialogueWindowTest::offeredNameNeverRedirectsTheLoadedFile() {
 
 void DialogueWindowTest::automaticLoadAsksFirstAndRefusesAWrongSize() {
   WindowFixture f;
-  const QString edt = Copy(kReal + QStringLiteral("075.EDT"), f.dir, QStringLiteral("075.EDT"));
-  f.OpenNpc(Copy(kReal + QStringLiteral("075.NPC"), f.dir, QStringLiteral("075.NPC")));
+  const QString edt = Copy(kGame + QStringLiteral("075.EDT"), f.dir, QStringLiteral("075.EDT"));
+  f.OpenNpc(Copy(kGame + QStringLiteral("075.NPC"), f.dir, QStringLiteral("075.NPC")));
   QCOMPARE(QString::fromStdString(f.pane->file().path), edt);
   f.pane->textBox()->setFocus();
   QTest::keyClicks(f.pane->textBox(), QStringLiteral("x"));
   // Cancel at the prompt: the edited file stays, nothing else is loaded.
-  Copy(kReal + QStringLiteral("057.EDT"), f.dir, QStringLiteral("057.EDT"));
+  Copy(kGame + QStringLiteral("057.EDT"), f.dir, QStringLiteral("057.EDT"));
   f.dialogs.clearAsked();
   f.dialogs.QueueAnswer(Answer::Cancel);
-  f.OpenNpc(Copy(kReal + QStringLiteral("057.NPC"), f.dir, QStringLiteral("057.NPC")));
+  f.OpenNpc(Copy(kGame + QStringLiteral("057.NPC"), f.dir, QStringLiteral("057.NPC")));
   QCOMPARE(f.dialogs.asked().back().text, QStringLiteral("Сохранть %1?").arg(edt));
   QCOMPARE(QString::fromStdString(f.pane->file().path), edt);
   QVERIFY(f.text().startsWith(QLatin1Char('x')));
@@ -243,14 +243,14 @@ void DialogueWindowTest::automaticLoadAsksFirstAndRefusesAWrongSize() {
   f.dialogs.QueueAnswer(Answer::No);
   f.OpenNpc(f.dir.filePath(QStringLiteral("057.NPC")));
   QCOMPARE(QString::fromStdString(f.pane->file().path), f.dir.filePath(QStringLiteral("057.EDT")));
-  QCOMPARE(ReadFile(edt), ReadFile(kReal + QStringLiteral("075.EDT")));
+  QCOMPARE(ReadFile(edt), ReadFile(kGame + QStringLiteral("075.EDT")));
   // A derived file of a wrong size is refused with the size message; the loaded one stays.
   QFile bad(f.dir.filePath(QStringLiteral("058.EDT")));
   bad.open(QIODevice::WriteOnly);
   bad.write(QByteArray(68641, '\x30'));
   bad.close();
   f.dialogs.clearAsked();
-  f.OpenNpc(Copy(kReal + QStringLiteral("058.NPC"), f.dir, QStringLiteral("058.NPC")));
+  f.OpenNpc(Copy(kGame + QStringLiteral("058.NPC"), f.dir, QStringLiteral("058.NPC")));
   QCOMPARE(f.dialogs.asked().back().title, QStringLiteral("Zelkor некоректный размер"));
   QVERIFY(f.dialogs.asked().back().text.contains(QStringLiteral("больше чем 68640 байт")));
   QCOMPARE(QString::fromStdString(f.pane->file().path), f.dir.filePath(QStringLiteral("057.EDT")));
@@ -258,8 +258,8 @@ void DialogueWindowTest::automaticLoadAsksFirstAndRefusesAWrongSize() {
 
 void DialogueWindowTest::describedRecordShowsItsPhrase() {
   WindowFixture f;
-  f.OpenNpc(Copy(kReal + QStringLiteral("057.NPC"), f.dir, QStringLiteral("057.NPC")));
-  Copy(kReal + QStringLiteral("057.EDT"), f.dir, QStringLiteral("057.EDT"));
+  f.OpenNpc(Copy(kGame + QStringLiteral("057.NPC"), f.dir, QStringLiteral("057.NPC")));
+  Copy(kGame + QStringLiteral("057.EDT"), f.dir, QStringLiteral("057.EDT"));
   f.OpenNpc(f.dir.filePath(QStringLiteral("057.NPC")));
   QVERIFY(f.pane->file().HasFile());
   // The first records whose phrase byte names a phrase (not 0, not FF) and one that names none.
@@ -304,8 +304,8 @@ void DialogueWindowTest::closingTheWindowAsksForTheDialogue_data() {
 void DialogueWindowTest::closingTheWindowAsksForTheDialogue() {
   QFETCH(int, answer);
   WindowFixture f;
-  const QString edt = Copy(kReal + QStringLiteral("057.EDT"), f.dir, QStringLiteral("057.EDT"));
-  f.OpenNpc(Copy(kReal + QStringLiteral("057.NPC"), f.dir, QStringLiteral("057.NPC")));
+  const QString edt = Copy(kGame + QStringLiteral("057.EDT"), f.dir, QStringLiteral("057.EDT"));
+  f.OpenNpc(Copy(kGame + QStringLiteral("057.NPC"), f.dir, QStringLiteral("057.NPC")));
   f.pane->textBox()->setFocus();
   f.pane->textBox()->moveCursor(QTextCursor::End);
   QTest::keyClicks(f.pane->textBox(), QStringLiteral("!"));
@@ -316,12 +316,12 @@ void DialogueWindowTest::closingTheWindowAsksForTheDialogue() {
   QCOMPARE(f.dialogs.asked().size(), std::size_t(1));  // the NPC file was not changed: no second prompt
   QCOMPARE(f.dialogs.asked().front().text, QStringLiteral("Сохранть %1?").arg(edt));
   QCOMPARE(f.window->isVisible(), answer == int(Answer::Cancel));
-  const bool saved = ReadFile(edt) != ReadFile(kReal + QStringLiteral("057.EDT"));
+  const bool saved = ReadFile(edt) != ReadFile(kGame + QStringLiteral("057.EDT"));
   QCOMPARE(saved, answer == int(Answer::Yes));
   if (saved) {
     WindowFixture g;
     Copy(edt, g.dir, QStringLiteral("057.EDT"));
-    g.OpenNpc(Copy(kReal + QStringLiteral("057.NPC"), g.dir, QStringLiteral("057.NPC")));
+    g.OpenNpc(Copy(kGame + QStringLiteral("057.NPC"), g.dir, QStringLiteral("057.NPC")));
     QCOMPARE(g.pane->file().phrases[0], edited);
   }
 }
@@ -333,8 +333,8 @@ void DialogueWindowTest::windowKeysReachThePane() {
   f.Key(Qt::Key_9, Qt::KeypadModifier);
   QCOMPARE(f.window->beepCount(), beeps + 2);
   QCOMPARE(f.pane->filePanelText(), QStringLiteral("Файл не открыт!"));
-  Copy(kReal + QStringLiteral("057.EDT"), f.dir, QStringLiteral("057.EDT"));
-  f.OpenNpc(Copy(kReal + QStringLiteral("057.NPC"), f.dir, QStringLiteral("057.NPC")));
+  Copy(kGame + QStringLiteral("057.EDT"), f.dir, QStringLiteral("057.EDT"));
+  f.OpenNpc(Copy(kGame + QStringLiteral("057.NPC"), f.dir, QStringLiteral("057.NPC")));
   f.Key(Qt::Key_6, Qt::KeypadModifier);
   f.Key(Qt::Key_6, Qt::KeypadModifier | Qt::ShiftModifier);  // any modifier
   QCOMPARE(f.pane->positionPanelText(), QStringLiteral("(002:142)"));
@@ -366,8 +366,8 @@ void DialogueWindowTest::settingsGoBackAtShutdown() {
     written = s;
     return true;
   };
-  const QString edt = Copy(kReal + QStringLiteral("057.EDT"), f.dir, QStringLiteral("057.EDT"));
-  f.OpenNpc(Copy(kReal + QStringLiteral("057.NPC"), f.dir, QStringLiteral("057.NPC")));
+  const QString edt = Copy(kGame + QStringLiteral("057.EDT"), f.dir, QStringLiteral("057.EDT"));
+  f.OpenNpc(Copy(kGame + QStringLiteral("057.NPC"), f.dir, QStringLiteral("057.NPC")));
   f.dialogs.QueueColor(QColor(1, 2, 3));
   f.pane->PickBackColor();
   f.window->close();

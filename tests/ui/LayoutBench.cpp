@@ -16,10 +16,10 @@ class LayoutBench : public QObject {
   void initTestCase() {
     window_ = std::make_unique<MainWindow>(dialogs_);
     window_->resize(1280, 800);
-    window_->LoadStep(QStringLiteral(ZELKOR_REALDATA "/ja2-en-vanilla-slf/057.NPC"));
+    window_->LoadStep(QStringLiteral(ZELKOR_FIXTURES "/game/057.NPC"));
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    dialogs_.QueueOpenPath(QStringLiteral(ZELKOR_REALDATA "/ja2-en-vanilla-slf/057.EDT"));
+    dialogs_.QueueOpenPath(QStringLiteral(ZELKOR_FIXTURES "/game/057.EDT"));
     window_->dialoguePane()->OpenCommand();
   }
   // The layout routine over the client area and every control moved to its place.

@@ -73,8 +73,8 @@ void LayoutSettingsTest::init() {
   qputenv(kHomeVariable, home_->path().toLocal8Bit());
   npc_ = home_->filePath(QStringLiteral("057.NPC"));
   edt_ = home_->filePath(QStringLiteral("057.EDT"));
-  QVERIFY(QFile::copy(QStringLiteral(ZELKOR_REALDATA "/ja2-en-vanilla-slf/057.NPC"), npc_));
-  QVERIFY(QFile::copy(QStringLiteral(ZELKOR_REALDATA "/ja2-en-vanilla-slf/057.EDT"), edt_));
+  QVERIFY(QFile::copy(QStringLiteral(ZELKOR_FIXTURES "/game/057.NPC"), npc_));
+  QVERIFY(QFile::copy(QStringLiteral(ZELKOR_FIXTURES "/game/057.EDT"), edt_));
 }
 
 void LayoutSettingsTest::cleanup() {

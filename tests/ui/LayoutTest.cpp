@@ -239,8 +239,8 @@ void LayoutTest::pathsAreFittedAgainAfterAResize() {
   QVERIFY(QDir().mkpath(deep));
   const QString npc = deep + QStringLiteral("/057.NPC");
   const QString edt = deep + QStringLiteral("/057.EDT");
-  QVERIFY(QFile::copy(QStringLiteral(ZELKOR_REALDATA "/ja2-en-vanilla-slf/057.NPC"), npc));
-  QVERIFY(QFile::copy(QStringLiteral(ZELKOR_REALDATA "/ja2-en-vanilla-slf/057.EDT"), edt));
+  QVERIFY(QFile::copy(QStringLiteral(ZELKOR_FIXTURES "/game/057.NPC"), npc));
+  QVERIFY(QFile::copy(QStringLiteral(ZELKOR_FIXTURES "/game/057.EDT"), edt));
   f.Open(npc);
   DialoguePane* pane = f.window->dialoguePane();
   f.dialogs.QueueOpenPath(edt);
