@@ -1,6 +1,7 @@
 // The real dialogs: what the user is shown and how the answer comes back, driven by a timer
 // that plays the user while the dialog runs its own loop.
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -24,6 +25,13 @@ class QtUserDialogsTest : public QObject {
 };
 
 namespace {
+// Puts a path into the file dialog's name box, as typing it would. QFileDialog::selectFile()
+// leaves the box alone while it has the keyboard focus, and whether it has it yet depends on
+// when the dialog window got activated: the test would then accept with nothing picked.
+void TypeFileName(QFileDialog* d, const QString& path) {
+  if (auto* edit = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) edit->setText(path);
+}
+
 // While a dialog played by the test stays open, the finishing step (when given) is tried again
 // every 100 ms: a file dialog may still be resolving the picked file when first told to accept.
 // After 30 seconds the dialog is rejected, so a dialog that never closes fails the test instead
@@ -101,10 +109,10 @@ void QtUserDialogsTest::openDialogShowsTheRequestAndReturnsThePickAndFilter() {
     selected = d->selectedNameFilter();
     folder = d->directory().absolutePath();
     d->selectNameFilter(r.filters[0]);
-    d->selectFile(path);
+    TypeFileName(d, path);
     static_cast<QDialog*>(d)->accept();
   }, [&](QFileDialog* d) {
-    d->selectFile(path);
+    TypeFileName(d, path);
     static_cast<QDialog*>(d)->accept();
   });
   QtUserDialogs dialogs;
