@@ -1,27 +1,39 @@
 #include "dialogue/DialogueFile.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "dialogue/PhraseCodec.h"
+#include "npcfile/Common.h"
 
 namespace zelkor::dialogue {
 namespace {
 
 std::string FileNameOf(const std::string& path) { return std::filesystem::path(path).filename().string(); }
 
-OpenResult ReadError() {
+// The read error text, with the reason on a second line when the system named one.
+std::string WithReason(std::string_view text, npcfile::ErrorKind kind, int errorCode) {
+  std::string message(text);
+  if (errorCode != 0)
+    message += "\n" + npcfile::FileErrorReason(kind, errorCode, npcfile::SystemErrorText(errorCode));
+  return message;
+}
+
+OpenResult ReadError(int errorCode) {
   OpenResult r;
   r.error = OpenError::ReadFailed;
-  r.message = std::string(kReadErrorText);
+  r.message = WithReason(kReadErrorText, npcfile::ErrorKind::Read, errorCode);
   r.title = "Zelkor";
   return r;
 }
 
 // The whole file, or nothing when it cannot be read.
-std::optional<std::vector<std::uint8_t>> ReadAll(const std::string& path, std::size_t limit) {
+std::optional<std::vector<std::uint8_t>> ReadAll(const std::string& path, std::size_t limit, int& errorCode) {
+  errno = 0;
   std::ifstream in(path, std::ios::binary);
+  errorCode = errno ? errno : EIO;
   if (!in) return std::nullopt;
   std::vector<std::uint8_t> bytes(limit);
   in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(limit));
@@ -85,9 +97,13 @@ OpenResult CheckSize(const std::string& path, std::uintmax_t size, DialogueKind 
 OpenResult CheckFormatSize(DialogueFile& file, const std::string& path, DialogueKind kind) {
   std::error_code ec;
   const std::filesystem::path p(path);
-  if (!std::filesystem::is_regular_file(p, ec)) return ReadError();
+  const auto status = std::filesystem::status(p, ec);
+  if (!std::filesystem::is_regular_file(status)) {
+    if (std::filesystem::is_directory(status)) return ReadError(EISDIR);
+    return ReadError(ec ? ec.default_error_condition().value() : ENOENT);
+  }
   const auto size = std::filesystem::file_size(p, ec);
-  if (ec) return ReadError();
+  if (ec) return ReadError(ec.default_error_condition().value());
   OpenResult r = CheckSize(path, size, kind);
   if (!r.ok()) return r;
   file.kind = kind;
@@ -98,10 +114,11 @@ OpenResult CheckFormatSize(DialogueFile& file, const std::string& path, Dialogue
 }
 
 OpenResult ReadFormat(DialogueFile& file) {
-  if (!file.kind) return ReadError();
+  if (!file.kind) return ReadError(0);
   // Never more than the kind holds: a file that grew since the size check is read no further.
-  const auto bytes = ReadAll(file.path, static_cast<std::size_t>(KindInfo(*file.kind).largestSize));
-  if (!bytes) return ReadError();
+  int errorCode = 0;
+  const auto bytes = ReadAll(file.path, static_cast<std::size_t>(KindInfo(*file.kind).largestSize), errorCode);
+  if (!bytes) return ReadError(errorCode);
   TakeLoaded(file, DecodeFile(*bytes, *file.kind));
   return {};
 }
@@ -140,7 +157,7 @@ SaveResult WriteFormat(DialogueFile& file) {
   r.write = platform::ReplaceFile(file.path, *bytes);
   if (!r.write.ok()) {
     r.error = SaveError::WriteFailed;
-    r.message = std::string(kWriteErrorText);
+    r.message = WithReason(kWriteErrorText, npcfile::ErrorKind::Save, r.write.errorCode);
     return r;
   }
   // The file now holds exactly these bytes; decoding them is what reading it back gives.

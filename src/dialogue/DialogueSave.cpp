@@ -1,8 +1,8 @@
 #include "dialogue/DialogueSave.h"
 
-#include <cctype>
 #include <filesystem>
 
+#include "npcfile/Common.h"
 #include "platform/Paths.h"
 
 namespace zelkor::dialogue {
@@ -23,12 +23,7 @@ std::string ProposedSaveName(const DialogueFile& file) {
 std::optional<std::string> ReadOnlyRefusal(const std::string& path) {
   const auto access = platform::CheckWritableLocation(path);
   if (!access.readOnly) return std::nullopt;
-  // A drive ("d:\\") is named in capitals; a mount point keeps its spelling.
-  std::string name = access.name;
-  if (name.size() <= 3 && name.size() >= 2 && name[1] == ':') {
-    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  }
-  return "Диск " + name + "\nтолько для чтения\nУкажите другой путь";
+  return npcfile::LocationRefusalMessage(access);
 }
 
 SaveResult SaveDialogueAs(DialogueFile& file, const std::string& path) {

@@ -1,5 +1,6 @@
 #include "npcfile/Common.h"
 
+#include <cerrno>
 #include <filesystem>
 
 #include "platform/PathText.h"
@@ -15,6 +16,25 @@ int DigitValue(char c) {
 }
 
 bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+struct FileErrorReasonText {
+  int errorCode;
+  const char* text;
+  const char* whenReading;  // where a read says it otherwise
+};
+constexpr FileErrorReasonText kFileErrorReasons[] = {
+    {ENOSPC, "Недостаточно места на диске", nullptr},
+#ifdef EDQUOT
+    {EDQUOT, "Исчерпана дисковая квота", nullptr},
+#endif
+    {EACCES, "Нет прав на запись", "Нет прав на чтение"},
+    {EPERM, "Нет прав на запись", "Нет прав на чтение"},
+    {EROFS, "Файловая система только для чтения", nullptr},
+    {ENOENT, "Файл или папка не найдены", nullptr},
+    {EISDIR, "Это папка, а не файл", nullptr},
+    {EIO, "Ошибка ввода-вывода", nullptr},
+    {ENAMETOOLONG, "Слишком длинное имя файла", nullptr},
+};
 
 }  // namespace
 
@@ -50,8 +70,17 @@ std::string MakeErrorText(std::string_view kind) {
 
 std::string SystemErrorText(int errorCode) { return std::generic_category().message(errorCode); }
 
+std::string FileErrorReason(ErrorKind kind, int errorCode, std::string_view description) {
+  for (const FileErrorReasonText& r : kFileErrorReasons) {
+    if (r.errorCode != errorCode) continue;
+    if (kind == ErrorKind::Read && r.whenReading) return r.whenReading;
+    return r.text;
+  }
+  return "Error " + std::to_string(errorCode) + ": " + std::string(description);
+}
+
 std::string FileErrorMessage(ErrorKind kind, int errorCode, std::string_view description) {
-  return MakeErrorText(kind) + ". Error " + std::to_string(errorCode) + "\n" + std::string(description);
+  return MakeErrorText(kind) + "\n" + FileErrorReason(kind, errorCode, description);
 }
 
 std::string FileErrorMessage(ErrorKind kind, int errorCode) {
@@ -110,6 +139,12 @@ std::string ReadOnlyDiskMessage(std::string_view name, bool anotherPath) {
   std::string text = "Диск " + (isDrive ? AsciiUpper(name) : std::string(name)) + "\n" + "только для чтения";
   if (anotherPath) text += "\nУкажите другой путь";
   return text;
+}
+
+std::string LocationRefusalMessage(const platform::LocationAccess& access, bool anotherPath) {
+  if (!access.readOnly) return {};
+  if (access.problem != platform::LocationProblem::NoPermission) return ReadOnlyDiskMessage(access.name, anotherPath);
+  return "Нет прав на запись: " + access.name + (anotherPath ? "\nУкажите другой путь" : "");
 }
 
 std::string AsciiUpper(std::string_view text) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Paths.h"
+
 namespace zelkor::npcfile {
 
 // The value of one or two hexadecimal digits (one digit reads as "0" + digit). Capital
@@ -22,8 +24,12 @@ enum class ErrorKind { Read = 0, Save = 1, HexToDec = 2 };
 // The system's description of an errno value.
 [[nodiscard]] std::string SystemErrorText(int errorCode);
 
-// MakeErrorText(kind) + ". Error " + N + line break + description: what a failed read or
-// save shows.
+// Why a read or a save failed, in Russian for the common causes (no space, no permission,
+// read-only file system, not found, a folder, input/output error, name too long), else
+// "Error " + N + ": " + description.
+[[nodiscard]] std::string FileErrorReason(ErrorKind kind, int errorCode, std::string_view description);
+
+// MakeErrorText(kind) + line break + FileErrorReason: what a failed read or save shows.
 [[nodiscard]] std::string FileErrorMessage(ErrorKind kind, int errorCode, std::string_view description);
 [[nodiscard]] std::string FileErrorMessage(ErrorKind kind, int errorCode);
 
@@ -54,6 +60,12 @@ inline constexpr std::string_view kMakerContact = "zelkor@users.noreply.github.c
 // "Укажите другой путь". A drive name ("d:\") is written in capitals; a mount point or
 // folder is named as it is, since case matters in such paths.
 [[nodiscard]] std::string ReadOnlyDiskMessage(std::string_view name, bool anotherPath = true);
+
+// Why a location cannot be written: the read-only disk message for read-only media, and
+// "Нет прав на запись: " + the path for a permission problem (with anotherPath, the line
+// "Укажите другой путь" follows either). Empty when the location may be written; a refusal
+// of no named kind reads as a read-only disk.
+[[nodiscard]] std::string LocationRefusalMessage(const platform::LocationAccess& access, bool anotherPath = true);
 
 // Upper-cases ASCII letters only (path texts may hold Cyrillic, which stays as it is).
 [[nodiscard]] std::string AsciiUpper(std::string_view text);

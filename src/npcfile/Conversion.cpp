@@ -96,7 +96,7 @@ ConvertResult ConvertNpcFile(const std::string& source, const std::string& targe
   const platform::LocationAccess access = platform::CheckWritableLocation(target);
   if (access.readOnly) {
     r.status = ConvertStatus::ReadOnlyTarget;
-    r.message = ReadOnlyDiskMessage(access.name, true);
+    r.message = LocationRefusalMessage(access, true);
     return r;
   }
 

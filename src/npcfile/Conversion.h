@@ -31,9 +31,9 @@ enum class ConvertStatus {
   Converted,       // the target holds the source in the other layout
   Copied,          // the target layout was the source's: the target is an unchanged copy
   WrongSize,       // the source is not 1600 bytes; message is the size message
-  ReadFailed,      // message "Ошибка во время чтения файла. Error N..."
+  ReadFailed,      // message "Ошибка во время чтения файла" + line break + the reason
   ReadOnlyTarget,  // message "Диск ... только для чтения ... Укажите другой путь"
-  WriteFailed,     // message "Ошибка во время сохранения файла. Error N..."; the target is as it was
+  WriteFailed,     // message "Ошибка во время сохранения файла" + the reason; the target is as it was
 };
 
 struct ConvertResult {

@@ -186,7 +186,8 @@ FileOutcome WriteNpcFile(const std::string& path, std::string_view text) {
   if (auto converted = HexTextToBytes(text, bytes); !converted.ok()) return converted;
   const platform::WriteResult written = platform::ReplaceFile(path, bytes);
   if (!written.ok())
-    return FileOutcome::Failure(MakeErrorText(ErrorKind::Save), written.errorCode, written.errorText);
+    return FileOutcome::Failure(FileErrorMessage(ErrorKind::Save, written.errorCode, written.errorText),
+                                written.errorCode, written.errorText);
   return FileOutcome::Success();
 }
 

@@ -54,7 +54,8 @@ struct RecordStore {
 void DecodeNpcFile(RecordStore& store, std::string_view fileBytes);
 
 // Reads the file at path into the store as DecodeNpcFile does. On failure the store keeps
-// its previous content and the outcome carries "Ошибка во время чтения файла. Error N\n...".
+// its previous content and the outcome carries "Ошибка во время чтения файла" and the reason
+// on a second line.
 [[nodiscard]] FileOutcome ReadNpcFile(RecordStore& store, const std::string& path);
 
 // 50 empty records, loadedHex 3200 times "0", fileType "ub", isNew; path and fileName kept.
@@ -73,9 +74,9 @@ void NewNpcFile(RecordStore& store);
 
 // Writes the 3200-digit text as 1600 bytes, replacing the file at path as a whole: a failure
 // leaves the old file as it was, and an existing read-only file is replaced all the same.
-// A failed write reads "Ошибка во время сохранения файла", the system's reason in errorText.
-// A text that is not 3200
-// uppercase hexadecimal digits is refused before anything is written.
+// A failed write reads "Ошибка во время сохранения файла" and the reason on a second line,
+// the system's text in errorText. A text that is not 3200 uppercase hexadecimal digits is
+// refused before anything is written.
 [[nodiscard]] FileOutcome WriteNpcFile(const std::string& path, std::string_view text);
 
 // True when loadedHex is not empty and the joined records differ from it.

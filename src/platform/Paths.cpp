@@ -45,29 +45,33 @@ std::string ExecutableBaseName() {
 
 LocationAccess CheckWritableLocation(const std::string& path) {
   LocationAccess access;
+  auto refuse = [&access](LocationProblem problem, std::string name) {
+    access.readOnly = true;
+    access.problem = problem;
+    access.name = std::move(name);
+    return access;
+  };
 #ifdef _WIN32
   // Drive letters decide, as the game's own tools do: CD-ROM (5) and RAM disk (6) are refused.
   const std::string root = path.substr(0, 3);
-  access.name = root;
   const UINT type = ::GetDriveTypeA(root.c_str());
-  access.readOnly = type == DRIVE_CDROM || type == DRIVE_RAMDISK;
+  if (type == DRIVE_CDROM || type == DRIVE_RAMDISK) return refuse(LocationProblem::ReadOnlyMedia, root);
+  access.name = root;
 #else
   const std::string folder = NearestExistingFolder(path);
-  if (folder.empty()) {
-    access.readOnly = true;
-    access.name = path;
-    return access;
-  }
+  if (folder.empty()) return refuse(LocationProblem::NoPermission, path);
   struct statvfs fs {};
   if (::statvfs(folder.c_str(), &fs) == 0 && (fs.f_flag & ST_RDONLY)) {
-    access.readOnly = true;
     const auto mount = MountOf(folder);
-    access.name = mount ? mount->mountPoint : folder;
-    return access;
+    return refuse(LocationProblem::ReadOnlyMedia, mount ? mount->mountPoint : folder);
   }
   if (::access(folder.c_str(), W_OK) != 0) {
-    access.readOnly = true;
-    access.name = folder;
+    // A file that may itself be written is written in place, so only its own permission counts.
+    std::error_code ec;
+    const std::filesystem::path file = ToFsPath(path);
+    const bool isFile = std::filesystem::is_regular_file(file, ec);
+    if (isFile && ::access(file.c_str(), W_OK) == 0) return access;
+    return refuse(LocationProblem::NoPermission, isFile ? path : folder);
   }
 #endif
   return access;

@@ -11,11 +11,15 @@ std::string ExecutableDir();
 std::string ExecutableBaseName();
 
 // Whether files can be written at a location. On Windows this is the drive type of the
-// path's drive (CD-ROM and RAM disk count as read-only); elsewhere a read-only mount or a
-// folder without write permission. `name` is what the "read-only disk" message names: the
-// drive ("D:\") on Windows, else the mount point or the nearest existing folder.
+// path's drive (CD-ROM and RAM disk count as read-only media); elsewhere a read-only mount is
+// read-only media, and a folder without write permission (unless the path names a file that
+// may be written, which is then written in place) is a permission problem. `name` is what the
+// message names: the drive ("D:\") or the mount point for read-only media, the file or the
+// nearest existing folder for a permission problem.
+enum class LocationProblem { None, ReadOnlyMedia, NoPermission };
 struct LocationAccess {
-  bool readOnly = false;
+  bool readOnly = false;  // either problem: nothing can be written there
+  LocationProblem problem = LocationProblem::None;
   std::string name;
 };
 LocationAccess CheckWritableLocation(const std::string& path);

@@ -201,7 +201,7 @@ ExtractResult ExtractList(CodeKind kind, const std::string& folder,
   const platform::LocationAccess access = platform::CheckWritableLocation(result.path);
   if (access.readOnly) {
     result.status = ExtractStatus::ReadOnlyLocation;
-    result.message = npcfile::ReadOnlyDiskMessage(access.name, /*anotherPath=*/false);
+    result.message = npcfile::LocationRefusalMessage(access, /*anotherPath=*/false);
     return result;
   }
   if (confirmReplace && npcfile::FileExists(result.path)) {

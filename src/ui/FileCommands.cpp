@@ -27,7 +27,7 @@ bool MainWindow::IsReadOnlyLocation(const QString& path, bool showMessage) {
       locationCheck ? locationCheck(path.toStdString()) : platform::CheckWritableLocation(path.toStdString());
   if (!access.readOnly) return false;
   if (showMessage)
-    dialogs_.Message(this, kTitle, Q(npcfile::ReadOnlyDiskMessage(access.name)), MessageIcon::Exclamation);
+    dialogs_.Message(this, kTitle, Q(npcfile::LocationRefusalMessage(access)), MessageIcon::Exclamation);
   return true;
 }
 

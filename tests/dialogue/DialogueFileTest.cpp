@@ -117,9 +117,11 @@ TEST(DialogueFile, MissingFileIsAReadError) {
   DialogueFile file;
   const auto r = OpenDialogueFile(file, dir.File("none.EDT"), DialogueKind::NpcDialogue);
   EXPECT_EQ(r.error, OpenError::ReadFailed);
-  EXPECT_EQ(r.message, "Ошибка во время чтения файла");
+  EXPECT_EQ(r.message, "Ошибка во время чтения файла\nФайл или папка не найдены");
   EXPECT_FALSE(file.HasFile());
-  EXPECT_EQ(OpenDialogueFile(file, dir.path().string(), DialogueKind::NpcDialogue).error, OpenError::ReadFailed);
+  const auto folder = OpenDialogueFile(file, dir.path().string(), DialogueKind::NpcDialogue);
+  EXPECT_EQ(folder.error, OpenError::ReadFailed);
+  EXPECT_EQ(folder.message, "Ошибка во время чтения файла\nЭто папка, а не файл");
 }
 
 TEST(DialogueFile, OpeningClampsTheCurrentPhrase) {
@@ -258,8 +260,12 @@ TEST(DialogueFile, FailedWriteKeepsTheOldFileAndTheEdits) {
   struct Fault {
     const char* name;
     zelkor::platform::WriteFaults faults;
+    std::string message;  // the injected write fails for want of space, the rename with an I/O error
   };
-  const Fault faults[] = {{"short write", {0, false}}, {"half write", {300, false}}, {"rename", {-1, true}}};
+  const std::string save = "Ошибка во время сохранения файла\n";
+  const Fault faults[] = {{"short write", {0, false}, save + "Недостаточно места на диске"},
+                          {"half write", {300, false}, save + "Недостаточно места на диске"},
+                          {"rename", {-1, true}, save + "Ошибка ввода-вывода"}};
   for (const auto& f : faults) {
     DialogueFile file;
     ASSERT_TRUE(OpenDialogueFile(file, path, DialogueKind::NpcDialogue).ok());
@@ -268,7 +274,7 @@ TEST(DialogueFile, FailedWriteKeepsTheOldFileAndTheEdits) {
     const auto r = WriteFormat(file);
     zelkor::platform::ResetWriteFaultsForTesting();
     EXPECT_EQ(r.error, SaveError::WriteFailed) << f.name;
-    EXPECT_EQ(r.message, "Ошибка во время сохранения файла");
+    EXPECT_EQ(r.message, f.message) << f.name;
     EXPECT_EQ(ReadBytes(path), old) << f.name;
     EXPECT_TRUE(IsDialogueModified(file)) << f.name;
     EXPECT_EQ(file.phrases[0], std::string(240, 'n')) << "the cut text stays for another try";

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <filesystem>
 
 #include "TestFiles.h"
@@ -35,9 +37,59 @@ TEST(CommonTest, MakeErrorTextMapsTheThreeKindsAndKeepsAnythingElse) {
   EXPECT_EQ(MakeErrorText(ErrorKind::Save), "Ошибка во время сохранения файла");
 }
 
+// The first line names what failed; the second says why, in Russian where the cause is a
+// common one, else with the number and the system's own text.
+TEST(CommonTest, FileErrorsGiveTheReasonOnASecondLine) {
+  struct Case {
+    ErrorKind kind;
+    int code;
+    const char* text;
+  };
+  const Case cases[] = {
+      {ErrorKind::Save, ENOSPC, "Ошибка во время сохранения файла\nНедостаточно места на диске"},
+      {ErrorKind::Save, EACCES, "Ошибка во время сохранения файла\nНет прав на запись"},
+      {ErrorKind::Save, EPERM, "Ошибка во время сохранения файла\nНет прав на запись"},
+      {ErrorKind::Read, EACCES, "Ошибка во время чтения файла\nНет прав на чтение"},
+      {ErrorKind::Save, EROFS, "Ошибка во время сохранения файла\nФайловая система только для чтения"},
+      {ErrorKind::Read, ENOENT, "Ошибка во время чтения файла\nФайл или папка не найдены"},
+      {ErrorKind::Save, EISDIR, "Ошибка во время сохранения файла\nЭто папка, а не файл"},
+      {ErrorKind::Read, EIO, "Ошибка во время чтения файла\nОшибка ввода-вывода"},
+      {ErrorKind::Save, ENAMETOOLONG, "Ошибка во время сохранения файла\nСлишком длинное имя файла"},
+      {ErrorKind::Save, EMFILE, "Ошибка во время сохранения файла\nError 24: too many"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FileErrorMessage(c.kind, c.code, "too many"), c.text) << c.code;
+  EXPECT_EQ(FileErrorMessage(ErrorKind::Read, EMFILE), "Ошибка во время чтения файла\nError " +
+                                                           std::to_string(EMFILE) + ": " + SystemErrorText(EMFILE));
+}
+
+// Read-only media keep the read-only disk message; a permission problem says so and names
+// the path.
+TEST(CommonTest, LocationRefusalsSayWhatStandsInTheWay) {
+  using platform::LocationProblem;
+  struct Case {
+    bool readOnly;
+    LocationProblem problem;
+    const char* name;
+    bool anotherPath;
+    const char* text;
+  };
+  const Case cases[] = {
+      {false, LocationProblem::None, "/home/u", true, ""},
+      {true, LocationProblem::ReadOnlyMedia, "/media/cdrom", true, "Диск /media/cdrom\nтолько для чтения\nУкажите другой путь"},
+      {true, LocationProblem::ReadOnlyMedia, "d:\\", false, "Диск D:\\\nтолько для чтения"},
+      {true, LocationProblem::NoPermission, "/usr/share/игры", true, "Нет прав на запись: /usr/share/игры\nУкажите другой путь"},
+      {true, LocationProblem::NoPermission, "/usr/bin/Npc.txt", false, "Нет прав на запись: /usr/bin/Npc.txt"},
+  };
+  for (const Case& c : cases) {
+    platform::LocationAccess access;
+    access.readOnly = c.readOnly;
+    access.problem = c.problem;
+    access.name = c.name;
+    EXPECT_EQ(LocationRefusalMessage(access, c.anotherPath), c.text) << c.name;
+  }
+}
+
 TEST(CommonTest, ErrorMessagesCarryNumberAndDescription) {
-  EXPECT_EQ(FileErrorMessage(ErrorKind::Read, 5, "Input/output error"),
-            "Ошибка во время чтения файла. Error 5\nInput/output error");
   EXPECT_EQ(UnexpectedErrorMessage(13, "Permission denied"), "Error 13\nPermission denied");
   EXPECT_EQ(HexConversionFailureMessage("bad digit"),
             "Ошибка во время перевода Hex => Dec\nbad digit\n(Please contact me about it`s error)\n(" +

@@ -152,7 +152,7 @@ TEST_F(ConvertFileTest, RefusesWrongSizesWithTheSizeMessage) {
 TEST_F(ConvertFileTest, MissingSourceIsAReadError) {
   const ConvertResult r = ConvertNpcFile(PathOf("none.npc"), PathOf("out.npc"));
   EXPECT_EQ(r.status, ConvertStatus::ReadFailed);
-  EXPECT_THAT(r.message, ::testing::StartsWith("Ошибка во время чтения файла. Error "));
+  EXPECT_THAT(r.message, ::testing::StartsWith("Ошибка во время чтения файла\nФайл или папка не найдены"));
   EXPECT_FALSE(std::filesystem::exists(PathOf("out.npc")));
 }
 
@@ -166,7 +166,7 @@ TEST_F(ConvertFileTest, FailedWriteKeepsTheOldTargetWhole) {
     const ConvertResult r = ConvertNpcFile(in, out);
     platform::ResetWriteFaultsForTesting();
     EXPECT_EQ(r.status, ConvertStatus::WriteFailed);
-    EXPECT_THAT(r.message, ::testing::StartsWith("Ошибка во время сохранения файла. Error "));
+    EXPECT_THAT(r.message, ::testing::StartsWith("Ошибка во время сохранения файла\n"));
     EXPECT_EQ(ReadBytes(out), PatternBytes(15));
     EXPECT_THAT(test::Leftovers(dir_, {"in.npc", "out.npc"}), ::testing::IsEmpty());
   }
@@ -183,7 +183,8 @@ TEST_F(ConvertFileTest, TargetInAFolderThatCannotBeWrittenIsRefused) {
   ::chmod(dir_.c_str(), 0755);
   ::chmod(in.c_str(), 0644);
   ::chmod(locked.c_str(), 0555);
-  const std::string expected = "Диск " + locked.string() + "\nтолько для чтения\nУкажите другой путь";
+  // A folder without write permission is no read-only disk: the message says what it is.
+  const std::string expected = "Нет прав на запись: " + locked.string() + "\nУкажите другой путь";
   const pid_t pid = ::fork();
   if (pid == 0) {
     if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(77);

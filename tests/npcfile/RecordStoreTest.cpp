@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include "TestFiles.h"
+#include "npcfile/Common.h"
 #include "platform/FileWriter.h"
 
 namespace zelkor::npcfile {
@@ -210,8 +211,8 @@ TEST_F(RecordStoreFileTest, ReadFailureKeepsTheStoreAndNamesTheError) {
   const FileOutcome o = ReadNpcFile(store, PathOf("missing.npc"));
   EXPECT_FALSE(o.ok());
   EXPECT_EQ(o.errorCode, ENOENT);
-  EXPECT_EQ(o.message, "Ошибка во время чтения файла. Error " + std::to_string(ENOENT) + "\n" +
-                           std::generic_category().message(ENOENT));
+  EXPECT_EQ(o.message, "Ошибка во время чтения файла\nФайл или папка не найдены");
+  EXPECT_EQ(o.errorText, std::generic_category().message(ENOENT));
   EXPECT_EQ(store.records, before.records);
   EXPECT_EQ(store.loadedHex, before.loadedHex);
   EXPECT_EQ(store.fileType, before.fileType);
@@ -229,7 +230,8 @@ TEST_F(RecordStoreFileTest, FailedWriteLeavesTheOldFileAndNoTemporaryFile) {
     const FileOutcome o = WriteNpcFile(path, text);
     platform::ResetWriteFaultsForTesting();
     EXPECT_FALSE(o.ok()) << f.failAfterBytes;
-    EXPECT_EQ(o.message, "Ошибка во время сохранения файла");
+    EXPECT_EQ(o.message, FileErrorMessage(ErrorKind::Save, o.errorCode, o.errorText));
+    EXPECT_THAT(o.message, ::testing::StartsWith("Ошибка во время сохранения файла\n"));
     EXPECT_NE(o.errorCode, 0);
     EXPECT_FALSE(o.errorText.empty());
     EXPECT_EQ(ReadBytes(path), old) << f.failAfterBytes;

@@ -70,7 +70,7 @@ TEST_F(NpcWriteFaultTest, FailedSaveKeepsTheOldFileAndTheUnsavedEdit) {
       ASSERT_FALSE(outcome.ok());
       EXPECT_EQ(outcome.errorCode, ExpectedErrno(p));
       // What the Save command shows; the system's reason goes with it for the tool and logs.
-      EXPECT_EQ(outcome.message, npcfile::MakeErrorText(ErrorKind::Save));
+      EXPECT_EQ(outcome.message, npcfile::FileErrorMessage(ErrorKind::Save, ExpectedErrno(p)));
       EXPECT_EQ(outcome.errorText, npcfile::SystemErrorText(ExpectedErrno(p)));
       EXPECT_TRUE(npcfile::IsNpcModified(store));
     });
@@ -202,7 +202,7 @@ TEST_F(DialogueWriteFaultTest, FailedSaveKeepsTheOldFileAndStaysModified) {
     points += DriveFailingDisk(dir_, target, newSize, [&](const FaultPoint& p) {
       const dialogue::SaveResult r = dialogue::WriteFormat(file);
       ASSERT_EQ(r.error, dialogue::SaveError::WriteFailed);
-      EXPECT_EQ(r.message, "Ошибка во время сохранения файла");
+      EXPECT_EQ(r.message, npcfile::FileErrorMessage(ErrorKind::Save, ExpectedErrno(p)));
       EXPECT_EQ(r.write.errorCode, ExpectedErrno(p));
       EXPECT_TRUE(dialogue::IsDialogueModified(file));
       EXPECT_EQ(file.phrases[1], "Исправленная фраза");

@@ -117,7 +117,7 @@ TEST_F(NpcCommandsTest, InfoRefusesWrongSizesAndMissingFiles) {
   }
   const ToolRun missing = RunTool({"info", (dir_ / "none.npc").string()});
   EXPECT_NE(missing.exitCode, 0);
-  EXPECT_THAT(missing.err, HasSubstr("Ошибка во время чтения файла. Error "));
+  EXPECT_THAT(missing.err, HasSubstr("Ошибка во время чтения файла\nФайл или папка не найдены"));
 }
 
 TEST_F(NpcCommandsTest, ConvertWritesTheOtherLayoutByDefault) {
@@ -172,7 +172,7 @@ TEST_F(NpcCommandsTest, ConvertRefusesAndLeavesTheTargetAsItWas) {
 
   const ToolRun intoFolder = RunTool({"convert", good, dir_.string()});
   EXPECT_NE(intoFolder.exitCode, 0);
-  EXPECT_THAT(intoFolder.err, HasSubstr("Ошибка во время сохранения файла. Error "));
+  EXPECT_THAT(intoFolder.err, HasSubstr("Ошибка во время сохранения файла\nЭто папка, а не файл"));
 
   const ToolRun noFolder = RunTool({"convert", good, (dir_ / "no" / "x.npc").string()});
   EXPECT_NE(noFolder.exitCode, 0);

@@ -621,7 +621,7 @@ void DialoguePaneTest::failedWritesAreReportedAndStopTheCommand() {
   f.dialogs.clearAsked();
   f.dialogs.QueueAnswer(Answer::Yes);
   f.button("New")->click();
-  QCOMPARE(f.dialogs.asked().back().text, QStringLiteral("Ошибка во время сохранения файла"));
+  QCOMPARE(f.dialogs.asked().back().text, QStringLiteral("Ошибка во время сохранения файла\nНедостаточно места на диске"));
   QCOMPARE(f.dialogs.asked().back().icon, MessageIcon::Critical);
   QCOMPARE(ReadFile(path), original);
   QCOMPARE(f.text(), QStringLiteral("keep!"));

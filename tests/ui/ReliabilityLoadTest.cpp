@@ -116,7 +116,9 @@ void ReliabilityLoadTest::saveOnAFailingDisk() {
   QVERIFY(shown && shown->kind == AskedQuestion::Kind::Message);
   QCOMPARE(shown->title, QStringLiteral("Zelkor"));
   QCOMPARE(shown->icon, MessageIcon::Critical);
-  QCOMPARE(shown->text, QStringLiteral("Ошибка во время сохранения файла"));
+  // The reason follows on a second line: an injected short write stands for a full disk.
+  QCOMPARE(shown->text, failAfterBytes < 0 ? QStringLiteral("Ошибка во время сохранения файла\nОшибка ввода-вывода")
+                                           : QStringLiteral("Ошибка во время сохранения файла\nНедостаточно места на диске"));
   // Nothing lost: the old file as it was, no new or temporary file, the edit still unsaved.
   QCOMPARE(ReadFile(path), original);
   QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"057.npc"});
