@@ -1,6 +1,8 @@
 #include "platform/Paths.h"
 
+#include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "platform/MountTable.h"
 #include "platform/PathText.h"
@@ -75,6 +77,50 @@ LocationAccess CheckWritableLocation(const std::string& path) {
   }
 #endif
   return access;
+}
+
+namespace {
+
+std::string ComparableFolder(const std::string& folder) {
+  std::error_code ec;
+  std::filesystem::path p = std::filesystem::weakly_canonical(ToFsPath(folder), ec);
+  if (ec) p = ToFsPath(folder);
+  std::string text = FromFsPath(p.lexically_normal().make_preferred());
+  while (text.size() > 1 && (text.back() == '/' || text.back() == '\\')) text.pop_back();
+#ifdef _WIN32
+  for (char& c : text)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+#endif
+  return text;
+}
+
+bool IsInside(const std::string& folder, const std::string& root) {
+  if (root.empty() || folder.size() < root.size() || folder.compare(0, root.size(), root) != 0) return false;
+  return folder.size() == root.size() || folder[root.size()] == '/' || folder[root.size()] == '\\' ||
+         root.back() == '/' || root.back() == '\\';
+}
+
+}  // namespace
+
+bool IsSystemProgramFolder(const std::string& folder) {
+  if (folder.empty()) return false;
+  std::vector<std::string> roots;
+#ifdef ZELKOR_INSTALL_PREFIX
+  roots.emplace_back(ZELKOR_INSTALL_PREFIX);
+#endif
+#ifdef _WIN32
+  for (const char* name : {"ProgramFiles", "ProgramFiles(x86)", "ProgramW6432"}) {
+    if (const char* value = std::getenv(name); value != nullptr && *value != '\0') roots.emplace_back(value);
+  }
+#else
+  roots.emplace_back("/usr");
+  roots.emplace_back("/opt");
+#endif
+  const std::string here = ComparableFolder(folder);
+  for (const std::string& root : roots) {
+    if (IsInside(here, ComparableFolder(root))) return true;
+  }
+  return false;
 }
 
 std::string ShortPathName(const std::string& path) {

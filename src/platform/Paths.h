@@ -24,6 +24,11 @@ struct LocationAccess {
 };
 LocationAccess CheckWritableLocation(const std::string& path);
 
+// True for a folder inside the system's program folders, where an installed program lives
+// and must keep nothing of its own: /usr (with /usr/local), /opt and the prefix the program was
+// built to be installed in; on Windows the Program Files folders and that prefix.
+[[nodiscard]] bool IsSystemProgramFolder(const std::string& folder);
+
 // The short (8.3) form of a path where the system has one; otherwise the path itself.
 std::string ShortPathName(const std::string& path);
 

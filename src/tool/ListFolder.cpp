@@ -7,12 +7,13 @@
 namespace zelkor::tool {
 namespace {
 
-// ZELKOR_HOME when set, beside the program when that folder can be written, else the user's
+// ZELKOR_HOME when set, beside the program when that folder can be written and is no system
+// folder (root may write /usr/bin, but an installed program keeps nothing there), else the user's
 // data folder (<data home>/Zelkor, where an installed editor keeps them).
 std::string EditorListFolder() {
   if (const char* home = std::getenv("ZELKOR_HOME"); home != nullptr && *home != '\0') return home;
   const std::string exeDir = platform::ExecutableDir();
-  if (!platform::CheckWritableLocation(exeDir).readOnly) return exeDir;
+  if (!platform::IsSystemProgramFolder(exeDir) && !platform::CheckWritableLocation(exeDir).readOnly) return exeDir;
 #ifdef _WIN32
   const char* appData = std::getenv("APPDATA");
   return appData != nullptr ? std::string(appData) + "\\Zelkor" : exeDir;

@@ -13,8 +13,12 @@ namespace {
 
 QString Clean(const QString& folder) { return folder.isEmpty() ? folder : QDir::cleanPath(QDir(folder).absolutePath()); }
 
-bool Writable(const AppPathsInputs& inputs, const QString& folder) {
+// A folder the program may keep its own files in: writable, and no system folder.
+bool Portable(const AppPathsInputs& inputs, const QString& folder) {
   const std::string path = QDir::toNativeSeparators(folder).toStdString();
+  const bool system =
+      inputs.systemFolderCheck ? inputs.systemFolderCheck(path) : platform::IsSystemProgramFolder(path);
+  if (system) return false;
   const platform::LocationAccess access =
       inputs.locationCheck ? inputs.locationCheck(path) : platform::CheckWritableLocation(path);
   return !access.readOnly;
@@ -40,7 +44,7 @@ AppPaths ResolveAppPaths(const AppPathsInputs& inputs) {
     paths.source = AppPathsSource::Home;
     paths.settingsFolder = home;
     paths.listFolder = home;
-  } else if (!exeDir.isEmpty() && Writable(inputs, exeDir)) {
+  } else if (!exeDir.isEmpty() && Portable(inputs, exeDir)) {
     paths.source = AppPathsSource::ExecutableFolder;
     paths.settingsFolder = exeDir;
     paths.listFolder = exeDir;

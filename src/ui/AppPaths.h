@@ -1,8 +1,9 @@
 #pragma once
 // Where the editor keeps its settings file and its code list files, and where it looks for
-// its help file. Beside the executable when that folder can be written (a portable copy);
-// otherwise (an installed program, e.g. in /usr/bin) the settings go to the user's
-// configuration folder and the lists to the user's data folder. ZELKOR_HOME names one folder
+// its help file. Beside the executable when that folder can be written and is no system folder
+// (a portable copy, the build tree); otherwise (an installed program, e.g. in /usr/bin, even
+// when root could write there) the settings go to the user's configuration folder and the
+// lists to the user's data folder. ZELKOR_HOME names one folder
 // for both, for portable use and for tests.
 #include <QString>
 #include <QStringList>
@@ -33,6 +34,8 @@ struct AppPathsInputs {
   QString dataFolder;          // QStandardPaths::AppDataLocation
   // Whether a folder may be written; platform::CheckWritableLocation when empty.
   std::function<platform::LocationAccess(const std::string&)> locationCheck;
+  // Whether a folder is a system one; platform::IsSystemProgramFolder when empty.
+  std::function<bool(const std::string&)> systemFolderCheck;
 };
 
 struct AppPaths {

@@ -52,34 +52,51 @@ class AppPathsTest : public QObject {
 
 
 void AppPathsTest::choosesTheFolders_data() {
+  QTest::addColumn<QString>("exeDir");
   QTest::addColumn<QString>("home");
   QTest::addColumn<bool>("exeWritable");
   QTest::addColumn<int>("source");
   QTest::addColumn<QString>("settingsFile");
   QTest::addColumn<QString>("listFolder");
-  QTest::newRow("portable") << QString() << true << int(AppPathsSource::ExecutableFolder)
-                            << "/opt/zelkor/bin/Zelkor.ini" << "/opt/zelkor/bin";
-  QTest::newRow("installed") << QString() << false << int(AppPathsSource::UserFolders)
-                             << "/home/u/.config/Zelkor/Zelkor.ini" << "/home/u/.local/share/Zelkor";
-  QTest::newRow("home over a writable folder") << "/srv/z" << true << int(AppPathsSource::Home)
+  const QString userIni = "/home/u/.config/Zelkor/Zelkor.ini";
+  const QString userData = "/home/u/.local/share/Zelkor";
+  QTest::newRow("portable") << "/home/u/zelkor" << QString() << true << int(AppPathsSource::ExecutableFolder)
+                            << "/home/u/zelkor/Zelkor.ini" << "/home/u/zelkor";
+  QTest::newRow("installed") << "/home/u/zelkor" << QString() << false << int(AppPathsSource::UserFolders)
+                             << userIni << userData;
+  // Root may write these, and an installed program still keeps nothing there.
+  QTest::newRow("writable /usr/bin") << "/usr/bin" << QString() << true << int(AppPathsSource::UserFolders)
+                                     << userIni << userData;
+  QTest::newRow("writable /usr/local/bin") << "/usr/local/bin" << QString() << true
+                                           << int(AppPathsSource::UserFolders) << userIni << userData;
+  QTest::newRow("writable /opt") << "/opt/zelkor/bin" << QString() << true << int(AppPathsSource::UserFolders)
+                                 << userIni << userData;
+  QTest::newRow("a folder only named like one") << "/home/u/usr/bin" << QString() << true
+                                                << int(AppPathsSource::ExecutableFolder)
+                                                << "/home/u/usr/bin/Zelkor.ini" << "/home/u/usr/bin";
+  QTest::newRow("/usrx is no system folder") << "/usrx/bin" << QString() << true
+                                             << int(AppPathsSource::ExecutableFolder) << "/usrx/bin/Zelkor.ini"
+                                             << "/usrx/bin";
+  QTest::newRow("home over a writable folder") << "/home/u/zelkor" << "/srv/z" << true << int(AppPathsSource::Home)
                                                << "/srv/z/Zelkor.ini" << "/srv/z";
-  QTest::newRow("home over an installed program") << "/srv/z/" << false << int(AppPathsSource::Home)
+  QTest::newRow("home over an installed program") << "/usr/bin" << "/srv/z/" << false << int(AppPathsSource::Home)
                                                   << "/srv/z/Zelkor.ini" << "/srv/z";
 }
 
 void AppPathsTest::choosesTheFolders() {
+  QFETCH(QString, exeDir);
   QFETCH(QString, home);
   QFETCH(bool, exeWritable);
   QFETCH(int, source);
   QFETCH(QString, settingsFile);
   QFETCH(QString, listFolder);
   AppPathsInputs in;
-  in.executableDir = "/opt/zelkor/bin";
+  in.executableDir = exeDir;
   in.executableBaseName = "ZELKOR";  // the settings file is named after it, first letter upper case
   in.home = home;
   in.configFolder = "/home/u/.config/Zelkor";
   in.dataFolder = "/home/u/.local/share/Zelkor";
-  in.locationCheck = ReadOnlyBelow(exeWritable ? "/nowhere" : "/opt");
+  in.locationCheck = ReadOnlyBelow(exeWritable ? "/nowhere" : exeDir);
   const AppPaths p = ResolveAppPaths(in);
   QCOMPARE(int(p.source), source);
   QCOMPARE(p.settingsFile, settingsFile);
