@@ -67,9 +67,12 @@ bool IsDialogueModified(const DialogueFile& file) {
   return file.phrases != file.loadedPhrases;
 }
 
-void NewDialogue(DialogueFile& file, DialogueKind kind) {
+void NewDialogue(DialogueFile& file, DialogueKind kind, TextEdition edition) {
   const auto& info = KindInfo(kind);
   file.kind = kind;
+  file.edition = edition;
+  file.editionSource = EditionSource::Chosen;
+  file.loadedBytes.clear();
   file.lastIndex = info.lastIndex;
   file.phrases.assign(info.entryCount, std::string());
   file.loadedText.clear();
@@ -113,22 +116,73 @@ OpenResult CheckFormatSize(DialogueFile& file, const std::string& path, Dialogue
   return r;
 }
 
-OpenResult ReadFormat(DialogueFile& file) {
+namespace {
+
+// ReadFormat in the given edition, or the guessed one.
+OpenResult ReadIn(DialogueFile& file, std::optional<TextEdition> edition, TextEdition fallback) {
   if (!file.kind) return ReadError(0);
   // Never more than the kind holds: a file that grew since the size check is read no further.
   int errorCode = 0;
-  const auto bytes = ReadAll(file.path, static_cast<std::size_t>(KindInfo(*file.kind).largestSize), errorCode);
+  auto bytes = ReadAll(file.path, static_cast<std::size_t>(KindInfo(*file.kind).largestSize), errorCode);
   if (!bytes) return ReadError(errorCode);
-  TakeLoaded(file, DecodeFile(*bytes, *file.kind));
+  if (edition) {
+    file.edition = *edition;
+    file.editionSource = EditionSource::Chosen;
+  } else {
+    const EditionGuess guess = GuessEdition(*bytes, file.kind, fallback);
+    file.edition = guess.edition;
+    file.editionSource = guess.certain ? EditionSource::Guessed : EditionSource::Fallback;
+  }
+  TakeLoaded(file, DecodeFile(*bytes, *file.kind, file.edition));
+  file.loadedBytes = std::move(*bytes);
   return {};
 }
 
-OpenResult OpenDialogueFile(DialogueFile& file, const std::string& path, DialogueKind kind) {
+}  // namespace
+
+OpenResult ReadFormat(DialogueFile& file) {
+  const EditionSource source = file.editionSource;
+  OpenResult r = ReadIn(file, file.edition, file.edition);
+  if (r.ok()) file.editionSource = source;  // read again in the same edition, chosen as before
+  return r;
+}
+
+OpenResult OpenDialogueFile(DialogueFile& file, const std::string& path, DialogueKind kind,
+                            std::optional<TextEdition> edition, TextEdition fallback) {
   DialogueFile next = file;
   OpenResult r = CheckFormatSize(next, path, kind);
-  if (r.ok()) r = ReadFormat(next);
+  if (r.ok()) r = ReadIn(next, edition, fallback);
   if (r.ok()) file = std::move(next);
   return r;
+}
+
+std::optional<int> ChangeEdition(DialogueFile& file, TextEdition edition) {
+  if (!file.kind) {
+    file.edition = edition;
+    return std::nullopt;
+  }
+  if (file.isNew) {
+    for (std::size_t i = 0; i < file.phrases.size(); ++i) {
+      if (FirstUnstorable(file.phrases[i], edition)) return static_cast<int>(i);
+    }
+  } else {
+    TakeLoaded(file, DecodeFile(file.loadedBytes, *file.kind, edition));
+  }
+  file.edition = edition;
+  file.editionSource = EditionSource::Chosen;
+  return std::nullopt;
+}
+
+DialoguePhrases ReadDialoguePhrases(const std::string& path, DialogueKind kind, std::optional<TextEdition> edition) {
+  DialogueFile file;
+  DialoguePhrases out;
+  out.error = OpenDialogueFile(file, path, kind, edition);
+  if (!out.ok()) return out;
+  out.phrases = std::move(file.phrases);
+  out.edition = file.edition;
+  out.guessed = !edition.has_value();
+  out.certain = file.editionSource != EditionSource::Fallback;
+  return out;
 }
 
 SaveResult WriteFormat(DialogueFile& file) {
@@ -146,12 +200,12 @@ SaveResult WriteFormat(DialogueFile& file) {
     }
   }
   int bad = -1;
-  const auto bytes = EncodeFile(file.phrases, *file.kind, &bad);
+  const auto bytes = EncodeFile(file.phrases, *file.kind, file.edition, &bad);
   if (!bytes) {
     // The editor filters what it stores; this guards against anything that slipped past.
     r.error = SaveError::Unstorable;
     r.message = std::string(kWriteErrorText) + "\nФраза " + std::to_string(bad) +
-                " содержит символы, которых нет в кодировке Windows-1251";
+                " содержит символы, которых нет в кодировке " + std::string(EditionEncodingName(file.edition));
     return r;
   }
   r.write = platform::ReplaceFile(file.path, *bytes);
@@ -162,7 +216,8 @@ SaveResult WriteFormat(DialogueFile& file) {
   }
   // The file now holds exactly these bytes; decoding them is what reading it back gives.
   const auto* data = reinterpret_cast<const std::uint8_t*>(bytes->data());
-  TakeLoaded(file, DecodeFile(std::span<const std::uint8_t>(data, bytes->size()), *file.kind));
+  file.loadedBytes.assign(data, data + bytes->size());
+  TakeLoaded(file, DecodeFile(file.loadedBytes, *file.kind, file.edition));
   return r;
 }
 

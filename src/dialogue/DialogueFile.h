@@ -6,9 +6,14 @@
 #include <vector>
 
 #include "dialogue/DialogueKind.h"
+#include "dialogue/TextEdition.h"
 #include "platform/FileWriter.h"
 
 namespace zelkor::dialogue {
+
+// How the file's edition was chosen: named by the user or caller, guessed from the bytes, or
+// the fallback because the bytes read alike in every edition.
+enum class EditionSource { Chosen, Guessed, Fallback };
 
 struct DialogueFile {
   std::optional<DialogueKind> kind;   // none while no file is loaded or created
@@ -20,6 +25,9 @@ struct DialogueFile {
   std::string path;                   // full path on disk
   std::string fileName;               // path's file name, proposed in the dialogs
   bool isNew = false;                 // created by New and not saved yet
+  TextEdition edition = TextEdition::Russian;  // how the phrases are stored; a save writes it
+  EditionSource editionSource = EditionSource::Chosen;
+  std::vector<std::uint8_t> loadedBytes;  // the file's bytes as last read or written, for another edition
 
   [[nodiscard]] bool HasFile() const { return kind.has_value(); }
 };
@@ -31,8 +39,8 @@ std::string JoinPhrases(const std::vector<std::string>& phrases);
 // text moved from one phrase to another is a change too, although the joined text is the same.
 [[nodiscard]] bool IsDialogueModified(const DialogueFile& file);
 
-// Empties the store for a new file of the kind; path and fileName stay.
-void NewDialogue(DialogueFile& file, DialogueKind kind);
+// Empties the store for a new file of the kind and edition; path and fileName stay.
+void NewDialogue(DialogueFile& file, DialogueKind kind, TextEdition edition = TextEdition::Russian);
 
 enum class OpenError { None, TooSmall, TooLarge, ReadFailed };
 
@@ -54,13 +62,37 @@ OpenResult CheckSize(const std::string& path, std::uintmax_t size, DialogueKind 
 // fileName. On failure the store is unchanged.
 [[nodiscard]] OpenResult CheckFormatSize(DialogueFile& file, const std::string& path, DialogueKind kind);
 
-// Reads `path` into the phrases and loadedText, clamps currentIndex, clears isNew.
-// Needs a kind (set by CheckFormatSize). On failure the store is unchanged.
+// Reads `path` into the phrases and loadedText in the file's edition, clamps currentIndex,
+// clears isNew. Needs a kind (set by CheckFormatSize). On failure the store is unchanged.
 [[nodiscard]] OpenResult ReadFormat(DialogueFile& file);
 
 // CheckFormatSize and ReadFormat as one step: when either fails the store is left exactly as
-// it was before (a failed open never leaves a half-switched kind or path behind).
-[[nodiscard]] OpenResult OpenDialogueFile(DialogueFile& file, const std::string& path, DialogueKind kind);
+// it was before (a failed open never leaves a half-switched kind or path behind). Without an
+// edition the edition is guessed from the bytes, and is `fallback` when they read alike in
+// every edition.
+[[nodiscard]] OpenResult OpenDialogueFile(DialogueFile& file, const std::string& path, DialogueKind kind,
+                                          std::optional<TextEdition> edition = std::nullopt,
+                                          TextEdition fallback = TextEdition::Russian);
+
+// Reads the phrases again in another edition: a loaded file from loadedBytes (edits are
+// dropped; ask to save first), a new file keeps its phrases. Refused, with nothing changed,
+// when a phrase of a new file holds a character the edition cannot store; returns the index of
+// that phrase then.
+[[nodiscard]] std::optional<int> ChangeEdition(DialogueFile& file, TextEdition edition);
+
+// The phrases of a dialogue file for readers that only want the text.
+struct DialoguePhrases {
+  std::vector<std::string> phrases;  // UTF-8, lastIndex + 1 of the kind
+  TextEdition edition = TextEdition::Russian;
+  bool guessed = false;              // the edition came from the bytes (also when they read alike)
+  bool certain = false;              // given, or guessed from text that only one edition reads so
+  OpenResult error;
+  [[nodiscard]] bool ok() const { return error.ok(); }
+};
+
+// Opens the file as OpenDialogueFile does and hands back its phrases.
+DialoguePhrases ReadDialoguePhrases(const std::string& path, DialogueKind kind,
+                                    std::optional<TextEdition> edition = std::nullopt);
 
 enum class SaveError { None, NoFile, ReadOnly, Unstorable, WriteFailed };
 

@@ -38,7 +38,7 @@ bool JumpToRecordPhrase(DialogueFile& file, int phraseNumber, bool autoShowPhras
 
 PhraseTextUpdate TakePhraseText(DialogueFile& file, std::string_view typed) {
   PhraseTextUpdate u;
-  u.text = FilterStorable(RemoveCrLfPairs(typed));
+  u.text = FilterStorable(RemoveCrLfPairs(typed), file.edition);
   u.textChanged = u.text != typed;
   const int limit = PanePhraseLimit(file.kind);
   const std::size_t length = PhraseLength(u.text);

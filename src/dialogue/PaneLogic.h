@@ -29,7 +29,7 @@ struct PhraseTextUpdate {
   bool modified = false;   // the Save button's state
 };
 
-// Runs on every change of the text box: removes CR LF pairs and characters Windows-1251
+// Runs on every change of the text box: removes CR LF pairs and characters the file's edition
 // cannot hold, stores the text as the current phrase (only while there is a file) and gives
 // the panel texts. Text longer than the limit is kept; saving cuts it.
 PhraseTextUpdate TakePhraseText(DialogueFile& file, std::string_view typed);

@@ -5,9 +5,12 @@
 #include <bit>
 #include <cstring>
 
+#include "dialogue/Utf8Step.h"
 #include "npcfile/Cp1251.h"
 
 namespace zelkor::dialogue {
+
+using detail::NextCodePoint;
 namespace {
 
 constexpr std::uint8_t kUndefinedCode = 0x98;
@@ -61,39 +64,6 @@ const CodeTable& Codes() {
   return table;
 }
 
-// Reads one code point; malformed input yields nothing and advances one byte.
-inline std::optional<char32_t> NextCodePoint(std::string_view s, std::size_t& i) {
-  const auto b = static_cast<unsigned char>(s[i]);
-  if (b < 0x80) {
-    ++i;
-    return b;
-  }
-  int len = 0;
-  char32_t cp = 0;
-  if ((b & 0xE0) == 0xC0) { len = 2; cp = b & 0x1F; }
-  else if ((b & 0xF0) == 0xE0) { len = 3; cp = b & 0x0F; }
-  else if ((b & 0xF8) == 0xF0) { len = 4; cp = b & 0x07; }
-  if (len == 0 || i + len > s.size()) {
-    ++i;
-    return std::nullopt;
-  }
-  for (int k = 1; k < len; ++k) {
-    const auto c = static_cast<unsigned char>(s[i + k]);
-    if ((c & 0xC0) != 0x80) {
-      ++i;
-      return std::nullopt;
-    }
-    cp = (cp << 6) | (c & 0x3F);
-  }
-  if ((len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000) || cp > 0x10FFFF ||
-      (cp >= 0xD800 && cp <= 0xDFFF)) {
-    ++i;
-    return std::nullopt;
-  }
-  i += len;
-  return cp;
-}
-
 }  // namespace
 
 char32_t CodeToUnicode(std::uint8_t code) {
@@ -116,26 +86,11 @@ std::optional<std::uint8_t> StorableCode(char32_t cp) {
 bool IsStorable(char32_t cp) { return StorableCode(cp).has_value(); }
 
 std::string FilterStorable(std::string_view s) {
-  std::string out;
-  out.reserve(s.size());
-  std::size_t i = 0;
-  while (i < s.size()) {
-    const std::size_t start = i;
-    const auto cp = NextCodePoint(s, i);
-    if (cp && IsStorable(*cp)) out.append(s.substr(start, i - start));
-  }
-  return out;
+  return detail::KeepCharacters(s, [](char32_t cp) { return IsStorable(cp); });
 }
 
 std::optional<std::size_t> FirstUnstorable(std::string_view s) {
-  std::size_t i = 0;
-  std::size_t index = 0;
-  while (i < s.size()) {
-    const auto cp = NextCodePoint(s, i);
-    if (!cp || !IsStorable(*cp)) return index;
-    ++index;
-  }
-  return std::nullopt;
+  return detail::FirstRefused(s, [](char32_t cp) { return IsStorable(cp); });
 }
 
 std::size_t PhraseLength(std::string_view s) {

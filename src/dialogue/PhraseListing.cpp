@@ -204,11 +204,16 @@ std::string BuildPhraseListing(const std::vector<std::string>& phrases, const Wr
   return out;
 }
 
-std::string EncodeListing(std::string_view utf8) { return ToCodePage(utf8); }
+std::string EncodeListing(std::string_view utf8, TextEdition edition) {
+  if (edition == TextEdition::Russian) return ToCodePage(utf8);
+  std::string out = "\xEF\xBB\xBF";
+  out += utf8;
+  return out;
+}
 
 platform::WriteResult WriteListing(const std::string& path, const std::vector<std::string>& phrases,
-                                   const WrapWidth& width) {
-  return platform::ReplaceFile(path, EncodeListing(BuildPhraseListing(phrases, width)));
+                                   const WrapWidth& width, TextEdition edition) {
+  return platform::ReplaceFile(path, EncodeListing(BuildPhraseListing(phrases, width), edition));
 }
 
 }  // namespace zelkor::dialogue

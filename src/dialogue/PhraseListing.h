@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dialogue/TextEdition.h"
 #include "platform/FileWriter.h"
 
 namespace zelkor::dialogue {
@@ -50,12 +51,13 @@ int LastListedPhrase(const std::vector<std::string>& phrases);
 // The listing as UTF-8 text with CR LF line ends.
 std::string BuildPhraseListing(const std::vector<std::string>& phrases, const WrapWidth& width);
 
-// The listing's bytes as written: Windows-1251.
-std::string EncodeListing(std::string_view utf8Listing);
+// The listing's bytes as written: Windows-1251 for the Russian edition; UTF-8 with a byte-order
+// mark for the others, whose text Windows-1251 cannot hold.
+std::string EncodeListing(std::string_view utf8Listing, TextEdition edition = TextEdition::Russian);
 
 // Writes the listing file through a safe replace.
 [[nodiscard]] platform::WriteResult WriteListing(const std::string& path, const std::vector<std::string>& phrases,
-                                                 const WrapWidth& width);
+                                                 const WrapWidth& width, TextEdition edition = TextEdition::Russian);
 
 inline constexpr std::string_view kListingDefaultName = "Quotes.txt";
 inline constexpr std::string_view kListingDialogTitle = "ДЕКОМПИЛИРОВАТЬ EDT ФАЙЛ И СОХРАНИТЬ КАК...";

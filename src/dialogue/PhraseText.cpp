@@ -1,6 +1,8 @@
 #include "dialogue/PhraseText.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include "dialogue/PhraseCodec.h"
 #include "npcfile/Cp1251.h"
@@ -9,6 +11,7 @@ namespace zelkor::dialogue {
 namespace {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
+constexpr std::string_view kEditionComment = "; edition: ";
 
 int HexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -20,7 +23,7 @@ int HexValue(char c) {
 bool IsControl(char32_t cp) { return cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp < 0xA0); }
 
 // The phrase part of a line with its escapes resolved; an error text when refused.
-std::string UnescapePhrase(std::string_view s, std::string& error) {
+std::string UnescapePhrase(std::string_view s, TextEdition edition, std::string& error) {
   std::string out;
   out.reserve(s.size());
   for (std::size_t i = 0; i < s.size(); ++i) {
@@ -43,8 +46,8 @@ std::string UnescapePhrase(std::string_view s, std::string& error) {
           return {};
         }
         const auto code = static_cast<std::uint8_t>(hi * 16 + lo);
-        const char32_t cp = CodeToUnicode(code);
-        if (!IsStorable(cp)) {
+        const char32_t cp = edition == TextEdition::Russian ? CodeToUnicode(code) : char32_t{code};
+        if (!IsStorable(cp, edition)) {
           error = "код \\x" + std::string(s.substr(i + 2, 2)) + " нельзя сохранить в файле диалогов";
           return {};
         }
@@ -60,7 +63,7 @@ std::string UnescapePhrase(std::string_view s, std::string& error) {
 
 }  // namespace
 
-std::string EscapePhrase(std::string_view phrase) {
+std::string EscapePhrase(std::string_view phrase, TextEdition edition) {
   std::string out;
   out.reserve(phrase.size() + 8);
   for (char32_t cp : npcfile::Utf8ToCodePoints(phrase)) {
@@ -72,7 +75,9 @@ std::string EscapePhrase(std::string_view phrase) {
       default: break;
     }
     if (IsControl(cp)) {
-      if (const auto code = StorableCode(cp)) {
+      const auto code = edition == TextEdition::Russian ? StorableCode(cp)
+                                                        : std::optional<std::uint8_t>(static_cast<std::uint8_t>(cp));
+      if (code) {
         char buf[8];
         std::snprintf(buf, sizeof buf, "\\x%02X", *code);
         out += buf;
@@ -84,19 +89,39 @@ std::string EscapePhrase(std::string_view phrase) {
   return out;
 }
 
-std::string ExportPhraseText(const std::vector<std::string>& phrases) {
+std::string ExportPhraseText(const std::vector<std::string>& phrases, TextEdition edition) {
   std::string out;
+  if (edition != TextEdition::Russian) {
+    out += kEditionComment;
+    out += EditionOptionName(edition);
+    out += '\n';
+  }
   char number[32];
   for (std::size_t i = 0; i < phrases.size(); ++i) {
     std::snprintf(number, sizeof number, "%03zu\t", i);
     out += number;
-    out += EscapePhrase(phrases[i]);
+    out += EscapePhrase(phrases[i], edition);
     out += '\n';
   }
   return out;
 }
 
-PhraseTextResult ParsePhraseText(std::string_view text, DialogueKind kind) {
+std::optional<TextEdition> EditionOfPhraseText(std::string_view text) {
+  if (text.substr(0, kBom.size()) == kBom) text.remove_prefix(kBom.size());
+  while (!text.empty() && text.front() == ';') {
+    std::size_t end = text.find('\n');
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(0, end);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.substr(0, kEditionComment.size()) == kEditionComment) {
+      return EditionFromOptionName(line.substr(kEditionComment.size()));
+    }
+    text.remove_prefix(std::min(text.size(), end + 1));
+  }
+  return std::nullopt;
+}
+
+PhraseTextResult ParsePhraseText(std::string_view text, DialogueKind kind, TextEdition edition) {
   const auto& info = KindInfo(kind);
   PhraseTextResult result;
   std::vector<std::string> phrases(info.entryCount);
@@ -144,10 +169,11 @@ PhraseTextResult ParsePhraseText(std::string_view text, DialogueKind kind) {
       }
     }
     std::string error;
-    std::string phrase = UnescapePhrase(raw, error);
+    std::string phrase = UnescapePhrase(raw, edition, error);
     if (!error.empty()) return refuse(lineNo, error);
-    if (const auto bad = FirstUnstorable(phrase)) {
-      return refuse(lineNo, "символ " + std::to_string(*bad + 1) + " фразы нельзя записать в кодировке Windows-1251");
+    if (const auto bad = FirstUnstorable(phrase, edition)) {
+      return refuse(lineNo, "символ " + std::to_string(*bad + 1) + " фразы нельзя записать в кодировке " +
+                                std::string(EditionEncodingName(edition)));
     }
     const std::size_t length = PhraseLength(phrase);
     if (length > static_cast<std::size_t>(info.phraseLimit)) {

@@ -37,9 +37,12 @@ DialogueKind KindOption(const std::string& name) {
   return *kind;
 }
 
-DialogueFile Open(const std::string& path, DialogueKind kind) {
+// The edition named by --edition; nothing for auto (the option's check refuses other names).
+std::optional<TextEdition> EditionOption(const std::string& name) { return EditionFromOptionName(name); }
+
+DialogueFile Open(const std::string& path, DialogueKind kind, const std::string& editionName) {
   DialogueFile file;
-  if (const auto r = OpenDialogueFile(file, path, kind); !r.ok()) {
+  if (const auto r = OpenDialogueFile(file, path, kind, EditionOption(editionName)); !r.ok()) {
     Fail(r.error == OpenError::ReadFailed ? r.message + "\n" + path : r.message);
   }
   return file;
@@ -51,8 +54,18 @@ void WriteOut(const std::string& path, std::string_view bytes) {
   if (!r.ok()) Fail(std::string(kWriteErrorText) + "\n" + path + ": " + r.errorText);
 }
 
-void RunDump(const std::string& path, const std::string& kindName, bool json) {
-  const DialogueFile file = Open(path, KindOption(kindName));
+// How `edt info` tells where the edition came from.
+std::string EditionSourceText(EditionSource source) {
+  switch (source) {
+    case EditionSource::Chosen: return "задано";
+    case EditionSource::Guessed: return "определено по файлу";
+    case EditionSource::Fallback: return "по файлу не определить, взято по умолчанию";
+  }
+  return {};
+}
+
+void RunDump(const std::string& path, const std::string& kindName, const std::string& editionName, bool json) {
+  const DialogueFile file = Open(path, KindOption(kindName), editionName);
   if (json) {
     nlohmann::ordered_json out = nlohmann::ordered_json::array();
     for (std::size_t i = 0; i < file.phrases.size(); ++i) {
@@ -61,11 +74,11 @@ void RunDump(const std::string& path, const std::string& kindName, bool json) {
     std::cout << out.dump(2) << "\n";
     return;
   }
-  std::cout << ExportPhraseText(file.phrases);
+  std::cout << ExportPhraseText(file.phrases, file.edition);
 }
 
-void RunInfo(const std::string& path, const std::string& kindName, bool json) {
-  const DialogueFile file = Open(path, KindOption(kindName));
+void RunInfo(const std::string& path, const std::string& kindName, const std::string& editionName, bool json) {
+  const DialogueFile file = Open(path, KindOption(kindName), editionName);
   const DialogueInfo info = ComputeDialogueInfo(file);
   if (json) {
     nlohmann::ordered_json out;
@@ -76,6 +89,9 @@ void RunInfo(const std::string& path, const std::string& kindName, bool json) {
     out["last"] = info.lastFilled;
     out["sizeOnDisk"] = info.sizeOnDisk;
     out["sizeAfterSave"] = info.sizeAfterSave;
+    out["edition"] = EditionOptionName(file.edition);
+    out["editionGuessed"] = file.editionSource != EditionSource::Chosen;
+    out["editionCertain"] = file.editionSource != EditionSource::Fallback;
     std::cout << out.dump(2) << "\n";
     return;
   }
@@ -85,26 +101,31 @@ void RunInfo(const std::string& path, const std::string& kindName, bool json) {
             << "Номер первой существующей строки: " << info.firstFilled << "\n"
             << "Номер последней существующей строки: " << info.lastFilled << "\n"
             << "Текущий размер файла на диске: " << info.sizeOnDisk << "\n"
-            << "Предпологаемый размер при сохранении: " << info.sizeAfterSave << "\n";
+            << "Предпологаемый размер при сохранении: " << info.sizeAfterSave << "\n"
+            << "Издание текста: " << EditionLabel(file.edition) << " (" << EditionSourceText(file.editionSource) << ")\n";
 }
 
-void RunListing(const std::string& path, const std::string& kindName, std::string out) {
+void RunListing(const std::string& path, const std::string& kindName, const std::string& editionName,
+                std::string out) {
   const DialogueKind kind = KindOption(kindName);
   if (kind != DialogueKind::NpcDialogue) Fail("Текстовый листинг составляется только для диалогов НПЦ (--kind npc)");
-  const DialogueFile file = Open(path, kind);
+  const DialogueFile file = Open(path, kind, editionName);
   if (out.empty()) out = std::string(kListingDefaultName);
-  WriteOut(out, EncodeListing(BuildPhraseListing(file.phrases, FixedCharacterWrap())));
+  WriteOut(out, EncodeListing(BuildPhraseListing(file.phrases, FixedCharacterWrap()), file.edition));
   std::cout << path << " -> " << out << "\n";
 }
 
-void RunExport(const std::string& path, const std::string& kindName, const std::string& out) {
-  const DialogueFile file = Open(path, KindOption(kindName));
-  WriteOut(out, ExportPhraseText(file.phrases));
+void RunExport(const std::string& path, const std::string& kindName, const std::string& editionName,
+               const std::string& out) {
+  const DialogueFile file = Open(path, KindOption(kindName), editionName);
+  WriteOut(out, ExportPhraseText(file.phrases, file.edition));
   std::cout << path << " -> " << out << " (" << file.phrases.size() << ")\n";
 }
 
-void RunImport(const std::string& textPath, const std::string& kindName, const std::string& out) {
+void RunImport(const std::string& textPath, const std::string& kindName, const std::string& editionName,
+               const std::string& out) {
   const DialogueKind kind = KindOption(kindName);
+  const std::optional<TextEdition> named = EditionOption(editionName);
   std::error_code ec;
   const std::filesystem::path p(textPath);
   if (!std::filesystem::is_regular_file(p, ec)) Fail(std::string(kReadErrorText) + "\n" + textPath);
@@ -115,10 +136,12 @@ void RunImport(const std::string& textPath, const std::string& kindName, const s
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (in.bad()) Fail(std::string(kReadErrorText) + "\n" + textPath);
 
-  const PhraseTextResult parsed = ParsePhraseText(text, kind);
+  // Without an edition: the one the export named in its first line, else Windows-1251.
+  const TextEdition edition = named.value_or(EditionOfPhraseText(text).value_or(TextEdition::Russian));
+  const PhraseTextResult parsed = ParsePhraseText(text, kind, edition);
   if (!parsed.ok()) Fail(textPath + ": " + parsed.error);
   int bad = -1;
-  const auto bytes = EncodeFile(parsed.phrases, kind, &bad);
+  const auto bytes = EncodeFile(parsed.phrases, kind, edition, &bad);
   if (!bytes) Fail(textPath + ": фраза " + std::to_string(bad) + " не может быть записана");
   WriteOut(out, *bytes);
   std::cout << textPath << " -> " << out << " (" << bytes->size() << " байт)\n";
@@ -129,6 +152,12 @@ void Setup(CLI::App& app) {
   edt->require_subcommand(1);
   const std::string kindHelp = "File kind: npc (NPC dialogue), comments (NPC comments, D_*.EDT), civ (civilians)";
   auto kindCheck = CLI::IsMember({"npc", "comments", "civ"}, CLI::ignore_case);
+  const std::string editionHelp =
+      "Text edition: auto (guessed from the file), russian (Windows-1251), unicode, polish";
+  auto editionCheck = CLI::IsMember({"auto", "russian", "unicode", "polish"}, CLI::ignore_case);
+  auto addEdition = [&](CLI::App* cmd, std::shared_ptr<std::string> edition) {
+    cmd->add_option("--edition", *edition, editionHelp)->check(editionCheck)->capture_default_str();
+  };
   {
     auto* cmd = edt->add_subcommand("dump", "Print every phrase with its number");
     auto path = std::make_shared<std::string>();
@@ -137,7 +166,9 @@ void Setup(CLI::App& app) {
     cmd->add_option("file", *path, "The dialogue file")->required();
     cmd->add_option("--kind", *kind, kindHelp)->required()->check(kindCheck);
     cmd->add_flag("--json", *json, "Print an array of {index, text}");
-    cmd->callback([=] { RunDump(*path, *kind, *json); });
+    auto edition = std::make_shared<std::string>("auto");
+    addEdition(cmd, edition);
+    cmd->callback([=] { RunDump(*path, *kind, *edition, *json); });
   }
   {
     auto* cmd = edt->add_subcommand("info", "The figures of the information window");
@@ -147,7 +178,9 @@ void Setup(CLI::App& app) {
     cmd->add_option("file", *path, "The dialogue file")->required();
     cmd->add_option("--kind", *kind, kindHelp)->required()->check(kindCheck);
     cmd->add_flag("--json", *json, "Print the figures as JSON");
-    cmd->callback([=] { RunInfo(*path, *kind, *json); });
+    auto edition = std::make_shared<std::string>("auto");
+    addEdition(cmd, edition);
+    cmd->callback([=] { RunInfo(*path, *kind, *edition, *json); });
   }
   {
     auto* cmd = edt->add_subcommand("listing", "Write the commented text listing of an NPC dialogue file");
@@ -156,8 +189,11 @@ void Setup(CLI::App& app) {
     auto out = std::make_shared<std::string>();
     cmd->add_option("file", *path, "The NPC dialogue file")->required();
     cmd->add_option("--kind", *kind, "File kind; only npc has a listing")->check(kindCheck);
-    cmd->add_option("-o,--output", *out, "The listing to write (Windows-1251); default Quotes.txt here");
-    cmd->callback([=] { RunListing(*path, *kind, *out); });
+    cmd->add_option("-o,--output", *out,
+                    "The listing to write (Windows-1251; UTF-8 for other editions); default Quotes.txt here");
+    auto edition = std::make_shared<std::string>("auto");
+    addEdition(cmd, edition);
+    cmd->callback([=] { RunListing(*path, *kind, *edition, *out); });
   }
   {
     auto* cmd = edt->add_subcommand("export", "Write the phrases as UTF-8 text, one NNN<TAB>phrase per line");
@@ -167,7 +203,9 @@ void Setup(CLI::App& app) {
     cmd->add_option("file", *path, "The dialogue file")->required();
     cmd->add_option("--kind", *kind, kindHelp)->required()->check(kindCheck);
     cmd->add_option("-o,--output", *out, "The text file to write")->required();
-    cmd->callback([=] { RunExport(*path, *kind, *out); });
+    auto edition = std::make_shared<std::string>("auto");
+    addEdition(cmd, edition);
+    cmd->callback([=] { RunExport(*path, *kind, *edition, *out); });
   }
   {
     auto* cmd = edt->add_subcommand("import", "Make a dialogue file from UTF-8 text of NNN<TAB>phrase lines");
@@ -177,7 +215,13 @@ void Setup(CLI::App& app) {
     cmd->add_option("text", *path, "The text file")->required();
     cmd->add_option("--kind", *kind, kindHelp)->required()->check(kindCheck);
     cmd->add_option("-o,--output", *out, "The dialogue file to write")->required();
-    cmd->callback([=] { RunImport(*path, *kind, *out); });
+    auto edition = std::make_shared<std::string>("auto");
+    cmd->add_option("--edition", *edition,
+                    "Text edition of the file to write: auto (as the export's \"; edition:\" line names it, "
+                    "else russian), russian, unicode, polish")
+        ->check(editionCheck)
+        ->capture_default_str();
+    cmd->callback([=] { RunImport(*path, *kind, *edition, *out); });
   }
 }
 

@@ -67,7 +67,7 @@ TEST(DialogueFile, SizesFromNothingToFarTooLarge) {
     NewDialogue(file, DialogueKind::NpcComments);
     file.phrases[3] = "keep";
     const DialogueFile before = file;
-    const auto r = OpenDialogueFile(file, path, c.kind);
+    const auto r = OpenDialogueFile(file, path, c.kind, TextEdition::Russian);
     EXPECT_EQ(r.error, c.error) << c.size;
     if (r.ok()) {
       EXPECT_EQ(file.kind, c.kind);

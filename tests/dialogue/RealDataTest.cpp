@@ -1,6 +1,6 @@
-// Every dialogue file of the real game data opens as its kind and survives a save. The
-// decoding and saving rules themselves are tested on made bytes in PhraseCodecTest and
-// DialogueFileTest.
+// Every dialogue file of the real game data opens as its kind and edition and survives a save.
+// The decoding and saving rules themselves are tested on made bytes in PhraseCodecTest,
+// TextEditionTest and DialogueFileTest.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -65,7 +65,7 @@ TEST(RealData, EveryDialogueFileOpensAndSurvivesASave) {
     EXPECT_EQ(file.phrases.size(), static_cast<std::size_t>(info.entryCount));
     EXPECT_TRUE(std::any_of(file.phrases.begin(), file.phrases.begin() + std::min<std::size_t>(whole + 1, info.entryCount),
                             [](const std::string& p) { return !p.empty(); }));
-    for (const auto& p : file.phrases) EXPECT_FALSE(FirstUnstorable(p).has_value());
+    for (const auto& p : file.phrases) EXPECT_FALSE(FirstUnstorable(p, file.edition).has_value());
 
     const auto expected = Expected(file.phrases, kind);
     const std::string copy = dir.File(path.filename().string());
@@ -119,7 +119,7 @@ TEST(RealData, FileWithoutTerminatorsOpensWithoutHarm) {
   ZELKOR_SKIP_WITHOUT_REAL_DATA();
   const std::string path = std::string(ZELKOR_REALDATA) + "/ja2-en-vanilla-slf/56.EDT";
   DialogueFile file;
-  ASSERT_TRUE(OpenDialogueFile(file, path, DialogueKind::NpcDialogue).ok());
+  ASSERT_TRUE(OpenDialogueFile(file, path, DialogueKind::NpcDialogue, TextEdition::Russian).ok());
   // 109 whole entries and a 475-byte piece, each read to its end for lack of terminators.
   for (int i = 0; i < 109; ++i) EXPECT_EQ(PhraseLength(file.phrases[i]), 480u) << i;
   EXPECT_EQ(PhraseLength(file.phrases[109]), 475u);
@@ -149,6 +149,83 @@ TEST(RealData, KnownFirstPhrases) {
     DialogueFile file;
     ASSERT_TRUE(OpenDialogueFile(file, std::string(ZELKOR_REALDATA) + "/" + c.file, c.kind).ok()) << c.file;
     EXPECT_EQ(file.phrases[c.index].rfind(c.start, 0), 0u) << c.file << ": " << file.phrases[c.index];
+  }
+}
+
+// The folders whose files hold text beyond ASCII, and the one file that holds no dialogue at
+// all (its bytes are text of another format, every unit above 0x100).
+bool IsUnicodeText(const std::filesystem::path& p) {
+  const std::string folder = p.parent_path().filename().string();
+  const std::string name = Upper(p.filename().string());
+  return folder == "korean" || folder == "stracciatella-zh" || (folder == "ub-zh-truncated" && name == "159.EDT") ||
+         name == "56.EDT";
+}
+
+TEST(EditionRealData, EveryFileIsGuessedAndSurvivesASaveInItsEdition) {
+  ZELKOR_SKIP_WITHOUT_REAL_DATA();
+  TempDir dir;
+  int files = 0;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(ZELKOR_REALDATA)) {
+    if (!e.is_regular_file() || Upper(e.path().extension().string()) != ".EDT") continue;
+    SCOPED_TRACE(e.path().string());
+    ++files;
+    const auto kind = KindOfName(e.path().filename().string());
+    const std::string bytes = ReadBytes(e.path().string());
+    const EditionGuess guess =
+        GuessEdition({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, kind);
+    if (IsUnicodeText(e.path())) {
+      EXPECT_EQ(guess.edition, TextEdition::Unicode);
+      EXPECT_TRUE(guess.certain);
+    } else {
+      // English text of plain ASCII: every edition reads it alike.
+      EXPECT_TRUE(guess.readsAlike);
+      EXPECT_FALSE(guess.certain);
+    }
+
+    DialogueFile file;
+    ASSERT_TRUE(OpenDialogueFile(file, e.path().string(), kind).ok());
+    EXPECT_EQ(file.edition, guess.edition);
+    for (const auto& p : file.phrases) EXPECT_FALSE(FirstUnstorable(p, file.edition).has_value());
+    const auto phrases = file.phrases;
+    const std::string copy = dir.File("copy.EDT");
+    ASSERT_TRUE(SaveDialogueAs(file, copy).ok());
+    EXPECT_EQ(file.phrases, phrases);
+    DialogueFile again;
+    ASSERT_TRUE(OpenDialogueFile(again, copy, kind).ok());
+    EXPECT_EQ(again.edition, file.edition);
+    EXPECT_EQ(again.phrases, phrases);
+    // The text units are the game's own; bytes after each terminator are zeros now.
+    const std::string saved = ReadBytes(copy);
+    const std::size_t entry = static_cast<std::size_t>(KindInfo(kind).entrySize);
+    for (std::size_t start = 0; start < std::min(saved.size(), bytes.size()); start += entry) {
+      bool ended = false;
+      for (std::size_t at = start; at + 1 < std::min({start + entry, bytes.size(), saved.size()}); at += 2) {
+        const std::string unit = bytes.substr(at, 2);
+        ended = ended || unit == std::string(2, '\0');
+        ASSERT_EQ(saved.substr(at, 2), ended ? std::string(2, '\0') : unit) << at;
+      }
+    }
+  }
+  EXPECT_GE(files, 20);
+}
+
+TEST(EditionRealData, KnownPhrasesReadAsTheirText) {
+  ZELKOR_SKIP_WITHOUT_REAL_DATA();
+  struct Case {
+    const char* file;
+    DialogueKind kind;
+    int index;
+    const char* phrase;
+  };
+  const Case cases[] = {
+      {"korean/057.EDT", DialogueKind::NpcDialogue, 0, "만나게 되어 반갑소."},
+      {"stracciatella-zh/057.EDT", DialogueKind::NpcDialogue, 0, "很高兴认识你。"},
+      {"ja2-en-vanilla-slf/057.EDT", DialogueKind::NpcDialogue, 0, "It be good to make your acquaintance."},
+  };
+  for (const auto& c : cases) {
+    const auto read = ReadDialoguePhrases(std::string(ZELKOR_REALDATA) + "/" + c.file, c.kind);
+    ASSERT_TRUE(read.ok()) << c.file;
+    EXPECT_EQ(read.phrases[c.index], c.phrase) << c.file;
   }
 }
 

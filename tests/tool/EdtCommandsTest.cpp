@@ -142,7 +142,8 @@ TEST_F(EdtCommandsTest, InfoPrintsTheFigures) {
             "Номер первой существующей строки: 3\n"
             "Номер последней существующей строки: 3\n"
             "Текущий размер файла на диске: 2400 байт\n"
-            "Предпологаемый размер при сохранении: 1920 байт\n");
+            "Предпологаемый размер при сохранении: 1920 байт\n"
+            "Издание текста: RU 1251 (по файлу не определить, взято по умолчанию)\n");
   const ToolRun json = RunEdt({"info", path, "--kind", "NPC", "--json"});
   ASSERT_EQ(json.exitCode, 0) << json.err;
   const auto j = nlohmann::json::parse(json.out);

@@ -1,0 +1,229 @@
+#include "dialogue/TextEdition.h"
+
+#include <algorithm>
+#include <bit>
+#include <cctype>
+#include <cstring>
+
+#include "dialogue/PhraseCodec.h"
+#include "dialogue/Utf8Step.h"
+
+namespace zelkor::dialogue {
+namespace {
+
+using detail::NextCodePoint;
+
+// Values below this may stand for another character; from here on a value is its code point.
+constexpr std::size_t kMappedValues = 0x180;
+
+struct Repair {
+  std::uint16_t value;
+  char16_t character;
+};
+
+// The English files' letters of the DOS code page.
+constexpr Repair kEnglishRepairs[] = {{128, u'\u00C7'}, {130, u'\u00E9'}, {135, u'\u00E7'}};
+
+// The Polish letters as the wrong code page left them; 182 is the game's centring mark.
+constexpr Repair kPolishRepairs[] = {
+    {143, u'\u0179'}, {163, u'\u0141'}, {165, u'\u0104'}, {175, u'\u017B'}, {179, u'\u0142'}, {182, u'\u00B3'},
+    {185, u'\u0105'}, {191, u'\u017C'}, {198, u'\u0106'}, {202, u'\u0118'}, {209, u'\u0143'}, {230, u'\u0107'},
+    {234, u'\u0119'}, {241, u'\u0144'}, {338, u'\u015A'}, {339, u'\u015B'}, {376, u'\u017A'}};
+
+// What a value reads as and which value writes a character, for the low values; a character
+// reachable from two values is written as the repaired value only when `writeRepaired`
+// (the Polish game needs its damaged letters; Ç is plain 0xC7 for every other edition).
+struct UnitTables {
+  std::array<char16_t, kMappedValues> read{};
+  std::array<std::int32_t, kMappedValues> write{};  // -1: not storable
+
+  UnitTables(std::span<const Repair> repairs, bool writeRepaired) {
+    for (std::size_t v = 0; v < kMappedValues; ++v) read[v] = static_cast<char16_t>(v);
+    for (const auto& r : repairs) read[r.value] = r.character;
+    write.fill(-1);
+    for (std::size_t v = 1; v < kMappedValues; ++v) {
+      if (read[v] == v) write[v] = static_cast<std::int32_t>(v);
+    }
+    for (const auto& r : repairs) {
+      if (writeRepaired || write[r.character] < 0) write[r.character] = r.value;
+    }
+  }
+};
+
+const UnitTables& TablesOf(TextEdition edition) {
+  static const UnitTables unicode(kEnglishRepairs, false);
+  static const UnitTables polish(kPolishRepairs, true);
+  return edition == TextEdition::Polish ? polish : unicode;
+}
+
+bool IsSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
+
+// The value that stores the character, or -1.
+inline std::int32_t ValueOf(char32_t cp, const UnitTables& t) {
+  if (cp < kMappedValues) return t.write[cp];
+  if (cp > 0xFFFE || IsSurrogate(cp)) return -1;  // 0xFFFF + 1 does not fit a unit
+  return static_cast<std::int32_t>(cp);
+}
+
+inline char* PutUtf8(char* w, char32_t c) {
+  if (c < 0x80) {
+    *w++ = static_cast<char>(c);
+  } else if (c < 0x800) {
+    *w++ = static_cast<char>(0xC0 | (c >> 6));
+    *w++ = static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    *w++ = static_cast<char>(0xE0 | (c >> 12));
+    *w++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    *w++ = static_cast<char>(0x80 | (c & 0x3F));
+  }
+  return w;
+}
+
+std::string DecodeUnits(std::span<const std::uint8_t> entry, const UnitTables& t) {
+  const std::size_t units = entry.size() / 2;  // a lone last byte is no unit
+  std::string out(units * 3, '\0');
+  char* w = out.data();
+  const std::uint8_t* p = entry.data();
+  for (std::size_t i = 0; i < units; ++i, p += 2) {
+    const unsigned u = p[0] | (static_cast<unsigned>(p[1]) << 8);
+    if (u == 0) break;
+    const unsigned v = u > 33 ? u - 1 : u;
+    char32_t c = v < kMappedValues ? t.read[v] : static_cast<char32_t>(v);
+    if (IsSurrogate(c)) c = 0xFFFD;  // half of a pair the game never wrote; no UTF-8 for it
+    w = PutUtf8(w, c);
+  }
+  out.resize(static_cast<std::size_t>(w - out.data()));
+  return out;
+}
+
+// Writes the phrase's units to `d`, at most `maxUnits`; false when it does not fit or holds a
+// character the edition cannot store.
+bool EncodeUnits(std::string_view s, const UnitTables& t, char* d, std::size_t maxUnits) {
+  std::size_t k = 0;
+  std::size_t count = 0;
+  while (k < s.size()) {
+    const auto b = static_cast<unsigned char>(s[k]);
+    std::int32_t value = -1;
+    if (b < 0x80) {
+      value = t.write[b];
+      ++k;
+    } else if (const auto cp = NextCodePoint(s, k)) {
+      value = ValueOf(*cp, t);
+    }
+    if (value <= 0 || count == maxUnits) return false;
+    const auto unit = static_cast<std::uint16_t>(value > 32 ? value + 1 : value);
+    if constexpr (std::endian::native == std::endian::little) {
+      std::memcpy(d, &unit, 2);
+    } else {
+      d[0] = static_cast<char>(unit & 0xFF);
+      d[1] = static_cast<char>(unit >> 8);
+    }
+    d += 2;
+    ++count;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string_view EditionLabel(TextEdition edition) {
+  switch (edition) {
+    case TextEdition::Russian: return "RU 1251";
+    case TextEdition::Unicode: return "Unicode";
+    case TextEdition::Polish: return "PL";
+  }
+  return {};
+}
+
+std::string_view EditionOptionName(TextEdition edition) {
+  switch (edition) {
+    case TextEdition::Russian: return "russian";
+    case TextEdition::Unicode: return "unicode";
+    case TextEdition::Polish: return "polish";
+  }
+  return {};
+}
+
+std::optional<TextEdition> EditionFromOptionName(std::string_view name) {
+  std::string lower(name);
+  for (auto& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (TextEdition e : kTextEditions) {
+    if (EditionOptionName(e) == lower) return e;
+  }
+  return std::nullopt;
+}
+
+std::string_view EditionEncodingName(TextEdition edition) {
+  switch (edition) {
+    case TextEdition::Russian: return "Windows-1251";
+    case TextEdition::Unicode: return "Unicode";
+    case TextEdition::Polish: return "Unicode (польское издание)";
+  }
+  return {};
+}
+
+bool IsStorable(char32_t cp, TextEdition edition) {
+  if (edition == TextEdition::Russian) return IsStorable(cp);
+  return ValueOf(cp, TablesOf(edition)) > 0;
+}
+
+std::string FilterStorable(std::string_view s, TextEdition edition) {
+  if (edition == TextEdition::Russian) return FilterStorable(s);
+  return detail::KeepCharacters(s, [edition](char32_t cp) { return IsStorable(cp, edition); });
+}
+
+std::optional<std::size_t> FirstUnstorable(std::string_view s, TextEdition edition) {
+  if (edition == TextEdition::Russian) return FirstUnstorable(s);
+  return detail::FirstRefused(s, [edition](char32_t cp) { return IsStorable(cp, edition); });
+}
+
+std::string DecodeEntry(std::span<const std::uint8_t> entry, TextEdition edition) {
+  if (edition == TextEdition::Russian) return DecodeEntry(entry);
+  return DecodeUnits(entry, TablesOf(edition));
+}
+
+std::optional<std::string> EncodeEntry(std::string_view phrase, DialogueKind kind, TextEdition edition) {
+  const auto& info = KindInfo(kind);
+  if (phrase.empty()) return std::string(static_cast<std::size_t>(info.entrySize), '\0');
+  if (edition == TextEdition::Russian) return EncodeFile({std::string(phrase)}, kind);
+  std::string out(static_cast<std::size_t>(info.entrySize), '\0');
+  if (!EncodeUnits(phrase, TablesOf(edition), out.data(), static_cast<std::size_t>(info.phraseLimit))) {
+    return std::nullopt;
+  }
+  return out;
+}
+
+std::vector<std::string> DecodeFile(std::span<const std::uint8_t> bytes, DialogueKind kind, TextEdition edition) {
+  if (edition == TextEdition::Russian) return DecodeFile(bytes, kind);
+  const auto& info = KindInfo(kind);
+  const auto& tables = TablesOf(edition);
+  std::vector<std::string> phrases(info.entryCount);
+  const std::size_t size = static_cast<std::size_t>(info.entrySize);
+  for (std::size_t i = 0; i < phrases.size(); ++i) {
+    const std::size_t offset = i * size;
+    if (offset >= bytes.size()) break;
+    phrases[i] = DecodeUnits(bytes.subspan(offset, std::min(size, bytes.size() - offset)), tables);
+  }
+  return phrases;
+}
+
+std::optional<std::string> EncodeFile(const std::vector<std::string>& phrases, DialogueKind kind,
+                                      TextEdition edition, int* badIndex) {
+  if (edition == TextEdition::Russian) return EncodeFile(phrases, kind, badIndex);
+  const auto& info = KindInfo(kind);
+  const auto& tables = TablesOf(edition);
+  const int count = EntriesToWrite(phrases, kind);
+  const std::size_t entrySize = static_cast<std::size_t>(info.entrySize);
+  std::string out(static_cast<std::size_t>(count) * entrySize, '\0');
+  for (int i = 0; i < count && i < static_cast<int>(phrases.size()); ++i) {
+    char* d = out.data() + static_cast<std::size_t>(i) * entrySize;
+    if (!EncodeUnits(phrases[i], tables, d, static_cast<std::size_t>(info.phraseLimit))) {
+      if (badIndex) *badIndex = i;
+      return std::nullopt;
+    }
+  }
+  if (badIndex) *badIndex = -1;
+  return out;
+}
+
+}  // namespace zelkor::dialogue
