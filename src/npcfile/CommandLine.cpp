@@ -11,10 +11,27 @@ FileProbe ProbeFile(const std::string& path) {
   probe.exists = FileExists(path);
   if (probe.exists) {
     std::error_code ec;
-    const auto size = std::filesystem::file_size(platform::ToFsPath(path), ec);
-    if (!ec) probe.size = size;
+    const auto fsPath = platform::ToFsPath(path);
+    const auto size = std::filesystem::file_size(fsPath, ec);
+    if (!ec) {
+      probe.size = size;
+    } else {
+      probe.errorCode = ec.value();
+      probe.errorText = ec.message();
+      std::error_code statusError;
+      if (!std::filesystem::is_regular_file(std::filesystem::status(fsPath, statusError)) && !statusError)
+        probe.errorText = "Это не обычный файл (канал, сокет или устройство)";
+    }
   }
   return probe;
+}
+
+std::string AbsoluteCommandFile(const std::string& path) {
+  if (path.empty()) return path;
+  std::error_code ec;
+  const auto absolute = std::filesystem::absolute(platform::ToFsPath(path), ec);
+  if (ec) return path;
+  return platform::FromFsPath(absolute);
 }
 
 std::string UsageText(const std::string& exeBaseName) {

@@ -27,6 +27,9 @@ struct CommandLineResult {
 struct FileProbe {
   bool exists = false;
   std::optional<std::uintmax_t> size;
+  // Why a file that is there could not be measured (a named pipe, a device, no permission).
+  int errorCode = 0;
+  std::string errorText;
 };
 using FileProbeFunction = std::function<FileProbe(const std::string& path)>;
 
@@ -41,5 +44,10 @@ using FileProbeFunction = std::function<FileProbe(const std::string& path)>;
 // case), "/?" and "?".
 [[nodiscard]] CommandLineResult ExamineCommandLine(const std::string& commandLine, const std::string& exeBaseName,
                                                    const FileProbeFunction& probe = ProbeFile);
+
+// The command-line file as an absolute path, resolved against the folder the program was
+// started in, so that it names the same file in the status bar, in the settings file and at
+// the next start. An empty path, or one that cannot be resolved, is returned as it is.
+[[nodiscard]] std::string AbsoluteCommandFile(const std::string& path);
 
 }  // namespace zelkor::npcfile

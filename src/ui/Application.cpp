@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "npcfile/FileDialogs.h"
+#include "platform/CommandLineText.h"
 #include "platform/Paths.h"
 #include "settings/SettingsCorrections.h"
 #include "settings/SettingsFile.h"
@@ -75,9 +76,9 @@ int RunEditor(int argc, char** argv) {
   QtUserDialogs dialogs;
 
   const StartupDecision startup =
-      ExamineStartup(app.arguments().mid(1), QString::fromStdString(platform::ExecutableBaseName()), dialogs);
+      ExamineStartup(platform::CommandLineText(argc, argv), QString::fromStdString(platform::ExecutableBaseName()), dialogs);
   if (startup.endNow) return 0;
-  const QString pending = startup.pendingCommandFile;
+  const std::string pending = startup.pendingCommandFile;
 
   MainWindow window(dialogs);
   window.SetProgramFolder(QString::fromStdString(platform::ExecutableDir()));

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QHelpEvent>
+#include <QScrollBar>
 #include <QToolTip>
 
 #include "semantics/CodeListFile.h"
@@ -65,14 +66,21 @@ void CodeListPane::Fill(semantics::CodeKind kind, const std::string& listFolder)
   for (const std::string& item : fill.items) texts << QString::fromStdString(item);
   const QString abortItem = QString::fromUtf8(semantics::kPaneAbortItem.data(),
                                               static_cast<qsizetype>(semantics::kPaneAbortItem.size()));
-  if (!fill.limitMessage.empty() && (texts.isEmpty() || texts.back() != abortItem))
-    texts << abortItem;
+  // At the limit the abort item is added once the message has been shown.
+  const bool stopped = !fill.limitMessage.empty();
+  if (stopped && !texts.isEmpty() && texts.back() == abortItem) texts.removeLast();
   addItems(texts);
+  // A new list is read from its top, whatever the old one was scrolled to.
+  scrollToTop();
+  horizontalScrollBar()->setValue(0);
   busy.Release();
 
-  if (!fill.limitMessage.empty() && dialogs_)
-    dialogs_->Message(this, QStringLiteral("Zelkor"), QString::fromStdString(fill.limitMessage),
-                      MessageIcon::Exclamation);
+  if (stopped) {
+    if (dialogs_)
+      dialogs_->Message(this, QStringLiteral("Zelkor"), QString::fromStdString(fill.limitMessage),
+                        MessageIcon::Exclamation);
+    addItem(abortItem);
+  }
   emit filled(count());
 }
 

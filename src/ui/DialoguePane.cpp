@@ -234,7 +234,7 @@ void DialoguePane::SbarDPathCorrect() {
 void DialoguePane::ShowPhrase(int n) {
   if (!file_.HasFile() || n < 0 || n > file_.lastIndex) return;
   file_.currentIndex = static_cast<std::uint16_t>(n);
-  txt_->setPlainText(QString::fromStdString(file_.phrases[n]));
+  txt_->setPlainText(DialogueTextBox::Shown(QString::fromStdString(file_.phrases[n])));
   positionPanel_->setText(QString::fromStdString(dialogue::PositionText(n, file_.lastIndex)));
 }
 
@@ -256,13 +256,15 @@ void DialoguePane::SetTextColour(bool overLimit) {
 
 void DialoguePane::OnPhraseTextChanged() {
   if (inTextChange_) return;
-  QString text = txt_->toPlainText();
+  // The raw text: the plain text would give a no-break space back as a plain one.
+  QString shown = txt_->document()->toRawText();
   // The box refuses what it cannot store as it is typed or pasted; whatever came in another
-  // way (text set by the program, the box's own context menu) is taken out here, so a phrase
-  // never holds a line break or a character the file cannot hold.
+  // way (the box's own context menu, text set from outside) is taken out here, so a phrase
+  // never holds a line break of the box or a character the file cannot hold. A phrase shown
+  // by ShowPhrase comes back exactly as it is stored.
   bool refused = false;
-  const QString flat = DialogueTextBox::Storable(text, &refused);
-  if (flat.size() != text.size()) {
+  const QString flat = DialogueTextBox::Storable(shown, &refused);
+  if (flat.size() != shown.size()) {
     if (refused) Beep();
     inTextChange_ = true;
     const int at = txt_->textCursor().position();
@@ -271,8 +273,9 @@ void DialoguePane::OnPhraseTextChanged() {
     c.setPosition(std::min<int>(at, static_cast<int>(flat.size())));
     txt_->setTextCursor(c);
     inTextChange_ = false;
-    text = flat;
+    shown = flat;
   }
+  const QString text = DialogueTextBox::PhraseOf(shown);
   const int limit = dialogue::PanePhraseLimit(file_.kind);
   const auto length = static_cast<std::size_t>(text.toUcs4().size());
   lengthPanel_->setText(QString::fromStdString(dialogue::LengthText(length, limit)));

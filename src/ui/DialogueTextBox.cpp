@@ -31,14 +31,33 @@ bool DialogueTextBox::IsSilentKey(const QKeyEvent* e) {
   }
 }
 
+namespace {
+constexpr QChar kCrSymbol(0x240D);
+constexpr QChar kLfSymbol(0x240A);
+}  // namespace
+
+QString DialogueTextBox::Shown(const QString& phrase) {
+  QString out = phrase;
+  out.replace(QLatin1Char('\r'), kCrSymbol);
+  out.replace(QLatin1Char('\n'), kLfSymbol);
+  return out;
+}
+
+QString DialogueTextBox::PhraseOf(const QString& shown) {
+  QString out = shown;
+  out.replace(kCrSymbol, QLatin1Char('\r'));
+  out.replace(kLfSymbol, QLatin1Char('\n'));
+  return out;
+}
+
 QString DialogueTextBox::Storable(const QString& text, bool* refused) {
   QString out;
   out.reserve(text.size());
   bool dropped = false;
   for (const char32_t c : text.toUcs4()) {
-    // Line breaks end a phrase in no file; pasted ones are simply taken out.
+    // The box's own line breaks end a phrase in no file: they are simply taken out.
     if (c == U'\r' || c == U'\n' || c == 0x2028 || c == 0x2029) continue;
-    if (!dialogue::IsStorable(c)) {
+    if (c != kCrSymbol.unicode() && c != kLfSymbol.unicode() && !dialogue::IsStorable(c)) {
       dropped = true;
       continue;
     }
@@ -46,6 +65,12 @@ QString DialogueTextBox::Storable(const QString& text, bool* refused) {
   }
   if (refused) *refused = dropped;
   return out;
+}
+
+QString DialogueTextBox::Insertable(const QString& text, bool* refused) {
+  QString flat = text;
+  flat.remove(QStringLiteral("\r\n"));
+  return Storable(Shown(flat), refused);
 }
 
 void DialogueTextBox::keyPressEvent(QKeyEvent* e) {
@@ -61,10 +86,10 @@ void DialogueTextBox::keyPressEvent(QKeyEvent* e) {
   // Only characters are checked: control keys (Backspace, Delete, arrows) go on.
   if (!typed.isEmpty() && typed.at(0).category() != QChar::Other_Control && !isReadOnly()) {
     bool refusedAny = false;
-    const QString kept = Storable(typed, &refusedAny);
-    if (refusedAny) {
+    const QString kept = Insertable(typed, &refusedAny);
+    if (refusedAny || kept != typed) {
       e->accept();
-      emit refused();
+      if (refusedAny) emit refused();
       if (!kept.isEmpty()) insertPlainText(kept);
       return;
     }
@@ -78,7 +103,7 @@ void DialogueTextBox::inputMethodEvent(QInputMethodEvent* e) {
     return;
   }
   bool refusedAny = false;
-  const QString kept = Storable(e->commitString(), &refusedAny);
+  const QString kept = Insertable(e->commitString(), &refusedAny);
   if (refusedAny) emit refused();
   QInputMethodEvent filtered(e->preeditString(), e->attributes());
   filtered.setCommitString(kept, e->replacementStart(), e->replacementLength());
@@ -89,11 +114,8 @@ bool DialogueTextBox::canInsertFromMimeData(const QMimeData* source) const { ret
 
 void DialogueTextBox::insertFromMimeData(const QMimeData* source) {
   if (!source || !source->hasText() || isReadOnly()) return;
-  QString text = source->text();
-  // CR LF pairs go without a trace; the text box's own line separators likewise.
-  text.remove(QStringLiteral("\r\n"));
   bool refusedAny = false;
-  const QString kept = Storable(text, &refusedAny);
+  const QString kept = Insertable(source->text(), &refusedAny);
   if (refusedAny) emit refused();
   if (!kept.isEmpty()) insertPlainText(kept);
 }

@@ -19,8 +19,18 @@ class DialogueTextBox : public QPlainTextEdit {
   // therefore type nothing here.
   static bool IsSilentKey(const QKeyEvent* event);
 
-  // The text without the characters a dialogue file cannot hold and without line breaks.
+  // The box's form of a phrase: its CR and LF codes as the symbols ␍ and ␊, so that a phrase
+  // holding them is shown as one line and comes back from the box unchanged.
+  static QString Shown(const QString& phrase);
+  // The phrase of the box's text: the symbols back to their codes.
+  static QString PhraseOf(const QString& shown);
+
+  // The box's text without the characters a dialogue file cannot hold and without the box's
+  // own line breaks (a phrase is one line; its CR and LF codes are the symbols of Shown).
   static QString Storable(const QString& text, bool* refused = nullptr);
+  // Typed or pasted text as it goes into the box: its CR LF pairs taken out, any other CR and
+  // LF as their symbols, the characters a dialogue file cannot hold dropped.
+  static QString Insertable(const QString& text, bool* refused = nullptr);
 
   // Offered every key first while the box has the focus; true when the pane acted on it.
   std::function<bool(QKeyEvent*)> shortcutKeys;

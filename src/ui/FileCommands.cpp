@@ -32,29 +32,32 @@ bool MainWindow::IsReadOnlyLocation(const QString& path, bool showMessage) {
 }
 
 // The size check shared by every way of opening: the file must still be there and be 1600 bytes.
-bool MainWindow::CheckCandidate(const QString& candidate) {
-  const npcfile::FileProbe probe = npcfile::ProbeFile(candidate.toStdString());
+bool MainWindow::CheckCandidate(const std::string& candidate) {
+  const npcfile::FileProbe probe = npcfile::ProbeFile(candidate);
   if (!probe.exists || !probe.size) {
-    dialogs_.Message(this, kTitle, Q(npcfile::FileErrorMessage(npcfile::ErrorKind::Read, ENOENT)),
-                     MessageIcon::Critical);
+    // A file that is there but has no size (a named pipe) is reported for what it is.
+    const std::string message =
+        probe.exists ? npcfile::FileErrorMessage(npcfile::ErrorKind::Read, probe.errorCode, probe.errorText)
+                     : npcfile::FileErrorMessage(npcfile::ErrorKind::Read, ENOENT);
+    dialogs_.Message(this, kTitle, Q(message), MessageIcon::Critical);
     return false;
   }
-  if (auto message = npcfile::CheckNpcFileSize(candidate.toStdString(), *probe.size)) {
+  if (auto message = npcfile::CheckNpcFileSize(candidate, *probe.size)) {
     dialogs_.Message(this, kTitle, Q(*message), MessageIcon::Exclamation);
     return false;
   }
   return true;
 }
 
-std::optional<QString> MainWindow::CdOpen(OpenMode mode) {
-  QString candidate;
+std::optional<std::string> MainWindow::CdOpen(OpenMode mode) {
+  std::string candidate;
   if (mode == OpenMode::Command) {
     candidate = pendingCommandFile_;
   } else {
     const auto dlg = npcfile::OpenNpcDialog(npcfile::OpenMode::Open, store_, programFolder_.toStdString());
     const FileDialogResult picked = dialogs_.OpenFile(this, ToRequest(dlg));
     if (!picked.accepted || picked.path.isEmpty()) return std::nullopt;
-    candidate = picked.path;
+    candidate = picked.path.toStdString();
   }
   if (!CheckCandidate(candidate)) return std::nullopt;
   return candidate;
@@ -79,7 +82,7 @@ void MainWindow::OpenCommand(OpenMode mode) {
   if (mode != OpenMode::Reopen) {
     const auto candidate = CdOpen(mode);
     if (!candidate) return;
-    store_.path = candidate->toStdString();
+    store_.path = *candidate;
     store_.fileName = npcfile::FileNameOf(store_.path);
   }
   const npcfile::FileOutcome read = npcfile::ReadNpcFile(store_, store_.path);

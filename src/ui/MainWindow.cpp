@@ -151,7 +151,7 @@ void MainWindow::BuildWidgets() {
   ApplyHelpPaneLook();
 }
 
-void MainWindow::LoadStep(const QString& pendingCommandFile) {
+void MainWindow::LoadStep(const std::string& pendingCommandFile) {
   settings_.autoShowPhrase = true;
   settings_.askBeforeReplace = true;
   settings_.dialogueNameFromScript = true;
@@ -166,7 +166,7 @@ void MainWindow::LoadStep(const QString& pendingCommandFile) {
   ApplyHelpPaneLook();
   UpdateToolTips();
   if (dialoguePane_) dialoguePane_->ApplySettings();
-  if (!pendingCommandFile.isEmpty()) {
+  if (!pendingCommandFile.empty()) {
     pendingCommandFile_ = pendingCommandFile;
     OpenCommand(OpenMode::Command);
     pendingCommandFile_.clear();

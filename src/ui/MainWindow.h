@@ -52,7 +52,9 @@ class MainWindow : public QMainWindow {
 
   // The load step: the start-up switches, then the settings, then the file named on the
   // command line (already found to be 1600 bytes; checked again here) when one is given.
-  void LoadStep(const QString& pendingCommandFile = {});
+  // The file is given by its path's bytes, as the system passed them.
+  void LoadStep(const std::string& pendingCommandFile);
+  void LoadStep(const QString& pendingCommandFile = {}) { LoadStep(pendingCommandFile.toStdString()); }
 
   // --- state the other panes and the tests read ---
   const npcfile::RecordStore& store() const { return store_; }
@@ -178,8 +180,8 @@ class MainWindow : public QMainWindow {
   bool HandleKey(QKeyEvent* key);
 
   // file commands
-  std::optional<QString> CdOpen(OpenMode mode);
-  bool CheckCandidate(const QString& candidate);
+  std::optional<std::string> CdOpen(OpenMode mode);
+  bool CheckCandidate(const std::string& candidate);
   bool WriteStoreTo(const QString& path);
   bool IsReadOnlyLocation(const QString& path, bool showMessage);
   void EnableFileControls();
@@ -199,7 +201,7 @@ class MainWindow : public QMainWindow {
   bool shutDown_ = false;
   bool inRecordChange_ = false;
   std::optional<int> positionCell_;
-  QString pendingCommandFile_;
+  std::string pendingCommandFile_;  // the argument's bytes: any file name the system allows
   QString programFolder_;
   std::unique_ptr<semantics::CodeListFolder> lists_;
   int beepCount_ = 0;

@@ -5,8 +5,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFontDialog>
 #include <QMessageBox>
+
+#include "ui/fontdialog/FontDialog.h"
 
 namespace zelkor::ui {
 namespace {
@@ -128,10 +129,7 @@ std::optional<QColor> QtUserDialogs::PickColor(QWidget* parent, const QColor& in
 }
 
 std::optional<QFont> QtUserDialogs::PickFont(QWidget* parent, const QFont& initial) {
-  bool ok = false;
-  const QFont f = QFontDialog::getFont(&ok, initial, parent);
-  if (!ok) return std::nullopt;
-  return f;
+  return FontDialog::GetFont(parent, initial);
 }
 
 void QtUserDialogs::About(QWidget* parent, const QString& title, const QString& text, const QPixmap& icon) {

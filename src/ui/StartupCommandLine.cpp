@@ -7,9 +7,12 @@
 namespace zelkor::ui {
 
 StartupDecision ExamineStartup(const QStringList& arguments, const QString& exeBaseName, UserDialogs& dialogs) {
+  return ExamineStartup(JoinCommandLine(arguments).toStdString(), exeBaseName, dialogs);
+}
+
+StartupDecision ExamineStartup(const std::string& commandLine, const QString& exeBaseName, UserDialogs& dialogs) {
   StartupDecision decision;
-  const npcfile::CommandLineResult examined =
-      npcfile::ExamineCommandLine(JoinCommandLine(arguments).toStdString(), exeBaseName.toStdString());
+  const npcfile::CommandLineResult examined = npcfile::ExamineCommandLine(commandLine, exeBaseName.toStdString());
   const QString title = QString::fromStdString(examined.title);
   QString message = QString::fromStdString(examined.message);
   message.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -22,7 +25,8 @@ StartupDecision ExamineStartup(const QStringList& arguments, const QString& exeB
       dialogs.Message(nullptr, title, message, MessageIcon::Exclamation);
       break;
     case npcfile::CommandLineAction::OpenFile:
-      decision.pendingCommandFile = QString::fromStdString(examined.pendingCommandFile);
+      // Made absolute now: later it is shown, remembered and opened again from other folders.
+      decision.pendingCommandFile = npcfile::AbsoluteCommandFile(examined.pendingCommandFile);
       break;
     case npcfile::CommandLineAction::None:
       break;

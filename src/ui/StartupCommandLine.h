@@ -8,13 +8,17 @@ namespace zelkor::ui {
 
 class UserDialogs;
 
+#include <string>
+
 struct StartupDecision {
-  bool endNow = false;        // the usage text was shown: end before the window shows
-  QString pendingCommandFile; // a 1600-byte file to open once the window is loaded
+  bool endNow = false;             // the usage text was shown: end before the window shows
+  std::string pendingCommandFile;  // a 1600-byte file to open once the window is loaded, absolute
 };
 
-// Examines the arguments (without the program name) joined as the system passes one file
-// name; shows the usage text or the size message through dialogs.
+// Examines the command line (the arguments after the program name joined by blanks, as their
+// bytes); shows the usage text or the size message through dialogs.
+StartupDecision ExamineStartup(const std::string& commandLine, const QString& exeBaseName, UserDialogs& dialogs);
+// The same for arguments given as texts.
 StartupDecision ExamineStartup(const QStringList& arguments, const QString& exeBaseName, UserDialogs& dialogs);
 
 }  // namespace zelkor::ui

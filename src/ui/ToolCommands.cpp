@@ -105,7 +105,7 @@ void MainWindow::ShowAbout() {
 void MainWindow::ChangeFileFormat() {
   const auto openSpec = npcfile::OpenNpcDialog(npcfile::OpenMode::Select, store_, programFolder_.toStdString());
   const FileDialogResult picked = dialogs_.OpenFile(this, ToRequest(openSpec));
-  if (!picked.accepted || picked.path.isEmpty() || !CheckCandidate(picked.path)) return;
+  if (!picked.accepted || picked.path.isEmpty() || !CheckCandidate(picked.path.toStdString())) return;
   const QString source = picked.path;
   const bool openFile = fileOpen_ && !store_.isNew && !store_.path.empty();
   if (openFile && SameFile(source, Q(store_.path)) && !AskSaveNpc()) return;

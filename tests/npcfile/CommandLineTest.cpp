@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <sys/stat.h>
+#include <cerrno>
+#include <filesystem>
 
 #include "TestFiles.h"
 
@@ -85,6 +88,24 @@ TEST_F(CommandLineFileTest, RealProbeMeasuresFilesAndSkipsFolders) {
   const FileProbe p = ProbeFile(PathOf("short.npc"));
   EXPECT_TRUE(p.exists);
   EXPECT_EQ(p.size, 10u);
+  // A named pipe is there but has no size; the probe says why.
+  ASSERT_EQ(::mkfifo(PathOf("pipe.npc").c_str(), 0600), 0);
+  const FileProbe pipe = ProbeFile(PathOf("pipe.npc"));
+  EXPECT_TRUE(pipe.exists);
+  EXPECT_FALSE(pipe.size);
+  EXPECT_NE(pipe.errorCode, 0);
+  EXPECT_NE(pipe.errorCode, ENOENT);
+  EXPECT_NE(pipe.errorText.find("не обычный файл"), std::string::npos) << pipe.errorText;
+}
+
+TEST_F(CommandLineFileTest, TheCommandFileIsMadeAbsolute) {
+  const auto before = std::filesystem::current_path();
+  std::filesystem::current_path(dir_);
+  const std::string relative = AbsoluteCommandFile("sub/057.npc");
+  std::filesystem::current_path(before);
+  EXPECT_EQ(std::filesystem::path(relative), dir_ / "sub/057.npc");
+  EXPECT_EQ(AbsoluteCommandFile("/a/b c/057.npc"), "/a/b c/057.npc");
+  EXPECT_EQ(AbsoluteCommandFile(""), "");
 }
 
 }  // namespace

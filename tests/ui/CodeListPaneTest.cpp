@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QHelpEvent>
+#include <QScrollBar>
 #include <QToolTip>
 #include <memory>
 #include <string>
@@ -138,6 +139,22 @@ class CodeListPaneTest : public QObject {
     QVERIFY(pane->item(14)->text().startsWith(QStringLiteral("№_29 (1D) ")));
   }
 
+  void aRefillShowsTheListFromItsFirstItem() {
+    pane->resize(260, 200);
+    pane->show();
+    QVERIFY(QTest::qWaitForWindowExposed(pane.get()));
+    const CodeKind kinds[] = {CodeKind::T, CodeKind::N, CodeKind::I, CodeKind::T};
+    for (const CodeKind kind : kinds) {
+      pane->scrollToBottom();
+      pane->horizontalScrollBar()->setValue(pane->horizontalScrollBar()->maximum());
+      pane->Fill(kind, Folder());
+      QCoreApplication::processEvents();
+      QCOMPARE(pane->verticalScrollBar()->value(), 0);
+      QCOMPARE(pane->horizontalScrollBar()->value(), 0);
+      QCOMPARE(pane->indexAt(QPoint(2, 2)).row(), 0);
+    }
+  }
+
   void showListUsesTheListFolder() {
     WriteList("Q_Input.txt", "3=Квест\r\n");
     pane->SetListFolder(Folder());
@@ -161,7 +178,11 @@ class CodeListPaneTest : public QObject {
     for (int i = 0; i < 32740; ++i) text += std::to_string(i % 65536) + "=Имя\r\n";
     WriteList("Trigg.txt", text);
     QSignalSpy filled(pane.get(), &CodeListPane::filled);
+    // The abort item comes after the message.
+    int itemsWhileAsked = -1;
+    dialogs->onAsk = [&](const testing::AskedQuestion&) { itemsWhileAsked = pane->count(); };
     pane->Fill(CodeKind::T, Folder());
+    QCOMPARE(itemsWhileAsked, 32735);
     QCOMPARE(dialogs->asked().size(), size_t(1));
     const auto& message = *dialogs->last();
     QCOMPARE(message.icon, MessageIcon::Exclamation);

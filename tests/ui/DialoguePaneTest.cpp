@@ -122,6 +122,8 @@ class DialoguePaneTest : public QObject {
   void gameFilesOfEveryKindSurviveASave_data();
   void gameFilesOfEveryKindSurviveASave();
   void typingTheOldTextBackTurnsSaveOff();
+  void showingAPhraseNeverChangesIt();
+  void realFilesBrowsedStayUnmodified();
   void lengthPanelAndLimitColour();
   void movingBeepsAtTheEndsAndWithoutFile();
   void keypadKeysInTheTextBox();
@@ -223,6 +225,71 @@ void DialoguePaneTest::gameFilesOfEveryKindSurviveASave() {
   again.dialogs.QueueSavePath(again.dir.filePath(name));
   QTest::keyClick(again.txt(), Qt::Key_F2, Qt::ControlModifier);
   QCOMPARE(ReadFile(again.dir.filePath(name)), saved);
+}
+
+void DialoguePaneTest::showingAPhraseNeverChangesIt() {
+  PaneFixture f;
+  // Line codes inside phrases, as the game's own files hold them: a lone CR, a lone LF, a pair.
+  const QList<QByteArray> phrases = {"a\rb", "c\nd", "e\r\nf", "\n", "plain"};
+  const QString path = WriteFile(f.dir, "3.EDT", FileOf(phrases, 480));
+  const QByteArray bytes = ReadFile(path);
+  f.Open(path);
+  QCOMPARE(f.text(), QStringLiteral("a\u240Db"));  // one line, the code shown as its symbol
+  QCOMPARE(f.pane->lengthPanelText(), QStringLiteral("003:240"));
+  for (int i = 1; i < phrases.size(); ++i) f.button("Next")->click();
+  f.button("Home")->click();
+  f.Keypad(Qt::Key_9);
+  for (int i = 0; i < phrases.size(); ++i)
+    QCOMPARE(f.pane->file().phrases[i], phrases[i].toStdString());
+  QVERIFY(!f.button("SaveAs")->isEnabled());
+  QCOMPARE(f.dialogs.asked().size(), std::size_t(1));  // the open dialog alone
+  // Typing keeps the codes; the pair typed into the box by a paste goes, as always.
+  f.button("Home")->click();
+  f.TypeAtEnd(QStringLiteral("x"));
+  QCOMPARE(f.pane->file().phrases[0], std::string("a\rbx"));
+  QApplication::clipboard()->setText(QStringLiteral("1\r\n2\n3"));
+  f.txt()->paste();
+  QCOMPARE(f.text(), QStringLiteral("a\u240Dbx12\u240A3"));
+  QCOMPARE(f.pane->file().phrases[0], std::string("a\rbx12\n3"));
+  // Erased again, the phrase is as it was and nothing is left to save.
+  for (int i = 0; i < 5; ++i) QTest::keyClick(f.txt(), Qt::Key_Backspace);
+  QCOMPARE(f.pane->file().phrases[0], std::string("a\rb"));
+  QVERIFY(!f.button("SaveAs")->isEnabled());
+  // A save after an edit elsewhere keeps every other phrase byte for byte.
+  f.Keypad(Qt::Key_9);
+  f.TypeAtEnd(QStringLiteral("!"));
+  f.button("SaveAs")->click();
+  const QByteArray saved = ReadFile(path);
+  QCOMPARE(saved.left(480 * 4), bytes.left(480 * 4));
+  QCOMPARE(saved.mid(480 * 4), FileOf({"plain!"}, 480));
+}
+
+void DialoguePaneTest::realFilesBrowsedStayUnmodified() {
+  const QDir data(QStringLiteral(ZELKOR_REALDATA));
+  if (!data.exists()) QSKIP("no real game data beside the project");
+  int files = 0;
+  for (const QString& folder : data.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    const QDir sub(data.filePath(folder));
+    for (const QString& name : sub.entryList({QStringLiteral("*.edt")}, QDir::Files)) {
+      const QString upper = name.toUpper();
+      const DialogueKind kind = upper.startsWith(QStringLiteral("D_")) ? DialogueKind::NpcComments
+                                : upper.at(0).isDigit()                ? DialogueKind::NpcDialogue
+                                                                       : DialogueKind::CivilianDialogue;
+      PaneFixture f;
+      f.Open(sub.filePath(name), kind);
+      if (f.pane->file().path != sub.filePath(name).toStdString()) continue;  // refused by its size
+      ++files;
+      const auto phrases = f.pane->file().phrases;
+      for (std::size_t i = 1; i < phrases.size(); ++i) {
+        f.button("Next")->click();
+        QVERIFY2(f.pane->file().phrases[i - 1] == phrases[i - 1],
+                 qPrintable(QStringLiteral("%1/%2 phrase %3").arg(folder, name).arg(i - 1)));
+      }
+      QVERIFY2(f.pane->file().phrases == phrases, qPrintable(folder + '/' + name));
+      QVERIFY2(!f.button("SaveAs")->isEnabled(), qPrintable(folder + '/' + name));
+    }
+  }
+  QVERIFY(files > 0);
 }
 
 void DialoguePaneTest::typingTheOldTextBackTurnsSaveOff() {

@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QtTest>
+#include <sys/stat.h>
 
 #include "UiTestSupport.h"
 #include "npcfile/RecordStore.h"
@@ -254,6 +255,8 @@ void FileCommandsTest::wrongSizeAndVanishedFilesLeaveTheOpenFileAlone_data() {
   QTest::newRow("1599 bytes") << 1599 << "меньше чем 1600 байт" << int(MessageIcon::Exclamation);
   QTest::newRow("1601 bytes") << 1601 << "больше чем 1600 байт" << int(MessageIcon::Exclamation);
   QTest::newRow("vanished after the dialog") << -1 << "Ошибка во время чтения файла" << int(MessageIcon::Critical);
+  // There, but with no size to measure: said so, not "No such file".
+  QTest::newRow("named pipe") << -2 << "не обычный файл" << int(MessageIcon::Critical);
 }
 
 void FileCommandsTest::wrongSizeAndVanishedFilesLeaveTheOpenFileAlone() {
@@ -264,12 +267,17 @@ void FileCommandsTest::wrongSizeAndVanishedFilesLeaveTheOpenFileAlone() {
   const QString good = WriteFile(f.dir, "good.npc", DistinctRecords());
   f.Open(good);
   const auto records = f.window->store().records;
-  const QString bad = size >= 0 ? WriteFile(f.dir, "bad.npc", QByteArray(size, '\1')) : f.dir.filePath("gone.npc");
+  QString bad = size >= 0 ? WriteFile(f.dir, "bad.npc", QByteArray(size, '\1')) : f.dir.filePath("gone.npc");
+  if (size == -2) {
+    bad = f.dir.filePath("pipe.npc");
+    QCOMPARE(::mkfifo(bad.toLocal8Bit().constData(), 0600), 0);
+  }
   f.dialogs.clearAsked();
   f.Open(bad);
   const AskedQuestion* q = f.dialogs.last();
   QCOMPARE(q->kind, AskedQuestion::Kind::Message);
   QVERIFY2(q->text.contains(message), qPrintable(q->text));
+  QCOMPARE(q->text.contains(QStringLiteral("не найдены")), size == -1);
   if (size >= 0) QVERIFY(q->text.startsWith(QStringLiteral("Размер файла ") + bad + "\n"));
   QCOMPARE(int(q->icon), icon);
   QCOMPARE(f.window->store().path, good.toStdString());

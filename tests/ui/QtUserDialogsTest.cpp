@@ -1,6 +1,10 @@
 // The real dialogs: what the user is shown and how the answer comes back, driven by a timer
 // that plays the user while the dialog runs its own loop.
+#include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFontDatabase>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -22,6 +26,9 @@ class QtUserDialogsTest : public QObject {
   void questionButtonsMapToAnswers();
   void openDialogShowsTheRequestAndReturnsThePickAndFilter();
   void cancelledSaveDialogIsNotAccepted();
+  void fontDialogOpensOnTheExactFont_data();
+  void fontDialogOpensOnTheExactFont();
+  void fontDialogOffersFourToEighteenPoints();
 };
 
 namespace {
@@ -132,6 +139,80 @@ void QtUserDialogsTest::cancelledSaveDialogIsNotAccepted() {
   WhenShown<QFileDialog>([](QFileDialog* d) { d->reject(); });
   QtUserDialogs dialogs;
   QVERIFY(!dialogs.SaveFile(nullptr, r).accepted);
+}
+
+void QtUserDialogsTest::fontDialogOpensOnTheExactFont_data() {
+  QTest::addColumn<QString>("family");
+  QTest::addColumn<qreal>("points");
+  QTest::addColumn<bool>("bold");
+  QTest::addColumn<bool>("italic");
+  QTest::addColumn<QString>("tick");  // a box the user ticks before OK, or none
+  const QStringList installed = QFontDatabase::families();
+  const QString some = installed.isEmpty() ? QStringLiteral("Sans Serif") : installed.front();
+  // The design font, which this system lacks, in its 9.75 points.
+  QTest::newRow("design font untouched") << "MS Sans Serif" << 9.75 << false << false << "";
+  QTest::newRow("installed, bold") << some << 12.0 << true << false << "";
+  QTest::newRow("installed, italic") << some << 18.0 << false << true << "";
+  QTest::newRow("italic ticked") << "MS Sans Serif" << 9.75 << false << false << "Italic";
+  QTest::newRow("bold ticked off") << some << 8.0 << true << false << "Bold";
+}
+
+void QtUserDialogsTest::fontDialogOpensOnTheExactFont() {
+  QFETCH(QString, family);
+  QFETCH(qreal, points);
+  QFETCH(bool, bold);
+  QFETCH(bool, italic);
+  QFETCH(QString, tick);
+  QFont initial(family);
+  initial.setPointSizeF(points);
+  initial.setBold(bold);
+  initial.setItalic(italic);
+  WhenShown<QDialog>([&](QDialog* d) {
+    if (!tick.isEmpty()) d->findChild<QCheckBox*>(tick)->click();
+    d->accept();
+  });
+  QtUserDialogs dialogs;
+  const auto chosen = dialogs.PickFont(nullptr, initial);
+  QVERIFY(chosen.has_value());
+  QCOMPARE(chosen->family(), family);
+  QCOMPARE(chosen->pointSizeF(), points);
+  QCOMPARE(chosen->bold(), bold != (tick == "Bold"));
+  QCOMPARE(chosen->italic(), italic != (tick == "Italic"));
+}
+
+void QtUserDialogsTest::fontDialogOffersFourToEighteenPoints() {
+  QFont initial(QStringLiteral("MS Sans Serif"));
+  initial.setPointSizeF(9.75);
+  QStringList sizes, selected;
+  bool cancelled = false;
+  WhenShown<QDialog>([&](QDialog* d) {
+    auto* list = d->findChild<QListWidget*>(QStringLiteral("SizeList"));
+    if (list) {
+      for (int row = 0; row < list->count(); ++row) sizes << list->item(row)->text();
+      if (list->currentItem()) selected << list->currentItem()->text();
+      // A size picked from the list is taken.
+      list->setCurrentRow(static_cast<int>(sizes.indexOf(QStringLiteral("14"))));
+    }
+    auto* fonts = d->findChild<QListWidget*>(QStringLiteral("FontList"));
+    if (fonts && fonts->currentItem()) selected << fonts->currentItem()->text();
+    d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+  });
+  QtUserDialogs dialogs;
+  const auto chosen = dialogs.PickFont(nullptr, initial);
+  QStringList expected;
+  for (int p = 4; p <= 18; ++p) {
+    if (p == 10) expected << QLocale().toString(9.75);
+    expected << QString::number(p);
+  }
+  QCOMPARE(sizes, expected);
+  QCOMPARE(selected, QStringList({QLocale().toString(9.75), QStringLiteral("MS Sans Serif")}));
+  QVERIFY(chosen.has_value());
+  QCOMPARE(chosen->pointSizeF(), 14.0);
+  QCOMPARE(chosen->family(), QStringLiteral("MS Sans Serif"));
+  // Cancel gives nothing back.
+  WhenShown<QDialog>([&](QDialog* d) { cancelled = true; d->reject(); });
+  QVERIFY(!dialogs.PickFont(nullptr, initial).has_value());
+  QVERIFY(cancelled);
 }
 
 QTEST_MAIN(QtUserDialogsTest)

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -65,8 +66,12 @@ class ScriptedUserDialogs : public UserDialogs {
       ++unanswered_;
     }
     asked_.push_back(q);
+    if (onAsk) onAsk(q);
     return q.answer;
   }
+
+  // Called with every message and question while it is shown, to look at the windows then.
+  std::function<void(const AskedQuestion&)> onAsk;
 
   FileDialogResult OpenFile(QWidget*, const FileDialogRequest& request) override {
     return TakeFile(AskedQuestion::Kind::OpenFile, request, openResults_);

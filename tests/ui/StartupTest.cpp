@@ -1,9 +1,11 @@
 // The initialisation step: the usage text, the size message, and the file that is kept for
 // the window, from the arguments as a shell passes them.
 #include <QtTest>
+#include <cstdio>
 
 #include "UiTestSupport.h"
 #include "ui/Application.h"
+#include "platform/CommandLineText.h"
 #include "ui/StartupCommandLine.h"
 
 using namespace zelkor::ui;
@@ -19,6 +21,8 @@ class StartupTest : public QObject {
   void wrongSizeIsRefusedAndStartsWithoutAFile();
   void aPathWithSpacesArrivesWhole();
   void unknownArgumentsAreIgnoredSilently();
+  void aRelativePathIsMadeAbsolute();
+  void aFileNameThatIsNotUtf8OpensItsFile();
   void toolkitDialogsSpeakRussian();
 };
 
@@ -47,7 +51,7 @@ void StartupTest::helpSwitchesShowTheUsageAndEnd() {
   ScriptedUserDialogs dialogs;
   const StartupDecision d = ExamineStartup(args, "zelkor", dialogs);
   QCOMPARE(d.endNow, ends);
-  QVERIFY(d.pendingCommandFile.isEmpty());
+  QVERIFY(d.pendingCommandFile.empty());
   if (!ends) {
     QVERIFY(dialogs.asked().empty());
     return;
@@ -74,7 +78,7 @@ void StartupTest::wrongSizeIsRefusedAndStartsWithoutAFile() {
   ScriptedUserDialogs dialogs;
   const StartupDecision d = ExamineStartup({path}, "zelkor", dialogs);
   QVERIFY(!d.endNow);
-  QVERIFY(d.pendingCommandFile.isEmpty());
+  QVERIFY(d.pendingCommandFile.empty());
   QCOMPARE(dialogs.last()->title, QStringLiteral("ZELKOR - ОШИБКА ЗАГРУЗКИ"));
   QCOMPARE(dialogs.last()->icon, MessageIcon::Exclamation);
   QCOMPARE(dialogs.last()->text, QStringLiteral("Размер файла %1\n%2 чем 1600 байт").arg(path, word));
@@ -92,7 +96,7 @@ void StartupTest::aPathWithSpacesArrivesWhole() {
   ScriptedUserDialogs dialogs;
   // An unquoted path split by the shell into three arguments.
   const StartupDecision d = ExamineStartup(path.split(' '), "zelkor", dialogs);
-  QCOMPARE(d.pendingCommandFile, path);
+  QCOMPARE(QString::fromStdString(d.pendingCommandFile), path);
   QVERIFY(dialogs.asked().empty());
   WindowFixture f;
   f.window->LoadStep(d.pendingCommandFile);
@@ -102,11 +106,67 @@ void StartupTest::aPathWithSpacesArrivesWhole() {
 
 void StartupTest::unknownArgumentsAreIgnoredSilently() {
   ScriptedUserDialogs dialogs;
-  const StartupDecision d = ExamineStartup({"/no/such/file.npc"}, "zelkor", dialogs);
+  const StartupDecision d = ExamineStartup(QStringList{"/no/such/file.npc"}, "zelkor", dialogs);
   QVERIFY(!d.endNow);
-  QVERIFY(d.pendingCommandFile.isEmpty());
+  QVERIFY(d.pendingCommandFile.empty());
   QVERIFY(dialogs.asked().empty());
-  QVERIFY(!ExamineStartup({}, "zelkor", dialogs).endNow);
+  QVERIFY(!ExamineStartup(QStringList{}, "zelkor", dialogs).endNow);
+}
+
+void StartupTest::aRelativePathIsMadeAbsolute() {
+  QTemporaryDir dir;
+  QDir(dir.path()).mkpath("npc");
+  const QString path = WriteFile(dir, "npc/057.npc", DistinctRecords());
+  const QString before = QDir::currentPath();
+  QVERIFY(QDir::setCurrent(dir.path()));
+  ScriptedUserDialogs dialogs;
+  const StartupDecision d = ExamineStartup(QStringList{"npc/057.npc"}, "zelkor", dialogs);
+  // Resolved against the start folder, it still names the file once another folder is current.
+  QVERIFY(QDir::setCurrent(before));
+  QCOMPARE(QFileInfo(QString::fromStdString(d.pendingCommandFile)).canonicalFilePath(),
+           QFileInfo(path).canonicalFilePath());
+  QVERIFY(QDir::isAbsolutePath(QString::fromStdString(d.pendingCommandFile)));
+  WindowFixture f;
+  std::string remembered;
+  f.window->writeSettings = [&remembered](const std::string&, const zelkor::settings::Settings& s) {
+    remembered = s.npcPath;
+    return true;
+  };
+  f.window->LoadStep(d.pendingCommandFile);
+  QVERIFY(f.window->IsFileOpen());
+  QCOMPARE(f.window->store().path, d.pendingCommandFile);
+  QVERIFY(f.pathPanel().endsWith(QStringLiteral("057.npc")));
+  QVERIFY(QDir::isAbsolutePath(f.pathPanel()));
+  f.window->close();
+  QCOMPARE(remembered, d.pendingCommandFile);
+}
+
+void StartupTest::aFileNameThatIsNotUtf8OpensItsFile() {
+  QTemporaryDir dir;
+  // "057-\xC0\xE2.npc": a Windows-1251 name as unpacked from an old archive.
+  const std::string path = dir.path().toStdString() + "/057-\xC0\xE2.npc";
+  const QByteArray bytes = DistinctRecords();
+  {
+    std::FILE* out = std::fopen(path.c_str(), "wb");
+    QVERIFY(out);
+    QCOMPARE(std::fwrite(bytes.constData(), 1, 1600, out), std::size_t{1600});
+    std::fclose(out);
+  }
+  std::string program = "zelkor";
+  std::string argument = path;
+  char* argv[] = {program.data(), argument.data(), nullptr};
+  const std::string commandLine = zelkor::platform::CommandLineText(2, argv);
+  QCOMPARE(commandLine, path);
+  ScriptedUserDialogs dialogs;
+  const StartupDecision d = ExamineStartup(commandLine, "zelkor", dialogs);
+  QVERIFY(dialogs.asked().empty());
+  QCOMPARE(d.pendingCommandFile, path);
+  WindowFixture f;
+  f.window->LoadStep(d.pendingCommandFile);
+  QVERIFY(f.window->IsFileOpen());
+  QCOMPARE(f.window->store().path, path);
+  QCOMPARE(f.window->store().records[0], RecordHex(bytes, 0));
+  QVERIFY(f.dialogs.asked().empty());
 }
 
 QTEST_MAIN(StartupTest)
