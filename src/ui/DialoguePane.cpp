@@ -241,6 +241,7 @@ void DialoguePane::ShowPhrase(int n) {
 void DialoguePane::ShowDialogueFile() {
   if (!file_.HasFile()) return;
   SetFilePanel(file_.isNew ? FilePanelState::New : FilePanelState::Path);
+  txt_->SetEdition(file_.edition);
   txt_->setReadOnly(false);
   ShowPhrase(file_.currentIndex);
   print_->setEnabled(file_.kind == dialogue::DialogueKind::NpcDialogue);
@@ -263,7 +264,7 @@ void DialoguePane::OnPhraseTextChanged() {
   // never holds a line break of the box or a character the file cannot hold. A phrase shown
   // by ShowPhrase comes back exactly as it is stored.
   bool refused = false;
-  const QString flat = DialogueTextBox::Storable(shown, &refused);
+  const QString flat = DialogueTextBox::Storable(shown, file_.edition, &refused);
   if (flat.size() != shown.size()) {
     if (refused) Beep();
     inTextChange_ = true;

@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 
-#include "dialogue/PhraseCodec.h"
+#include "dialogue/TextEdition.h"
 
 namespace zelkor::ui {
 
@@ -50,14 +50,14 @@ QString DialogueTextBox::PhraseOf(const QString& shown) {
   return out;
 }
 
-QString DialogueTextBox::Storable(const QString& text, bool* refused) {
+QString DialogueTextBox::Storable(const QString& text, dialogue::TextEdition edition, bool* refused) {
   QString out;
   out.reserve(text.size());
   bool dropped = false;
   for (const char32_t c : text.toUcs4()) {
     // The box's own line breaks end a phrase in no file: they are simply taken out.
     if (c == U'\r' || c == U'\n' || c == 0x2028 || c == 0x2029) continue;
-    if (c != kCrSymbol.unicode() && c != kLfSymbol.unicode() && !dialogue::IsStorable(c)) {
+    if (c != kCrSymbol.unicode() && c != kLfSymbol.unicode() && !dialogue::IsStorable(c, edition)) {
       dropped = true;
       continue;
     }
@@ -67,10 +67,10 @@ QString DialogueTextBox::Storable(const QString& text, bool* refused) {
   return out;
 }
 
-QString DialogueTextBox::Insertable(const QString& text, bool* refused) {
+QString DialogueTextBox::Insertable(const QString& text, dialogue::TextEdition edition, bool* refused) {
   QString flat = text;
   flat.remove(QStringLiteral("\r\n"));
-  return Storable(Shown(flat), refused);
+  return Storable(Shown(flat), edition, refused);
 }
 
 void DialogueTextBox::keyPressEvent(QKeyEvent* e) {
@@ -86,7 +86,7 @@ void DialogueTextBox::keyPressEvent(QKeyEvent* e) {
   // Only characters are checked: control keys (Backspace, Delete, arrows) go on.
   if (!typed.isEmpty() && typed.at(0).category() != QChar::Other_Control && !isReadOnly()) {
     bool refusedAny = false;
-    const QString kept = Insertable(typed, &refusedAny);
+    const QString kept = Insertable(typed, edition_, &refusedAny);
     if (refusedAny || kept != typed) {
       e->accept();
       if (refusedAny) emit refused();
@@ -103,7 +103,7 @@ void DialogueTextBox::inputMethodEvent(QInputMethodEvent* e) {
     return;
   }
   bool refusedAny = false;
-  const QString kept = Insertable(e->commitString(), &refusedAny);
+  const QString kept = Insertable(e->commitString(), edition_, &refusedAny);
   if (refusedAny) emit refused();
   QInputMethodEvent filtered(e->preeditString(), e->attributes());
   filtered.setCommitString(kept, e->replacementStart(), e->replacementLength());
@@ -115,7 +115,7 @@ bool DialogueTextBox::canInsertFromMimeData(const QMimeData* source) const { ret
 void DialogueTextBox::insertFromMimeData(const QMimeData* source) {
   if (!source || !source->hasText() || isReadOnly()) return;
   bool refusedAny = false;
-  const QString kept = Insertable(source->text(), &refusedAny);
+  const QString kept = Insertable(source->text(), edition_, &refusedAny);
   if (refusedAny) emit refused();
   if (!kept.isEmpty()) insertPlainText(kept);
 }

@@ -4,6 +4,8 @@
 #include <QPlainTextEdit>
 #include <functional>
 
+#include "dialogue/TextEdition.h"
+
 class QKeyEvent;
 class QMimeData;
 
@@ -27,10 +29,14 @@ class DialogueTextBox : public QPlainTextEdit {
 
   // The box's text without the characters a dialogue file cannot hold and without the box's
   // own line breaks (a phrase is one line; its CR and LF codes are the symbols of Shown).
-  static QString Storable(const QString& text, bool* refused = nullptr);
+  static QString Storable(const QString& text, dialogue::TextEdition edition, bool* refused = nullptr);
   // Typed or pasted text as it goes into the box: its CR LF pairs taken out, any other CR and
   // LF as their symbols, the characters a dialogue file cannot hold dropped.
-  static QString Insertable(const QString& text, bool* refused = nullptr);
+  static QString Insertable(const QString& text, dialogue::TextEdition edition, bool* refused = nullptr);
+
+  // The edition of the open file: what typed and pasted characters are checked against.
+  void SetEdition(dialogue::TextEdition edition) { edition_ = edition; }
+  dialogue::TextEdition edition() const { return edition_; }
 
   // Offered every key first while the box has the focus; true when the pane acted on it.
   std::function<bool(QKeyEvent*)> shortcutKeys;
@@ -44,6 +50,9 @@ class DialogueTextBox : public QPlainTextEdit {
   void inputMethodEvent(QInputMethodEvent* event) override;
   void insertFromMimeData(const QMimeData* source) override;
   bool canInsertFromMimeData(const QMimeData* source) const override;
+
+ private:
+  dialogue::TextEdition edition_ = dialogue::TextEdition::Russian;
 };
 
 }  // namespace zelkor::ui
