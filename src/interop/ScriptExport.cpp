@@ -1,0 +1,93 @@
+// Writing scripts in the engine's form, laid out as the engine's own file is: four spaces per
+// level, comments after the value and its comma.
+#include <cstdio>
+
+#include "interop/ScriptJson.h"
+
+namespace zelkor::interop {
+namespace {
+
+void Indent(std::string& out, int level) { out.append(static_cast<std::size_t>(level) * 4, ' '); }
+
+void WriteObject(std::string& out, const std::vector<FormMember>& members, int level) {
+  out += "{\n";
+  for (std::size_t i = 0; i < members.size(); ++i) {
+    const FormMember& m = members[i];
+    Indent(out, level + 1);
+    out += '"';
+    out += m.key;
+    out += "\": ";
+    if (m.value.empty()) WriteObject(out, m.members, level + 1);
+    else out += m.value;
+    if (i + 1 < members.size()) out += ',';
+    if (!m.comment.empty()) {
+      out += " // ";
+      out += m.comment;
+    }
+    out += '\n';
+  }
+  Indent(out, level);
+  out += '}';
+}
+
+bool AllZero(const RecordBytes& r) {
+  for (const std::uint8_t b : r)
+    if (b != 0) return false;
+  return true;
+}
+
+}  // namespace
+
+std::string ProfileLabel(int profile, const EngineNames& names) {
+  if (const std::string* name = names.profiles.NameOf(profile)) return *name;
+  return std::to_string(profile);
+}
+
+std::string NpcFileNameOf(int profile) {
+  char name[16];
+  std::snprintf(name, sizeof name, "%03d.npc", profile);
+  return name;
+}
+
+ExportResult ExportScripts(const std::vector<ScriptToExport>& scripts, const EngineNames& names, bool comments) {
+  ExportResult result;
+  std::string& out = result.text;
+  out.reserve(scripts.size() * 8192);
+  out += '[';
+  for (std::size_t s = 0; s < scripts.size(); ++s) {
+    const ScriptToExport& script = scripts[s];
+    const std::string label = ProfileLabel(script.profile, names);
+    const std::string* name = names.profiles.NameOf(script.profile);
+    if (!name) result.warnings.push_back({label, -1, "profile", "у этого номера нет имени; записан числом"});
+    out += s == 0 ? "\n" : ",\n";
+    Indent(out, 1);
+    out += "{\n";
+    Indent(out, 2);
+    out += "\"profile\": ";
+    out += name ? JsonString(*name) : label;
+    out += ",\n";
+    Indent(out, 2);
+    out += "\"records\": [";
+    const ExportContext context{names, comments, script.phrases, label, &result.warnings};
+    bool first = true;
+    for (std::size_t i = 0; i < script.records.size(); ++i) {
+      const auto bytes = semantics::ParseRecordHex(script.records[i]);
+      if (!bytes || AllZero(*bytes)) continue;
+      out += first ? "\n" : ",\n";
+      first = false;
+      Indent(out, 3);
+      WriteObject(out, RecordMembers(*bytes, static_cast<int>(i), context), 3);
+    }
+    if (!first) {
+      out += '\n';
+      Indent(out, 2);
+    }
+    out += "]\n";
+    Indent(out, 1);
+    out += '}';
+  }
+  out += scripts.empty() ? "]\n" : "\n]\n";
+  return result;
+}
+
+}  // namespace zelkor::interop

@@ -1,0 +1,294 @@
+// zelkor-tool json export / import / check: NPC script files and the engine's JSON form of
+// script records.
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dialogue/DialogueSave.h"
+#include "dialogue/PaneText.h"
+#include "dialogue/PhraseCodec.h"
+#include "interop/ScriptJson.h"
+#include "npcfile/FileDialogs.h"
+#include "npcfile/RecordStore.h"
+#include "platform/FileWriter.h"
+#include "tool/ToolCommand.h"
+
+namespace zelkor::tool {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace zelkor::interop;
+
+// A JSON file larger than this is not a file of script records.
+constexpr std::uintmax_t kLargestJson = 64u << 20;
+
+[[noreturn]] void Fail(const std::string& message, int exitCode = 1) {
+  std::cerr << message << "\n";
+  throw CLI::RuntimeError(exitCode);
+}
+
+[[noreturn]] void FailAll(const std::vector<Diagnostic>& errors) {
+  std::cerr << FormatDiagnostics(errors);
+  throw CLI::RuntimeError(1);
+}
+
+std::string Upper(std::string s) {
+  for (char& c : s)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return s;
+}
+
+// The file of that name in the folder, in any letter case: the game's files come from Windows.
+std::optional<fs::path> FindInFolder(const fs::path& folder, const std::string& name) {
+  std::error_code ec;
+  const fs::path exact = folder / name;
+  if (fs::is_regular_file(exact, ec)) return exact;
+  const std::string wanted = Upper(name);
+  for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec), end; !ec && it != end; it.increment(ec))
+    if (Upper(it->path().filename().string()) == wanted && it->is_regular_file(ec)) return it->path();
+  return std::nullopt;
+}
+
+std::optional<std::string> ReadWhole(const fs::path& path, std::uintmax_t largest) {
+  std::error_code ec;
+  const auto size = fs::file_size(path, ec);
+  if (ec || size > largest) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
+  return text;
+}
+
+EngineNames LoadNames(const std::string& folder) {
+  EngineNames names = BuiltInEngineNames();
+  if (folder.empty()) return names;
+  const ModNamesResult r = LoadModNames(names, folder);
+  if (!r.ok()) {
+    for (const std::string& e : r.errors) std::cerr << e << "\n";
+    throw CLI::RuntimeError(1);
+  }
+  return names;
+}
+
+npcfile::RecordStore ReadNpc(const std::string& path) {
+  if (auto refused = npcfile::CheckNpcFileSizeOnDisk(path)) Fail(*refused);
+  npcfile::RecordStore store;
+  if (const npcfile::FileOutcome read = npcfile::ReadNpcFile(store, path); !read.ok()) Fail(read.message + "\n" + path);
+  return store;
+}
+
+// The phrases of the NPC's dialogue file beside the script, when there is one.
+std::optional<std::vector<std::string>> PhrasesBeside(const fs::path& npcPath) {
+  const auto found = FindInFolder(npcPath.parent_path(), dialogue::DerivedDialogueName(npcPath.filename().string()));
+  if (!found) return std::nullopt;
+  const auto bytes = ReadWhole(*found, 1u << 20);
+  if (!bytes) return std::nullopt;
+  const auto* data = reinterpret_cast<const std::uint8_t*>(bytes->data());
+  return dialogue::DecodeFile(std::span<const std::uint8_t>(data, bytes->size()), dialogue::DialogueKind::NpcDialogue);
+}
+
+// A profile given on the command line: a name of the tables or a number 0-255.
+int ProfileOption(const std::string& text, const EngineNames& names) {
+  if (const auto code = names.profiles.CodeOf(text)) return *code;
+  if (!text.empty() && text.size() <= 3 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    const int n = std::stoi(text);
+    if (n <= 255) return n;
+  }
+  Fail("Неизвестный профиль: " + text);
+}
+
+void WriteText(const std::string& path, std::string_view text) {
+  if (auto refusal = dialogue::ReadOnlyRefusal(path)) Fail(*refusal);
+  const auto r = platform::ReplaceFile(path, text);
+  if (!r.ok()) Fail("Ошибка во время сохранения файла\n" + path + ": " + r.errorText);
+}
+
+struct ExportOptions {
+  std::vector<std::string> files;
+  std::string out;
+  bool comments = false;
+  std::string names;
+  std::string profile;
+};
+
+void RunExport(const ExportOptions& o) {
+  const EngineNames names = LoadNames(o.names);
+  std::vector<ScriptToExport> scripts;
+  std::vector<std::vector<std::string>> phrases;
+  phrases.reserve(o.files.size());
+  std::map<int, std::string> seen;
+  for (const std::string& file : o.files) {
+    const fs::path path(file);
+    auto profile = ProfileFromFileName(path.filename().string());
+    if (!profile) {
+      if (o.profile.empty()) Fail(file + ": в имени файла нет номера профиля; укажите его ключом --profile ИМЯ");
+      profile = ProfileOption(o.profile, names);
+    }
+    if (*profile > 255) Fail(file + ": номер профиля " + std::to_string(*profile) + " больше 255");
+    if (const auto [it, fresh] = seen.emplace(*profile, file); !fresh)
+      Fail(file + ": профиль " + ProfileLabel(*profile, names) + " уже дан файлом " + it->second);
+    ScriptToExport script;
+    script.profile = *profile;
+    script.records = ReadNpc(file).records;
+    if (o.comments) {
+      if (auto p = PhrasesBeside(path)) {
+        phrases.push_back(std::move(*p));
+        script.phrases = &phrases.back();
+      }
+    }
+    scripts.push_back(std::move(script));
+  }
+  const ExportResult r = ExportScripts(scripts, names, o.comments);
+  for (const Diagnostic& w : r.warnings) std::cerr << "предупреждение: " << FormatDiagnostic(w) << "\n";
+  if (o.out.empty()) std::cout << r.text;
+  else WriteText(o.out, r.text);
+}
+
+ParsedScripts ReadJson(const std::string& path, const EngineNames& names) {
+  const auto text = ReadWhole(path, kLargestJson);
+  if (!text) Fail("Ошибка во время чтения файла\n" + path);
+  return ParseScripts(*text, names);
+}
+
+bool IsNpcName(const std::string& path) {
+  const std::string ext = Upper(fs::path(path).extension().string());
+  return ext == ".NPC";
+}
+
+struct ImportOptions {
+  std::string file;
+  std::vector<std::string> profiles;
+  std::string out;
+  std::string base;
+  std::string layout;
+  std::string names;
+};
+
+void RunImport(const ImportOptions& o) {
+  const EngineNames names = LoadNames(o.names);
+  ParsedScripts parsed = ReadJson(o.file, names);
+  if (!parsed.ok()) FailAll(parsed.errors);
+
+  std::vector<const ImportedScript*> chosen;
+  for (const std::string& p : o.profiles) {
+    const int profile = ProfileOption(p, names);
+    const auto it = std::find_if(parsed.scripts.begin(), parsed.scripts.end(),
+                                 [profile](const ImportedScript& s) { return s.profile == profile; });
+    if (it == parsed.scripts.end()) Fail(o.file + ": профиля " + p + " в файле нет");
+    if (std::find(chosen.begin(), chosen.end(), &*it) == chosen.end()) chosen.push_back(&*it);
+  }
+  if (o.profiles.empty())
+    for (const ImportedScript& s : parsed.scripts) chosen.push_back(&s);
+  if (chosen.empty()) Fail(o.file + ": в файле нет ни одного профиля");
+
+  const bool outFile = IsNpcName(o.out);
+  if (outFile && chosen.size() != 1)
+    Fail("-o " + o.out + ": в один файл пишется один профиль, а выбрано " + std::to_string(chosen.size()) +
+         "; укажите --profile или папку");
+  std::error_code ec;
+  if (!outFile && !fs::is_directory(o.out, ec)) Fail("-o " + o.out + ": папка не найдена");
+  const bool baseFile = !o.base.empty() && IsNpcName(o.base);
+  if (baseFile && chosen.size() != 1) Fail("--base " + o.base + ": один файл-основа подходит только к одному профилю");
+  if (!o.base.empty() && !baseFile && !fs::is_directory(o.base, ec)) Fail("--base " + o.base + ": папка не найдена");
+
+  // Everything is checked and built before the first file is written.
+  struct Output {
+    std::string path;
+    std::string hex;
+    const ImportedScript* script;
+  };
+  std::vector<Output> outputs;
+  std::vector<Diagnostic> refusals;
+  for (const ImportedScript* script : chosen) {
+    const std::string name = NpcFileNameOf(script->profile);
+    std::optional<npcfile::RecordStore> base;
+    if (baseFile) {
+      base = ReadNpc(o.base);
+    } else if (!o.base.empty()) {
+      const auto found = FindInFolder(o.base, name);
+      if (!found) Fail("--base " + o.base + ": нет файла " + name + " для профиля " + script->label);
+      base = ReadNpc(found->string());
+    }
+    npcfile::NpcLayout layout = npcfile::NpcLayout::Standard;
+    if (!o.layout.empty()) layout = npcfile::LayoutOf(o.layout);
+    else if (base) layout = npcfile::LayoutOf(base->fileType);
+    for (Diagnostic& d : LayoutRefusals(*script, layout)) refusals.push_back(std::move(d));
+    npcfile::RecordStore store;
+    store.records = ApplyScript(*script, base ? &base->records : nullptr, layout);
+    store.fileType = std::string(npcfile::FileTypeOf(layout));
+    const std::string path = outFile ? o.out : (fs::path(o.out) / name).string();
+    outputs.push_back({path, npcfile::EncodeNpcFile(store), script});
+  }
+  if (!refusals.empty()) FailAll(refusals);
+  for (const Output& out : outputs)
+    if (auto refusal = dialogue::ReadOnlyRefusal(out.path)) Fail(*refusal);
+  for (const Output& out : outputs) {
+    if (const npcfile::FileOutcome w = npcfile::WriteNpcFile(out.path, out.hex); !w.ok())
+      Fail(w.message + "\n" + out.path + ": " + w.errorText);
+    std::cout << out.script->label << " -> " << out.path << " (" << out.script->records.size() << ")\n";
+  }
+}
+
+void RunCheck(const std::string& file, const std::string& layoutName, const std::string& namesFolder) {
+  const EngineNames names = LoadNames(namesFolder);
+  ParsedScripts parsed = ReadJson(file, names);
+  const npcfile::NpcLayout layout = npcfile::LayoutOf(layoutName);
+  std::size_t records = 0;
+  for (const ImportedScript& s : parsed.scripts) {
+    records += s.records.size();
+    for (Diagnostic& d : LayoutRefusals(s, layout)) parsed.errors.push_back(std::move(d));
+  }
+  if (!parsed.ok()) FailAll(parsed.errors);
+  std::cout << file << ": " << parsed.scripts.size() << " профилей, " << records << " записей, ошибок нет\n";
+}
+
+void Setup(CLI::App& app) {
+  auto* json = app.add_subcommand("json", "NPC script files and the engine's JSON form of script records");
+  json->require_subcommand(1);
+  {
+    auto* cmd = json->add_subcommand("export", "Write NPC script files as the engine's JSON form");
+    auto o = std::make_shared<ExportOptions>();
+    cmd->add_option("files", o->files, "The NPC script files (*.npc); profile from each name's number")->required();
+    cmd->add_option("-o,--output", o->out, "The JSON file to write; standard output when not given");
+    cmd->add_flag("--comments", o->comments, "Phrase text after quoteNum and fact names after the facts");
+    cmd->add_option("--names", o->names, "A mod's folder with mercs-profile-info.json and item files");
+    cmd->add_option("--profile", o->profile, "The profile of files whose name has no number");
+    cmd->callback([o] { RunExport(*o); });
+  }
+  {
+    auto* cmd = json->add_subcommand("import", "Write NPC script files from the engine's JSON form");
+    auto o = std::make_shared<ImportOptions>();
+    cmd->add_option("file", o->file, "The JSON file")->required();
+    cmd->add_option("--profile", o->profiles, "Only these profiles (names or numbers)");
+    cmd->add_option("-o,--output", o->out, "A folder for NNN.npc files, or one FILE.npc")->required();
+    cmd->add_option("--base", o->base, "A folder or FILE.npc whose records the listed ones replace");
+    cmd->add_option("--layout", o->layout, "ub (standard) or ja (Buka); default: the base's, else ub")
+        ->check(CLI::IsMember({"ub", "ja"}));
+    cmd->add_option("--names", o->names, "A mod's folder with mercs-profile-info.json and item files");
+    cmd->callback([o] { RunImport(*o); });
+  }
+  {
+    auto* cmd = json->add_subcommand("check", "Check a JSON file of script records and list every fault");
+    auto file = std::make_shared<std::string>();
+    auto layout = std::make_shared<std::string>("ub");
+    auto names = std::make_shared<std::string>();
+    cmd->add_option("file", *file, "The JSON file")->required();
+    cmd->add_option("--layout", *layout, "ub (standard, index 0-49) or ja (Buka, 0-48)")->check(CLI::IsMember({"ub", "ja"}));
+    cmd->add_option("--names", *names, "A mod's folder with mercs-profile-info.json and item files");
+    cmd->callback([file, layout, names] { RunCheck(*file, *layout, *names); });
+  }
+}
+
+const CommandRegistrar registrar{Setup};
+
+}  // namespace
+}  // namespace zelkor::tool
