@@ -14,7 +14,8 @@
 
 #include "dialogue/DialogueSave.h"
 #include "dialogue/PaneText.h"
-#include "dialogue/PhraseCodec.h"
+#include "dialogue/DialogueFile.h"
+#include "dialogue/TextEdition.h"
 #include "interop/ScriptJson.h"
 #include "npcfile/FileDialogs.h"
 #include "npcfile/RecordStore.h"
@@ -86,14 +87,18 @@ npcfile::RecordStore ReadNpc(const std::string& path) {
   return store;
 }
 
-// The phrases of the NPC's dialogue file beside the script, when there is one.
-std::optional<std::vector<std::string>> PhrasesBeside(const fs::path& npcPath) {
+// The phrases of the NPC's dialogue file beside the script, in its own edition unless one is
+// given; nothing, with a warning when the file is there but cannot be read, otherwise.
+std::optional<std::vector<std::string>> PhrasesBeside(const fs::path& npcPath,
+                                                      std::optional<dialogue::TextEdition> edition) {
   const auto found = FindInFolder(npcPath.parent_path(), dialogue::DerivedDialogueName(npcPath.filename().string()));
   if (!found) return std::nullopt;
-  const auto bytes = ReadWhole(*found, 1u << 20);
-  if (!bytes) return std::nullopt;
-  const auto* data = reinterpret_cast<const std::uint8_t*>(bytes->data());
-  return dialogue::DecodeFile(std::span<const std::uint8_t>(data, bytes->size()), dialogue::DialogueKind::NpcDialogue);
+  dialogue::DialoguePhrases read = dialogue::ReadDialoguePhrases(found->string(), dialogue::DialogueKind::NpcDialogue, edition);
+  if (!read.ok()) {
+    std::cerr << "предупреждение: " << found->string() << ": " << read.error.message << "; фразы не добавлены\n";
+    return std::nullopt;
+  }
+  return std::move(read.phrases);
 }
 
 // A profile given on the command line: a name of the tables or a number 0-255.
@@ -118,10 +123,16 @@ struct ExportOptions {
   bool comments = false;
   std::string names;
   std::string profile;
+  std::string edition;
 };
 
 void RunExport(const ExportOptions& o) {
   const EngineNames names = LoadNames(o.names);
+  std::optional<dialogue::TextEdition> edition;
+  if (!o.edition.empty()) {
+    edition = dialogue::EditionFromOptionName(o.edition);
+    if (!edition) Fail("Неизвестное издание: " + o.edition + " (russian, unicode или polish)");
+  }
   std::vector<ScriptToExport> scripts;
   std::vector<std::vector<std::string>> phrases;
   phrases.reserve(o.files.size());
@@ -140,7 +151,7 @@ void RunExport(const ExportOptions& o) {
     script.profile = *profile;
     script.records = ReadNpc(file).records;
     if (o.comments) {
-      if (auto p = PhrasesBeside(path)) {
+      if (auto p = PhrasesBeside(path, edition)) {
         phrases.push_back(std::move(*p));
         script.phrases = &phrases.back();
       }
@@ -262,6 +273,8 @@ void Setup(CLI::App& app) {
     cmd->add_flag("--comments", o->comments, "Phrase text after quoteNum and fact names after the facts");
     cmd->add_option("--names", o->names, "A mod's folder with mercs-profile-info.json and item files");
     cmd->add_option("--profile", o->profile, "The profile of files whose name has no number");
+    cmd->add_option("--edition", o->edition,
+                    "Edition of the dialogue files for --comments: russian, unicode, polish; default: guessed");
     cmd->callback([o] { RunExport(*o); });
   }
   {

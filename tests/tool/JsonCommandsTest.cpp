@@ -12,6 +12,7 @@
 
 #include "ToolRunner.h"
 #include "dialogue/PhraseCodec.h"
+#include "dialogue/TextEdition.h"
 
 namespace {
 
@@ -73,6 +74,29 @@ TEST_F(JsonCommandsTest, ExportNamesTheProfileFromTheFileAndWarnsAboutUnnamedVal
   const auto plain = RunTool({"json", "export", npc});
   ASSERT_EQ(plain.exitCode, 0);
   EXPECT_EQ(plain.out.find("//"), std::string::npos);
+}
+
+TEST_F(JsonCommandsTest, CommentsReadTheDialogueFileInItsOwnEditionAndModNamesNameTheValues) {
+  const std::string npc = Make("075.npc", NpcBytes());
+  std::vector<std::string> phrases(143);
+  phrases[1] = "我的朋友们，欢迎";
+  const auto edt = zelkor::dialogue::EncodeFile(phrases, zelkor::dialogue::DialogueKind::NpcDialogue,
+                                                zelkor::dialogue::TextEdition::Unicode);
+  ASSERT_TRUE(edt);
+  Make("075.EDT", *edt);
+  fs::create_directories(dir_ / "mod");
+  Make("mod/items.json", R"([{"itemIndex": 400, "internalName": "GOLD_BAR"}])");
+
+  const auto run = RunTool({"json", "export", npc, "--comments", "--names", (dir_ / "mod").string()});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_THAT(run.out, HasSubstr("\"profile\": \"QUEEN\""));
+  EXPECT_THAT(run.out, HasSubstr("\"quoteNum\": 1, // \"我的朋友们，欢迎\"\n"));
+  EXPECT_THAT(run.out, HasSubstr("\"requiredItem\": \"GOLD_BAR\""));
+
+  const auto badNames = RunTool({"json", "export", npc, "--names", (dir_ / "nowhere").string()});
+  EXPECT_EQ(badNames.exitCode, 1);
+  EXPECT_THAT(badNames.err, HasSubstr("папка не найдена"));
 }
 
 TEST_F(JsonCommandsTest, ExportRefusesANameWithoutNumberUnlessAProfileIsGiven) {
