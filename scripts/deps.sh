@@ -7,7 +7,7 @@ pkgs=(cmake g++ make pkg-config
       nlohmann-json3-dev libcli11-dev
       xvfb xauth fonts-dejavu-core
       clang libclang-rt-14-dev
-      dpkg-dev desktop-file-utils appstream
+      dpkg-dev desktop-file-utils appstream lintian
       graphviz)
 missing=()
 for p in "${pkgs[@]}"; do

@@ -111,12 +111,15 @@ std::size_t AllowedBytes(std::string_view bytes, bool& injected) {
 }
 
 #ifndef _WIN32
+// For calls whose failure changes nothing about what happens next.
+void BestEffort(int) {}
+
 // The new file takes the old one's owner and group where this process may give them (root
 // may; a user may still give a group of their own), then its mode, plus the owner's write
 // permission in place of a read-only state. Failures here leave the new file as the user's own.
 void TakeOwnerAndMode(int fd, const struct stat& old) {
-  if (::fchown(fd, old.st_uid, old.st_gid) != 0) (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
-  (void)::fchmod(fd, (old.st_mode & 07777) | S_IWUSR);
+  if (::fchown(fd, old.st_uid, old.st_gid) != 0) BestEffort(::fchown(fd, static_cast<uid_t>(-1), old.st_gid));
+  BestEffort(::fchmod(fd, (old.st_mode & 07777) | S_IWUSR));
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -165,9 +168,9 @@ WriteResult WriteInPlace(const fs::path& path, std::string_view bytes) {
   }
   auto restore = [&](WriteStage stage, int code) {
     // Best effort: the old bytes go back even when the new ones could not.
-    (void)WriteAll(fd, old);
-    (void)::ftruncate(fd, static_cast<off_t>(old.size()));
-    (void)::fsync(fd);
+    BestEffort(WriteAll(fd, old));
+    BestEffort(::ftruncate(fd, static_cast<off_t>(old.size())));
+    BestEffort(::fsync(fd));
     ::close(fd);
     WriteResult r = Failure(stage, code);
     r.inPlace = true;
