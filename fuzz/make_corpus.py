@@ -72,3 +72,27 @@ txt = ("; phrases\r\n000\tПривет, наёмник.\r\n001\tTab\\there\\\\ a
 put("fuzz_phrase_text", "npc.txt", b"\x00" + txt)
 put("fuzz_phrase_text", "civ.txt", b"\x02\xef\xbb\xbf" + "14\tГражданин\n0003\tодин\\r\\n\n".encode("utf-8"))
 put("fuzz_phrase_text", "bad.txt", b"\x01" + b"007\tone\n007\ttwice\n35\tpast\nx\tno number\n")
+
+# Record descriptions: a flag byte (bit 0 Buka, bits 1-7 the list files N T I Qi Qo A R present),
+# 32 record bytes, then for each present list a length byte (times 8) and its content.
+def record(fire=0, item=0, ttrue=0xFFFF, tfalse=0xFFFF, quest=0xFF, first=0, last=0xFF, action=0xFF, leader=0,
+           phrase=0xFF, count=1, qgiven=0xFF, qdone=0xFF, npc=0xFF, rec=0xFF, tset=0xFFFF, pitem=0, grid=0xFFFF,
+           reaction=0):
+    import struct
+    return struct.pack("<HHHHBBBBBBBBBBBBHHHHI", fire, item, ttrue, tfalse, quest, first, last, action, leader,
+                       phrase, count, qgiven, qdone, npc, rec, 0, tset, pitem, grid, reaction, 0)
+
+
+def padded(text):
+    data = text + b" " * (-len(text) % 8)
+    return bytes([len(data) // 8]) + data
+
+
+names = "0=Мигель\r\n58=Карлос\r\n7=Дмитрий\r\n".encode("cp1251")
+triggers = "10=Сектор безопасен\r\n11=Квест взят\r\n".encode("cp1251")
+put("fuzz_description", "plain_ub", b"\x00" + record(fire=2, ttrue=10, phrase=2, count=1, tset=11))
+put("fuzz_description", "buka_days", b"\x01" + record(fire=4, first=20, last=3, leader=120, phrase=140, count=5))
+put("fuzz_description", "lists_n_t", b"\x06" + record(npc=58, rec=60, ttrue=10) + padded(names) + padded(triggers))
+put("fuzz_description", "all_lists_odd", b"\xfe" + record(item=351, pitem=7, reaction=200, action=26, quest=3) +
+    b"".join(padded(b"7=\xff\xfe\r\n3.5=half\r\n=x\r\n" + bytes(range(1, 32))) for _ in range(7)))
+put("fuzz_description", "empty", b"\x00" + bytes(32))
