@@ -5,7 +5,9 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "settings/OwnPreferences.h"
 #include "settings/SettingsFile.h"
+#include "ui/DialoguePane.h"
 #include "ui/MainWindow.h"
 
 namespace zelkor::ui {
@@ -99,6 +101,9 @@ void UseAppPaths(MainWindow& window, const AppPaths& paths) {
     return write && PrepareSettingsFolder(paths) && write(file, s);
   };
   window.helpFile = [paths] { return FindHelpFile(paths); };
+  if (DialoguePane* pane = window.dialoguePane()) {
+    pane->UsePreferencesFile(QString::fromStdString(settings::OwnPreferencesPath(file)));
+  }
 }
 
 }  // namespace zelkor::ui

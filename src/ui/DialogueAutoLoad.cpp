@@ -59,7 +59,8 @@ void DialoguePane::LoadMatchingDialogue(const std::string& npcPath) {
     StartNotFoundNotice(QString::fromStdString(derivedName));
     return;
   }
-  const dialogue::OpenResult r = dialogue::OpenDialogueFile(file_, found->string(), dialogue::DialogueKind::NpcDialogue);
+  const dialogue::OpenResult r = dialogue::OpenDialogueFile(file_, found->string(), dialogue::DialogueKind::NpcDialogue,
+                                                          std::nullopt, newFileEdition_);
   if (!r.ok()) {
     const bool size = r.error == dialogue::OpenError::TooSmall || r.error == dialogue::OpenError::TooLarge;
     dialogs_.Message(this, QString::fromStdString(r.title), QString::fromStdString(r.message),

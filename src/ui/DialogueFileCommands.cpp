@@ -116,7 +116,7 @@ void DialoguePane::OpenCommand() {
   const FileDialogResult picked = dialogs_.OpenFile(this, request);
   if (!picked.accepted || picked.path.isEmpty()) return;
   const auto kind = dialogue::KindFromOpenFilterIndex(picked.filterIndex);
-  const dialogue::OpenResult r = dialogue::OpenDialogueFile(file_, picked.path.toStdString(), kind);
+  const dialogue::OpenResult r = dialogue::OpenDialogueFile(file_, picked.path.toStdString(), kind, std::nullopt, newFileEdition_);
   if (r.ok()) {
     offeredPath_.clear();
     offeredName_.clear();
@@ -136,7 +136,8 @@ void DialoguePane::OpenCommand() {
 void DialoguePane::NewCommand(dialogue::DialogueKind kind) {
   // The kind changes only once the prompt let the command go on.
   if (!AskSaveDialogue()) return;
-  dialogue::NewDialogue(file_, kind);
+  dialogue::NewDialogue(file_, kind, newFileEdition_);
+  ShowEdition();
   offeredPath_.clear();
   offeredName_.clear();
   SetFilePanel(FilePanelState::New);
@@ -215,7 +216,7 @@ void DialoguePane::ListingCommand() {
       dialogs_.Message(this, kTitle, QString::fromStdString(*refusal), MessageIcon::Exclamation);
       continue;
     }
-    const platform::WriteResult w = dialogue::WriteListing(path, file_.phrases, ListingWrapWidth());
+    const platform::WriteResult w = dialogue::WriteListing(path, file_.phrases, ListingWrapWidth(), file_.edition);
     if (!w.ok()) {
       dialogs_.Message(this, kTitle,
                        QStringLiteral("Error %1\n%2").arg(w.errorCode).arg(QString::fromStdString(w.errorText)),

@@ -75,6 +75,7 @@ DialoguePane::DialoguePane(UserDialogs& dialogs, settings::Settings& settings, Q
   fon->setObjectName(QStringLiteral("nFon"));
   QAction* font = popup_->addAction(QStringLiteral("&Шрифт Текста"), this, &DialoguePane::PickFont);
   font->setObjectName(QStringLiteral("nFont"));
+  BuildEditionMenu();
 
   timer_ = new QTimer(this);
   timer_->setObjectName(QStringLiteral("Timer"));
@@ -155,8 +156,12 @@ void DialoguePane::BuildStatusBar() {
   positionPanel_->setMinimumWidth(m.horizontalAdvance(QStringLiteral("(000:142)")) + 12);
   filePanel_ = panel("SBarDPanel3");
   filePanel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  editionPanel_ = panel("SBarDEdition");
+  editionPanel_->setMinimumWidth(m.horizontalAdvance(QStringLiteral("Unicode")) + 12);
+  editionPanel_->setAlignment(Qt::AlignCenter);
   sbarD_->addWidget(lengthPanel_);
   sbarD_->addWidget(positionPanel_);
+  sbarD_->addWidget(editionPanel_);
   sbarD_->addWidget(filePanel_, 1);
 }
 
@@ -240,6 +245,7 @@ void DialoguePane::ShowPhrase(int n) {
 
 void DialoguePane::ShowDialogueFile() {
   if (!file_.HasFile()) return;
+  ShowEdition();
   SetFilePanel(file_.isNew ? FilePanelState::New : FilePanelState::Path);
   txt_->SetEdition(file_.edition);
   txt_->setReadOnly(false);

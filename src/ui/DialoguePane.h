@@ -6,6 +6,7 @@
 // opened NPC script file. Every question goes through UserDialogs.
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "dialogue/PhraseListing.h"
 #include "settings/Settings.h"
 
+class QAction;
 class QKeyEvent;
 class QLabel;
 class QMenu;
@@ -52,6 +54,8 @@ class DialoguePane : public QWidget {
   QString lengthPanelText() const;
   QString positionPanelText() const;
   QString filePanelText() const;
+  // The edition beside the position panel: "RU 1251", "Unicode" or "PL"; empty without a file.
+  QString editionPanelText() const;
   DialogueTextBox* textBox() const { return txt_; }
   QToolBar* toolBar() const { return tbar_; }
   // The toolbar button of a key: "Open", "New", "SaveAs", "Print", "Home", "Back", "Next",
@@ -59,6 +63,7 @@ class DialoguePane : public QWidget {
   QToolButton* button(const QString& key) const;
   QMenu* newMenu() const { return newMenu_; }
   QMenu* popupMenu() const { return popup_; }
+  QMenu* editionMenu() const { return editionMenu_; }
   QTimer* blinkTimer() const { return timer_; }
   int blinkCount() const { return blinkCount_; }
   int beepCount() const { return beepCount_; }
@@ -112,6 +117,14 @@ class DialoguePane : public QWidget {
   // The background as the settings file stores it (0x00BBGGRR, negative for a system colour).
   std::int32_t backColorValue() const { return backColorValue_; }
 
+  // The edition a new file starts in; also the one for files that read alike in every edition.
+  dialogue::TextEdition newFileEdition() const { return newFileEdition_; }
+  // Takes the default edition from the preference file of our own; a choice is written there.
+  void UsePreferencesFile(const QString& path);
+  // "Кодировка текста": the loaded bytes read again in another edition (after the save prompt
+  // when phrases were edited); the choice is also the edition of new files from now on.
+  void ChooseEdition(dialogue::TextEdition edition);
+
   // The line breaking of the listing: the font and width of the hidden box it stands for.
   dialogue::WrapWidth ListingWrapWidth() const;
 
@@ -127,6 +140,8 @@ class DialoguePane : public QWidget {
  private:
   void BuildToolBar();
   void BuildStatusBar();
+  void BuildEditionMenu();
+  void ShowEdition();
   QToolButton* AddButton(const char* key, const char* icon, std::function<void()> action);
   void UpdateToolTips();
   void Beep();
@@ -173,6 +188,11 @@ class DialoguePane : public QWidget {
   QLabel* lengthPanel_ = nullptr;
   QLabel* positionPanel_ = nullptr;
   QLabel* filePanel_ = nullptr;
+  QLabel* editionPanel_ = nullptr;
+  QMenu* editionMenu_ = nullptr;
+  std::array<QAction*, 3> editionActions_{};
+  dialogue::TextEdition newFileEdition_ = dialogue::TextEdition::Russian;
+  QString preferencesFile_;
   QTimer* timer_ = nullptr;
 };
 
