@@ -1,0 +1,294 @@
+#include "moddiff/Merge3.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "npcfile/RecordStore.h"
+
+namespace zelkor::moddiff {
+namespace {
+
+using modindex::DialogueFileEntry;
+using modindex::NpcFileEntry;
+
+constexpr std::string_view kNoFile = "нет файла";
+
+std::optional<Side> Preferred(Prefer prefer) {
+  switch (prefer) {
+    case Prefer::None: return std::nullopt;
+    case Prefer::Ours: return Side::Ours;
+    case Prefer::Theirs: return Side::Theirs;
+  }
+  return std::nullopt;
+}
+
+bool SameFile(const NpcFileEntry* a, const NpcFileEntry* b) {
+  if (a == nullptr || b == nullptr) return a == b;
+  return a->fileType == b->fileType && a->records == b->records;
+}
+
+const std::string& PhraseAt(const DialogueFileEntry* file, std::size_t i) {
+  static const std::string kNone;
+  return file != nullptr && i < file->phrases.size() ? file->phrases[i] : kNone;
+}
+
+std::size_t PhraseCount(const DialogueFileEntry* file) { return file != nullptr ? file->phrases.size() : 0; }
+
+// Same text in every phrase; a phrase past a file's end counts as empty.
+bool SameFile(const DialogueFileEntry* a, const DialogueFileEntry* b) {
+  if (a == nullptr || b == nullptr) return a == b;
+  const std::size_t n = std::max(PhraseCount(a), PhraseCount(b));
+  for (std::size_t i = 0; i < n; ++i)
+    if (PhraseAt(a, i) != PhraseAt(b, i)) return false;
+  return true;
+}
+
+// Which side a three-way choice takes, or nothing for a conflict.
+template <class T, class Same>
+std::optional<Side> Choose(const T& base, const T& ours, const T& theirs, Same same) {
+  if (same(ours, theirs)) return Side::Ours;
+  if (same(ours, base)) return Side::Theirs;
+  if (same(theirs, base)) return Side::Ours;
+  return std::nullopt;
+}
+
+// A file deleted on one side and changed on the other: the whole file is the conflict.
+template <class Entry>
+Conflict FileConflict(const Entry* ours, Prefer prefer) {
+  Conflict c;
+  c.kind = ConflictKind::DeletedFile;
+  c.texts = {"", ours == nullptr ? "файл удалён" : "файл изменён", ours == nullptr ? "файл изменён" : "файл удалён"};
+  c.chosen = Preferred(prefer);
+  return c;
+}
+
+std::string RecordState(const RecordSide& side, const RecordSide& base) {
+  if (side.absent) return "Запись не существует";
+  if (modindex::IsEmptyRecord(side.bytes)) return "Запись удалена полностью";
+  if (side.bytes == StandardRecord()) return "Запись удалена стандартно";
+  std::string fields;
+  for (const semantics::RecordField& f : semantics::RecordFields()) {
+    if (SameField(side.bytes, base.bytes, f)) continue;
+    fields += (fields.empty() ? "" : ", ") + std::string(f.name);
+  }
+  return "Запись изменена: " + fields;
+}
+
+RecordBytes MergeRecord(int record, const std::array<RecordSide, 3>& s, Prefer prefer, modindex::DescriptionMemo& memo,
+                        std::vector<Conflict>& conflicts) {
+  const RecordSide& base = s[0];
+  const RecordSide& ours = s[1];
+  const RecordSide& theirs = s[2];
+  const auto sameBytes = [](const RecordSide& a, const RecordSide& b) { return a.bytes == b.bytes; };
+  if (const auto side = Choose(base, ours, theirs, sameBytes)) return s[static_cast<int>(*side)].bytes;
+  if (!IsDeletedRecord(base.bytes) && IsDeletedRecord(ours.bytes) != IsDeletedRecord(theirs.bytes)) {
+    Conflict c;
+    c.kind = ConflictKind::DeletedRecord;
+    c.record = record;
+    c.texts = {"Запись исходная", RecordState(ours, base), RecordState(theirs, base)};
+    c.chosen = Preferred(prefer);
+    conflicts.push_back(c);
+    return c.chosen ? s[static_cast<int>(*c.chosen)].bytes : base.bytes;
+  }
+  RecordBytes merged = base.bytes;
+  for (const semantics::RecordField& f : semantics::RecordFields()) {
+    const auto sameField = [&f](const RecordSide& a, const RecordSide& b) { return SameField(a.bytes, b.bytes, f); };
+    std::optional<Side> side = Choose(base, ours, theirs, sameField);
+    if (!side) {
+      Conflict c;
+      c.kind = ConflictKind::Field;
+      c.record = record;
+      c.field = &f;
+      for (int i = 0; i < 3; ++i) {
+        c.values[i] = FieldNumber(s[i].bytes, f);
+        c.texts[i] = DescribeSide(s[i], f, memo);
+      }
+      c.chosen = side = Preferred(prefer);
+      conflicts.push_back(std::move(c));
+    }
+    if (side) CopyField(merged, s[static_cast<int>(*side)].bytes, f);
+  }
+  return merged;
+}
+
+std::string FileTypeText(const NpcFileEntry* file) { return file != nullptr ? file->fileType : std::string(kNoFile); }
+
+}  // namespace
+
+std::string_view SideName(Side side) {
+  switch (side) {
+    case Side::Base: return "base";
+    case Side::Ours: return "ours";
+    case Side::Theirs: return "theirs";
+  }
+  return "";
+}
+
+bool NpcMergeResult::Resolved() const {
+  return std::all_of(conflicts.begin(), conflicts.end(), [](const Conflict& c) { return c.chosen.has_value(); });
+}
+
+bool DialogueMergeResult::Resolved() const {
+  return std::all_of(conflicts.begin(), conflicts.end(), [](const Conflict& c) { return c.chosen.has_value(); });
+}
+
+NpcMergeResult Merge3(const NpcFileEntry* base, const NpcFileEntry* ours, const NpcFileEntry* theirs, Prefer prefer,
+                      modindex::DescriptionMemo& memo) {
+  NpcMergeResult result;
+  const std::array<const NpcFileEntry*, 3> files = {base, ours, theirs};
+  std::optional<Side> whole = Choose(base, ours, theirs, [](auto* a, auto* b) { return SameFile(a, b); });
+  if (!whole && (ours == nullptr || theirs == nullptr)) {
+    result.conflicts.push_back(FileConflict(ours, prefer));
+    whole = result.conflicts.back().chosen;
+    if (!whole) return result;
+  }
+  if (whole) {
+    const NpcFileEntry* file = files[static_cast<int>(*whole)];
+    result.sameAs = whole;
+    result.present = file != nullptr;
+    if (file != nullptr) {
+      result.fileType = file->fileType;
+      result.records = file->records;
+    }
+    return result;
+  }
+
+  // The layout is merged as one more field; with two values it only conflicts without a base.
+  const auto sameType = [](const NpcFileEntry* a, const NpcFileEntry* b) {
+    return a != nullptr && b != nullptr && a->fileType == b->fileType;
+  };
+  std::optional<Side> layoutSide = Choose(base, ours, theirs, sameType);
+  const auto layoutConflict = [&](int record) {
+    Conflict c;
+    c.kind = ConflictKind::Layout;
+    c.record = record;
+    c.texts = {FileTypeText(base), FileTypeText(ours), FileTypeText(theirs)};
+    c.chosen = Preferred(prefer);
+    result.conflicts.push_back(c);
+    return c.chosen;
+  };
+  if (!layoutSide) layoutSide = layoutConflict(0);
+  result.fileType = files[static_cast<int>(layoutSide.value_or(Side::Ours))]->fileType;
+
+  std::vector<RecordBytes> merged;
+  std::size_t conflictsBeforeLast = 0;
+  for (int r = 1; r <= kRecordNumbers; ++r) {
+    const std::array<RecordSide, 3> sides = {SideOf(base, r), SideOf(ours, r), SideOf(theirs, r)};
+    conflictsBeforeLast = result.conflicts.size();
+    merged.push_back(MergeRecord(r, sides, prefer, memo, result.conflicts));
+  }
+  const bool lastUnresolved = result.conflicts.size() > conflictsBeforeLast && !result.conflicts.back().chosen;
+  // A Buka file has no record 50: a merged record 50 that says something cannot be kept in it.
+  if (result.fileType == npcfile::kFileTypeBuka && !lastUnresolved && !modindex::IsEmptyRecord(merged.back())) {
+    if (const auto chosen = layoutConflict(kRecordNumbers)) {
+      result.fileType = files[static_cast<int>(*chosen)]->fileType;
+    }
+  }
+  const auto layout = npcfile::LayoutOf(result.fileType);
+  merged.resize(npcfile::RecordCountOf(layout));
+  result.records = std::move(merged);
+  return result;
+}
+
+DialogueMergeResult Merge3(const DialogueFileEntry* base, const DialogueFileEntry* ours,
+                           const DialogueFileEntry* theirs, Prefer prefer) {
+  DialogueMergeResult result;
+  const std::array<const DialogueFileEntry*, 3> files = {base, ours, theirs};
+  std::optional<Side> whole = Choose(base, ours, theirs, [](auto* a, auto* b) { return SameFile(a, b); });
+  if (!whole && (ours == nullptr || theirs == nullptr)) {
+    result.conflicts.push_back(FileConflict(ours, prefer));
+    whole = result.conflicts.back().chosen;
+    if (!whole) return result;
+  }
+  if (whole) {
+    const DialogueFileEntry* file = files[static_cast<int>(*whole)];
+    result.sameAs = whole;
+    result.present = file != nullptr;
+    if (file != nullptr) {
+      result.phrases = file->phrases;
+      result.entryFrom.assign(file->phrases.size(), *whole);
+    }
+    return result;
+  }
+  const std::size_t n = std::max(PhraseCount(ours), PhraseCount(theirs));
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::array<const std::string*, 3> p = {&PhraseAt(base, i), &PhraseAt(ours, i), &PhraseAt(theirs, i)};
+    std::optional<Side> side = Choose(p[0], p[1], p[2], [](const std::string* a, const std::string* b) { return *a == *b; });
+    if (!side) {
+      Conflict c;
+      c.kind = ConflictKind::Phrase;
+      c.record = static_cast<int>(i);
+      c.texts = {*p[0], *p[1], *p[2]};
+      c.chosen = side = Preferred(prefer);
+      result.conflicts.push_back(c);
+    }
+    const Side from = side.value_or(Side::Base);
+    result.phrases.push_back(*p[static_cast<int>(from)]);
+    result.entryFrom.push_back(from);
+  }
+  return result;
+}
+
+std::string EncodeMerged(const NpcMergeResult& merged) {
+  std::string bytes;
+  bytes.reserve(npcfile::kNpcFileSize);
+  const bool buka = merged.fileType == npcfile::kFileTypeBuka;
+  if (buka) bytes.append("\x39\x00\x35\x00", npcfile::kBukaHeaderSize);
+  for (const RecordBytes& r : merged.records) bytes.append(reinterpret_cast<const char*>(r.data()), r.size());
+  bytes.resize(npcfile::kNpcFileSize, '\0');
+  return bytes;
+}
+
+std::string EncodeMerged(const DialogueMergeResult& merged, dialogue::DialogueKind kind,
+                         const std::array<std::string_view, 3>& sides) {
+  const auto size = static_cast<std::size_t>(dialogue::KindInfo(kind).entrySize);
+  std::string bytes;
+  for (std::size_t i = 0; i < merged.entryFrom.size(); ++i) {
+    const std::string_view source = sides[static_cast<int>(merged.entryFrom[i])];
+    const std::size_t start = i * size;
+    std::string entry(start < source.size() ? source.substr(start, size) : std::string_view{});
+    // An incomplete last entry stays as short as it was; inside the file it is padded.
+    if (entry.size() < size && (i + 1 < merged.entryFrom.size() || entry.empty())) entry.resize(size, '\0');
+    bytes += entry;
+  }
+  return bytes;
+}
+
+std::string ConflictLine(const Conflict& c) {
+  char head[48];
+  std::string line;
+  const std::string record = RecordTitle(c.record);
+  switch (c.kind) {
+    case ConflictKind::Field:
+      line = record + ", " + FieldPlace(*c.field) + " (" + std::string(c.field->name) + "): конфликт";
+      for (int i = 0; i < 3; ++i) {
+        line += "\n  " + std::string(SideName(static_cast<Side>(i))) + ": " + std::to_string(c.values[i]) + " (" +
+                c.texts[i] + ")";
+      }
+      break;
+    case ConflictKind::DeletedRecord:
+      line = record + ": удалена с одной стороны и изменена с другой";
+      for (int i = 1; i < 3; ++i) line += "\n  " + std::string(SideName(static_cast<Side>(i))) + ": " + c.texts[i];
+      break;
+    case ConflictKind::Layout:
+      line = c.record == 0 ? "Формат файла: разный с обеих сторон"
+                           : "Запись 50 не помещается в формат \"ja\" (49 записей)";
+      for (int i = 0; i < 3; ++i) line += "\n  " + std::string(SideName(static_cast<Side>(i))) + ": " + c.texts[i];
+      break;
+    case ConflictKind::Phrase:
+      std::snprintf(head, sizeof head, "Фраза %03d: конфликт", c.record);
+      line = head;
+      for (int i = 0; i < 3; ++i) {
+        line += "\n  " + std::string(SideName(static_cast<Side>(i))) + ": «" + c.texts[i] + "»";
+      }
+      break;
+    case ConflictKind::DeletedFile:
+      line = "Файл удалён с одной стороны и изменён с другой";
+      for (int i = 1; i < 3; ++i) line += "\n  " + std::string(SideName(static_cast<Side>(i))) + ": " + c.texts[i];
+      break;
+  }
+  if (c.chosen) line += "\n  взято: " + std::string(SideName(*c.chosen));
+  return line;
+}
+
+}  // namespace zelkor::moddiff

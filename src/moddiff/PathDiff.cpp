@@ -1,0 +1,88 @@
+#include "moddiff/PathDiff.h"
+
+#include <algorithm>
+
+#include "moddiff/ModFiles.h"
+#include "modindex/DescriptionMemo.h"
+
+namespace zelkor::moddiff {
+namespace {
+
+// The pair compared; the report keeps it only when something differs.
+void Compare(const ModFile* a, const ModFile* b, modindex::DescriptionMemo& memo, DiffReport& report) {
+  FileDiff d;
+  d.a = a != nullptr ? a->path : "";
+  d.b = b != nullptr ? b->path : "";
+  d.isNpc = (a != nullptr ? a : b)->isNpc;
+  if (a == nullptr || b == nullptr) {
+    d.only = a == nullptr ? Only::B : Only::A;
+    report.files.push_back(std::move(d));
+    return;
+  }
+  ++report.compared;
+  if (a->isNpc != b->isNpc) {
+    d.error = "Файлы разного вида: " + a->name + " и " + b->name;
+  } else if (!a->error.empty() || !b->error.empty()) {
+    d.error = !a->error.empty() ? a->error : b->error;
+  } else if (a->isNpc) {
+    d.records = DiffRecords(*a->npc, *b->npc, memo);
+  } else {
+    d.phrases = DiffPhrases(*a->dialogue, *b->dialogue);
+  }
+  if (!d.error.empty() || !d.records.empty() || !d.phrases.empty()) report.files.push_back(std::move(d));
+}
+
+}  // namespace
+
+bool DiffReport::Differs() const { return !files.empty(); }
+
+bool DiffReport::HasErrors() const {
+  return !error.empty() ||
+         std::any_of(files.begin(), files.end(), [](const FileDiff& f) { return !f.error.empty(); });
+}
+
+DiffReport DiffPaths(const std::string& a, const std::string& b, const semantics::CodeListFolder& lists) {
+  DiffReport report;
+  modindex::DescriptionMemo memo(lists);
+  const bool folderA = IsFolder(a), folderB = IsFolder(b);
+  if (folderA != folderB) {
+    report.error = "Сравнивать можно два файла или две папки: " + a + " и " + b;
+    return report;
+  }
+  if (!folderA) {
+    const ModFile fa = ReadModFile(a);
+    const ModFile fb = ReadModFile(b, fa.name);
+    Compare(&fa, &fb, memo, report);
+    return report;
+  }
+  const SideFiles sa = ReadModFolder(a), sb = ReadModFolder(b);
+  if (!sa.error.empty() || !sb.error.empty()) {
+    report.error = !sa.error.empty() ? sa.error : sb.error;
+    return report;
+  }
+  for (const FileGroup<2>& g : GroupByName<2>({&sa, &sb})) Compare(g.files[0], g.files[1], memo, report);
+  return report;
+}
+
+std::string DiffText(const DiffReport& report) {
+  std::string out;
+  if (!report.error.empty()) return report.error + "\n";
+  for (const FileDiff& f : report.files) {
+    if (f.only == Only::A) {
+      out += "Только в первом: " + f.a + "\n";
+      continue;
+    }
+    if (f.only == Only::B) {
+      out += "Только во втором: " + f.b + "\n";
+      continue;
+    }
+    out += "--- " + f.a + "\n+++ " + f.b + "\n";
+    if (!f.error.empty()) out += "Ошибка: " + f.error + "\n";
+    for (const RecordDiff& r : f.records)
+      for (const FieldDiff& d : r.fields) out += DiffLine(r.record, d) + "\n";
+    for (const PhraseDiff& p : f.phrases) out += DiffLine(p) + "\n";
+  }
+  return out;
+}
+
+}  // namespace zelkor::moddiff

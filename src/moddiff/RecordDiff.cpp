@@ -1,0 +1,96 @@
+#include "moddiff/RecordDiff.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "semantics/Description.h"
+
+namespace zelkor::moddiff {
+
+const RecordBytes& StandardRecord() {
+  static const RecordBytes record = [] {
+    RecordBytes r{};
+    // Bytes numbered from 1: 5-9 FF, 11 FF, 14 FF, 15 01, 16-19 FF, 21-22 FF, 25-26 FF.
+    for (int b : {5, 6, 7, 8, 9, 11, 14, 16, 17, 18, 19, 21, 22, 25, 26}) r[b - 1] = 0xFF;
+    r[15 - 1] = 0x01;
+    return r;
+  }();
+  return record;
+}
+
+bool IsDeletedRecord(const RecordBytes& record) {
+  return modindex::IsEmptyRecord(record) || record == StandardRecord();
+}
+
+std::uint32_t FieldNumber(const RecordBytes& record, const semantics::RecordField& field) {
+  std::uint32_t value = 0;
+  for (int i = field.width; i-- > 0;) value = value << 8 | record[field.start + i];
+  return value;
+}
+
+bool SameField(const RecordBytes& a, const RecordBytes& b, const semantics::RecordField& field) {
+  return std::equal(a.begin() + field.start, a.begin() + field.start + field.width, b.begin() + field.start);
+}
+
+void CopyField(RecordBytes& to, const RecordBytes& from, const semantics::RecordField& field) {
+  std::copy_n(from.begin() + field.start, field.width, to.begin() + field.start);
+}
+
+std::string FieldPlace(const semantics::RecordField& field) {
+  char buffer[32];
+  if (field.width == 1) std::snprintf(buffer, sizeof buffer, "байт %02d", field.start + 1);
+  else std::snprintf(buffer, sizeof buffer, "байты %02d-%02d", field.start + 1, field.start + field.width);
+  return buffer;
+}
+
+std::optional<RecordBytes> RecordAt(const modindex::NpcFileEntry& file, int record) {
+  if (record < 1 || record > file.RecordCount()) return std::nullopt;
+  return file.records[static_cast<std::size_t>(record - 1)];
+}
+
+RecordSide SideOf(const modindex::NpcFileEntry* file, int record) {
+  RecordSide side;
+  if (file == nullptr) return side;
+  if (!file->fileType.empty()) side.fileType = file->fileType;
+  if (const auto bytes = RecordAt(*file, record)) {
+    side.bytes = *bytes;
+    side.absent = false;
+  }
+  return side;
+}
+
+std::string DescribeSide(const RecordSide& side, const semantics::RecordField& field, modindex::DescriptionMemo& memo) {
+  const int at = side.absent ? semantics::kNoRecordField : field.start;
+  return modindex::DescriptionLine(memo.Describe(side.bytes, at, side.fileType));
+}
+
+std::vector<RecordDiff> DiffRecords(const modindex::NpcFileEntry& a, const modindex::NpcFileEntry& b,
+                                    modindex::DescriptionMemo& memo) {
+  std::vector<RecordDiff> diffs;
+  for (int r = 1; r <= kRecordNumbers; ++r) {
+    const RecordSide sa = SideOf(&a, r);
+    const RecordSide sb = SideOf(&b, r);
+    if (sa.bytes == sb.bytes) continue;
+    RecordDiff d{r, sa.absent, sb.absent, {}};
+    for (const semantics::RecordField& f : semantics::RecordFields()) {
+      if (SameField(sa.bytes, sb.bytes, f)) continue;
+      d.fields.push_back(FieldDiff{&f, FieldNumber(sa.bytes, f), FieldNumber(sb.bytes, f), DescribeSide(sa, f, memo),
+                                   DescribeSide(sb, f, memo)});
+    }
+    diffs.push_back(std::move(d));
+  }
+  return diffs;
+}
+
+std::string RecordTitle(int record) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "Запись %02d", record);
+  return buffer;
+}
+
+std::string DiffLine(int record, const FieldDiff& diff) {
+  return RecordTitle(record) + ", " + FieldPlace(*diff.field) + ": " + std::to_string(diff.a) + " → " + std::to_string(diff.b) + " (" +
+         diff.aText + " → " + diff.bText + ")";
+}
+
+}  // namespace zelkor::moddiff
