@@ -7,6 +7,7 @@
 #include <QLayout>
 #include <QMainWindow>
 #include <QTimer>
+#include <QScrollArea>
 #include <QToolBar>
 #include <algorithm>
 #include <cmath>
@@ -46,7 +47,12 @@ WindowLayoutApplier::WindowLayoutApplier(QMainWindow& window, QWidget& central)
                                                   settings::kDesignClientHeight)
                                .Placed()) {
     const QString name = QString::fromStdString(named.name);
-    targets_.push_back({name, central_.findChild<QWidget*>(name)});
+    QWidget* w = central_.findChild<QWidget*>(name);
+    // A control shown in a scroll area (the help pane) is placed by its area.
+    if (w && w->parentWidget())
+      if (auto* area = qobject_cast<QScrollArea*>(w->parentWidget()->parentWidget()); area && area->widget() == w)
+        w = area;
+    targets_.push_back({name, w});
   }
   frame_ = central_.findChild<QWidget*>(QStringLiteral("Frame"));
   sbarPanel1_ = central_.findChild<QWidget*>(QStringLiteral("SBarPanel1"));

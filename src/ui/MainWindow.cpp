@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QSlider>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QUndoStack>
 
@@ -94,13 +95,23 @@ void MainWindow::BuildWidgets() {
   bold.setBold(true);
   lblSize_->setFont(bold);
 
-  lblHelp_ = new ClickLabel(-1, central);
+  // The help pane scrolls when a text is taller than the pane (long texts, large sizes): the
+  // frameless area is placed where the pane goes, the label inside keeps its frame.
+  helpScroll_ = new QScrollArea(central);
+  helpScroll_->setObjectName(QStringLiteral("LblHelpScroll"));
+  helpScroll_->setFrameShape(QFrame::NoFrame);
+  helpScroll_->setWidgetResizable(true);
+  helpScroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  helpScroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  helpScroll_->setFocusPolicy(Qt::ClickFocus);  // a click into the pane lets its keys scroll it
+  lblHelp_ = new ClickLabel(-1, helpScroll_);
   lblHelp_->setObjectName(QStringLiteral("LblHelp"));
   lblHelp_->setTextFormat(Qt::PlainText);
   lblHelp_->setWordWrap(true);
   lblHelp_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   lblHelp_->setFrameShape(QFrame::StyledPanel);
   lblHelp_->setMargin(4);
+  helpScroll_->setWidget(lblHelp_);
   connect(lblHelp_, &ClickLabel::pressed, this, [this](int, Qt::MouseButton b) { HelpPaneClicked(b); });
 
   codeList_ = new CodeListPane(&dialogs_, central);

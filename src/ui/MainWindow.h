@@ -23,6 +23,7 @@ class QUrl;
 class QFrame;
 class QLabel;
 class QMenu;
+class QScrollArea;
 class QSlider;
 class QStatusBar;
 class QUndoStack;
@@ -213,6 +214,7 @@ class MainWindow : public QMainWindow {
   QLabel* lblInfo_ = nullptr;
   QLabel* lblSize_ = nullptr;
   ClickLabel* lblHelp_ = nullptr;
+  QScrollArea* helpScroll_ = nullptr;
   CodeListPane* codeList_ = nullptr;
   DialoguePane* dialoguePane_ = nullptr;
   QWidget* dialogueHost_ = nullptr;

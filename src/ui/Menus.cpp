@@ -101,10 +101,11 @@ void MainWindow::BuildMenus() {
   help->addSeparator();
   nAbout_ = AddAction(help, "nAbout", QStringLiteral("&О Программе..."), {}, [this] { ShowAbout(); });
 
-  // Undo and redo of record changes: window keys, not menu items, so the menus stay as users
-  // know them.
-  undo_ = AddAction(nullptr, "nUndo", QStringLiteral("Отменить"), Qt::CTRL | Qt::Key_Z, [this] { undoStack_->undo(); });
-  redo_ = AddAction(nullptr, "nRedo", QStringLiteral("Повторить"), Qt::CTRL | Qt::Key_Y, [this] { undoStack_->redo(); });
+  // Undo and redo of record changes, after the record menu's own items so those keep their
+  // places.
+  recordMenu_->addSeparator();
+  undo_ = AddAction(recordMenu_, "nUndo", QStringLiteral("Отменить"), Qt::CTRL | Qt::Key_Z, [this] { undoStack_->undo(); });
+  redo_ = AddAction(recordMenu_, "nRedo", QStringLiteral("Повторить"), Qt::CTRL | Qt::Key_Y, [this] { undoStack_->redo(); });
   redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
   undo_->setEnabled(false);
   redo_->setEnabled(false);

@@ -141,7 +141,8 @@ void LayoutTest::dragStopsAtTheLimitsAndPanesMeetTheBar() {
   const QRect txt = OnClient(f.find(QStringLiteral("Txt")), central);
   const QRect pic1 = OnClient(layout.verticalBar(), central);
   const QRect pic3 = OnClient(layout.horizontalBar(), central);
-  const QRect help = OnClient(f.find(QStringLiteral("LblHelp")), central);
+  // The help pane is its scroll area: the label inside may be taller and scroll.
+  const QRect help = OnClient(f.find(QStringLiteral("LblHelpScroll")), central);
   // The panes meet the bars exactly: List ends at Pic1's left, Txt starts at its right edge,
   // both start below Pic3, and the help pane ends at Pic3's top.
   QCOMPARE(list.x() + list.width(), pic1.x());

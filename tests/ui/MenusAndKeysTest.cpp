@@ -14,6 +14,7 @@ class MenusAndKeysTest : public QObject {
 
  private slots:
   void menuCaptionsAndShortcuts();
+  void undoAndRedoEndTheRecordMenu();
   void selectorKeys_data();
   void selectorKeys();
   void keysDoNothingWithoutAFile();
@@ -81,6 +82,36 @@ void MenusAndKeysTest::menuCaptionsAndShortcuts() {
   for (const char* name : {"nSave", "nSaveAs", "nCurrent", "nEdit", "nFirst", "nLast", "nCopy", "nDelFull"})
     QVERIFY2(f.action(name)->isEnabled(), name);
   QVERIFY(!f.action("nPaste")->isEnabled());
+}
+
+void MenusAndKeysTest::undoAndRedoEndTheRecordMenu() {
+  WindowFixture f;
+  QStringList items;
+  for (QAction* a : f.find<QMenu>("nRecord")->actions()) items << (a->isSeparator() ? QStringLiteral("-") : a->text());
+  QCOMPARE(items, (QStringList{"Перейти к пе&рвой\tNumpad /", "Перейти к п&оследней\tNumpad *",
+                               "С&ледующая\tNumpad + (Ctrl+Numpad +)", "Пре&дыдущая\tNumpad - (Ctrl+Numpad -)", "-",
+                               "Удалит&ь стандартно\tCtrl+Numpad Del", "&Удалить полностью\tNumpad Del",
+                               "&Копировать\tAlt+C", "Вст&авить\tAlt+V", "-", "Отменить", "Повторить"}));
+  QAction* undo = f.action("nUndo");
+  QAction* redo = f.action("nRedo");
+  QCOMPARE(undo->shortcut(), QKeySequence("Ctrl+Z"));
+  QCOMPARE(redo->shortcuts(), (QList<QKeySequence>{QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}));
+  // Enabled only while there is something to take back or to do again.
+  f.Open(WriteFile(f.dir, "a.npc", DistinctRecords()));
+  QVERIFY(!undo->isEnabled());
+  QVERIFY(!redo->isEnabled());
+  const std::string before = f.window->store().records[0];
+  f.action("nDelFull")->trigger();
+  QVERIFY(undo->isEnabled());
+  QVERIFY(!redo->isEnabled());
+  undo->trigger();
+  QCOMPARE(f.window->store().records[0], before);
+  QVERIFY(!undo->isEnabled());
+  QVERIFY(redo->isEnabled());
+  redo->trigger();
+  QCOMPARE(f.window->store().records[0], std::string(64, '0'));
+  QVERIFY(undo->isEnabled());
+  QVERIFY(!redo->isEnabled());
 }
 
 void MenusAndKeysTest::selectorKeys_data() {

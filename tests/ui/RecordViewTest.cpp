@@ -1,8 +1,14 @@
 // The record view: hover and click on the cells, the panels they fill, the help pane, the
 // selector and the navigation commands.
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include "UiTestSupport.h"
+#include "settings/Settings.h"
+#include "ui/LayoutApplier.h"
 #include "ui/ViewColours.h"
 
 using namespace zelkor::ui;
@@ -20,6 +26,8 @@ class RecordViewTest : public QObject {
   void bukaRecord50ShowsNoRecordAndDisablesTheRecordCommands();
   void firstAndLastSkipEmptyRecordsAndBeepWhenAllAreEmpty();
   void helpPaneClicksCycleSizeAndAlignment();
+  void helpPaneScrollsATallerText_data();
+  void helpPaneScrollsATallerText();
   void toolTipsFollowTheHintsSwitch();
   void currentFileReportCountsRecords();
   void phraseNumberFieldAsksTheDialoguePane();
@@ -207,6 +215,54 @@ void RecordViewTest::helpPaneClicksCycleSizeAndAlignment() {
     aligns << (help->alignment() & Qt::AlignHorizontal_Mask);
   }
   QCOMPARE(aligns, (QList<Qt::Alignment>{Qt::AlignRight, Qt::AlignHCenter, Qt::AlignLeft}));
+}
+
+void RecordViewTest::helpPaneScrollsATallerText_data() {
+  QTest::addColumn<int>("cell");
+  QTest::addColumn<int>("clicks");  // left clicks on the pane: 8 points, then 10, 12, 14
+  QTest::newRow("01-02 at 8 points") << 0 << 0;
+  QTest::newRow("23-24 at 8 points") << 22 << 0;
+  QTest::newRow("03-04 at 12 points") << 2 << 2;
+  QTest::newRow("9 at 14 points") << 8 << 3;
+  QTest::newRow("13 at 12 points") << 12 << 2;
+}
+
+void RecordViewTest::helpPaneScrollsATallerText() {
+  QFETCH(int, cell);
+  QFETCH(int, clicks);
+  WindowFixture f;
+  // The design size of the window.
+  const WindowLayoutApplier& layout = *f.window->windowLayout();
+  f.window->resize(layout.ToPixels(zelkor::settings::kDesignClientWidth),
+                   layout.ToPixels(zelkor::settings::kDesignClientHeight) + f.window->menuBar()->height());
+  f.Open(WriteFile(f.dir, "a.npc", DistinctRecords()));
+  f.Hover(cell);
+  auto* help = f.find<QLabel>("LblHelp");
+  for (int i = 0; i < clicks; ++i) QTest::mouseClick(help, Qt::LeftButton);
+  QCoreApplication::processEvents();
+  auto* area = qobject_cast<QScrollArea*>(help->parentWidget() ? help->parentWidget()->parentWidget() : nullptr);
+  QVERIFY2(area, "the help pane has no scroll area");
+  QWidget* view = area->viewport();
+  const int needed = help->heightForWidth(view->width());
+  QVERIFY2(needed > view->height(), "the case should need more room than the pane has");
+  QScrollBar* bar = area->verticalScrollBar();
+  QVERIFY(bar->isVisible());
+  QCOMPARE(bar->value(), 0);
+  QCOMPARE(bar->maximum(), help->height() - view->height());
+  QVERIFY(help->height() >= needed);
+  // The wheel scrolls it, and so do the keys once the pane was clicked.
+  QWheelEvent wheel(QPointF(10, 10), view->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(view, &wheel);
+  QVERIFY(bar->value() > 0);
+  for (int i = 0; i < 20; ++i) QTest::keyClick(area, Qt::Key_PageDown);
+  QCOMPARE(bar->value(), bar->maximum());
+  for (int i = 0; i < 20; ++i) QTest::keyClick(area, Qt::Key_Up);
+  QCOMPARE(bar->value(), 0);
+  // The clicks keep their meaning: the text, its size and alignment are the pane's own.
+  QCOMPARE(help->font().pointSizeF(), 8.0 + 2 * clicks);
+  QTest::mouseClick(help, Qt::RightButton);
+  QCOMPARE(help->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
 }
 
 void RecordViewTest::toolTipsFollowTheHintsSwitch() {

@@ -2,12 +2,16 @@
 // display of one's own: ui_screenshots OUTDIR FILE.npc [WIDTH HEIGHT]. Run it under Xvfb.
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QTest>
 
 #include "ui/MainWindow.h"
 #include "ui/QtUserDialogs.h"
+#include "ui/fontdialog/FontDialog.h"
 
 using namespace zelkor::ui;
 
@@ -84,6 +88,26 @@ int main(int argc, char** argv) {
   Hover(w, 0);
   QTest::qWait(100);
   w.grab().save(out + "/warning.png");
+  // A long help text at 12 points, scrolled to its end.
+  auto* help = w.findChild<QLabel*>(QStringLiteral("LblHelp"));
+  QTest::mouseClick(help, Qt::LeftButton);
+  QTest::mouseClick(help, Qt::LeftButton);
+  if (auto* area = w.findChild<QScrollArea*>(QStringLiteral("LblHelpScroll"))) {
+    QTest::qWait(100);
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+  }
+  QTest::qWait(100);
+  w.grab().save(out + "/helpscroll.png");
+  QTest::mouseClick(help, Qt::LeftButton);
+  QTest::mouseClick(help, Qt::LeftButton);
+  // The font dialog of the dialogue text, on the design font.
+  QFont design(QStringLiteral("MS Sans Serif"));
+  design.setPointSizeF(9.75);
+  FontDialog font(design, &w);
+  font.show();
+  QTest::qWait(200);
+  font.grab().save(out + "/fontdialog.png");
+  font.close();
   dialogs.nextName = QStringLiteral("report");
   w.CurrentFileReport();
   dialogs.nextName = QStringLiteral("about");
