@@ -1,0 +1,27 @@
+#pragma once
+// The names the dry run's texts give codes: from the folder's code list files when present,
+// else from the built-in tables, shown as the record description shows them ("№_40 <name>").
+#include <string>
+
+#include "semantics/CodeListFile.h"
+
+namespace zelkor::simulate {
+
+class CodeNames {
+ public:
+  explicit CodeNames(const semantics::CodeListFolder& lists) : lists_(lists) {}
+  [[nodiscard]] std::string Fact(int fact) const;          // "№_40 <name>"
+  [[nodiscard]] std::string QuestCondition(int value) const;  // byte 09's code table
+  [[nodiscard]] std::string Quest(int quest) const;         // a quest given or closed
+  [[nodiscard]] std::string Approach(int approach) const;
+  [[nodiscard]] std::string Item(int item) const;
+  [[nodiscard]] std::string Npc(int profile) const;
+  [[nodiscard]] std::string Action(int action) const;
+  [[nodiscard]] const semantics::CodeListFolder& Lists() const { return lists_; }
+
+ private:
+  [[nodiscard]] std::string Tagged(int field, int value) const;
+  const semantics::CodeListFolder& lists_;
+};
+
+}  // namespace zelkor::simulate
