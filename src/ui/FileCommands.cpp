@@ -105,6 +105,14 @@ void MainWindow::OpenCommand(OpenMode mode) {
   if (mode != OpenMode::Reopen && autoLoadDialogue) autoLoadDialogue();
 }
 
+bool MainWindow::OpenFileAt(const QString& path) {
+  if (!AskSaveNpc()) return false;
+  pendingCommandFile_ = path.toStdString();
+  OpenCommand(OpenMode::Command);
+  pendingCommandFile_.clear();
+  return fileOpen_ && store_.path == path.toStdString();
+}
+
 void MainWindow::NewCommand() {
   if (!AskSaveNpc()) return;
   npcfile::NewNpcFile(store_);

@@ -82,6 +82,8 @@ class MainWindow : public QMainWindow {
   void RefreshHover(int cell);
   void RefreshSelection(int cell);
   void SetRecordNumber(int number);  // moves the selector; the record change follows
+  // Shows record number (1..50) with the field of cell fixed, as a right click fixes it.
+  void SelectRecordField(int number, int cell);
   void ShowHelpText(int fieldStart);
   // Writes a whole record (64 upper-case digits) into the store as one undoable change and
   // updates the cells when it is the shown record. refreshView: also run Hover / Click at
@@ -90,6 +92,10 @@ class MainWindow : public QMainWindow {
 
   // --- commands ---
   void OpenCommand(OpenMode mode = OpenMode::User);
+  // Opens the NPC script file at path as the Open command does, with the save prompt first but
+  // no dialog (other windows send the user to a file). False when the user cancelled at the
+  // prompt or the file could not be opened.
+  bool OpenFileAt(const QString& path);
   void ReopenNpcFile() { OpenCommand(OpenMode::Reopen); }
   void NewCommand();
   // Save and Save As answer false when the user cancelled or the write failed.

@@ -50,6 +50,17 @@ std::string MainWindow::RecordFromCells() const {
 
 void MainWindow::SetRecordNumber(int number) { slider_->setValue(std::clamp(number, 1, kLastRecordNumber)); }
 
+void MainWindow::SelectRecordField(int number, int cell) {
+  SetRecordNumber(number);
+  if (!IsRecordShown()) return;
+  if (selectionFixed_) {
+    Click(cell, Qt::LeftButton);
+    return;
+  }
+  Hover(cell);
+  Click(cell, Qt::RightButton);
+}
+
 void MainWindow::PaintAllNormal() {
   const QColor face = palette().color(QPalette::Button);
   for (ClickLabel* c : cells_) SetBackground(c, face);

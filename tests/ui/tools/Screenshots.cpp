@@ -1,5 +1,6 @@
 // Draws the main window in a few states into PNG files, to look at the editor without a
 // display of one's own: ui_screenshots OUTDIR FILE.npc [WIDTH HEIGHT]. Run it under Xvfb.
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
@@ -12,6 +13,8 @@
 #include "ui/MainWindow.h"
 #include "ui/QtUserDialogs.h"
 #include "ui/fontdialog/FontDialog.h"
+#include "ui/xref/XrefCommand.h"
+#include "ui/xref/XrefWindow.h"
 
 using namespace zelkor::ui;
 
@@ -112,5 +115,18 @@ int main(int argc, char** argv) {
   w.CurrentFileReport();
   dialogs.nextName = QStringLiteral("about");
   w.ShowAbout();
+  // The cross-reference window over the file's folder: its problems, then the file's chains.
+  ConnectCrossReferences(w, dialogs);
+  w.findChild<QAction*>(QStringLiteral("nXref"))->trigger();
+  auto* xrefWindow = w.findChild<xref::XrefWindow*>(QStringLiteral("XrefWindow"));
+  QTest::qWait(300);
+  xrefWindow->ShowNode(xref::XrefNode{xref::Branch::Problems, {}, {}});
+  QTest::qWait(100);
+  xrefWindow->grab().save(out + "/xref-problems.png");
+  if (const auto file = xrefWindow->index()->NpcFileByName(w.store().fileName)) {
+    xrefWindow->ShowNode(xref::XrefNode{xref::Branch::Chains, static_cast<int>(*file), {}});
+    QTest::qWait(200);
+    xrefWindow->grab().save(out + "/xref-chains.png");
+  }
   return 0;
 }

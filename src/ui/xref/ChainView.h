@@ -1,0 +1,44 @@
+#pragma once
+// The picture of an NPC's chains: its records and the records of the other characters it hands
+// control to (or gets it from) as boxes, one column per script, hand-overs as arrows. The wheel
+// zooms, a double click on a box opens that record, and the picture saves as SVG or PNG.
+#include <QGraphicsView>
+
+#include "modindex/ChainGraph.h"
+
+class QGraphicsScene;
+
+namespace zelkor::ui::xref {
+
+class ChainView : public QGraphicsView {
+  Q_OBJECT
+
+ public:
+  explicit ChainView(QWidget* parent = nullptr);
+
+  // Draws the graph; the index gives the file names of the columns.
+  void Show(const modindex::ChainGraph& graph, const modindex::ModIndex& index);
+  void Clear();
+  const modindex::ChainGraph& graph() const { return graph_; }
+  // The scene position of a node's box centre (for tests and for keeping a record in view).
+  QPointF NodeCentre(std::size_t node) const;
+  double zoom() const { return zoom_; }
+
+  // Writes the whole picture; the format follows the name's extension (.svg, else PNG).
+  [[nodiscard]] bool SaveImage(const QString& path) const;
+
+ signals:
+  void recordActivated(std::size_t file, int record);
+
+ protected:
+  void wheelEvent(QWheelEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+ private:
+  QGraphicsScene* scene_ = nullptr;
+  modindex::ChainGraph graph_;
+  std::vector<QRectF> boxes_;  // per node
+  double zoom_ = 1.0;
+};
+
+}  // namespace zelkor::ui::xref
