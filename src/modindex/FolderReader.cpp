@@ -1,12 +1,13 @@
 #include "modindex/FolderReader.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
-#include "dialogue/PhraseCodec.h"
+#include "dialogue/TextEdition.h"
 #include "modindex/FileNames.h"
 #include "npcfile/FileDialogs.h"
 #include "npcfile/RecordStore.h"
@@ -32,6 +33,19 @@ std::optional<std::string> ReadAll(const fs::path& path, std::string& error) {
   return bytes;
 }
 
+std::span<const std::uint8_t> Units(std::string_view bytes) {
+  return std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+}
+
+// A dialogue file read, waiting for the folder's edition.
+struct PendingDialogue {
+  std::string name;
+  std::string path;
+  std::optional<std::string> bytes;
+  std::string error;
+  dialogue::EditionGuess guess;
+};
+
 }  // namespace
 
 NpcFileEntry NpcEntryFromBytes(std::string name, std::string path, std::string_view bytes) {
@@ -56,10 +70,12 @@ NpcFileEntry NpcEntryFromBytes(std::string name, std::string path, std::string_v
   return e;
 }
 
-DialogueFileEntry DialogueEntryFromBytes(std::string name, std::string path, std::string_view bytes) {
+DialogueFileEntry DialogueEntryFromBytes(std::string name, std::string path, std::string_view bytes,
+                                         dialogue::TextEdition edition) {
   DialogueFileEntry e;
   e.kind = DialogueKindFromName(name);
   e.profile = ProfileFromDialogueName(name);
+  e.edition = edition;
   e.name = std::move(name);
   e.path = std::move(path);
   const auto& info = dialogue::KindInfo(e.kind);
@@ -67,14 +83,14 @@ DialogueFileEntry DialogueEntryFromBytes(std::string name, std::string path, std
   // An incomplete last entry counts: translation tools cut files after the last terminator.
   const std::size_t entries = std::min<std::size_t>((bytes.size() + entrySize - 1) / entrySize,
                                                     static_cast<std::size_t>(info.entryCount));
-  e.phrases = dialogue::DecodeFile(
-      std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), e.kind);
+  e.phrases = dialogue::DecodeFile(Units(bytes), e.kind, edition);
   e.phrases.resize(entries);
   return e;
 }
 
-FolderFiles ReadFolderFiles(const std::string& folder) {
+FolderFiles ReadFolderFiles(const std::string& folder, std::optional<dialogue::TextEdition> edition) {
   FolderFiles files;
+  std::vector<PendingDialogue> dialogues;
   std::error_code ec;
   fs::directory_iterator it(platform::ToFsPath(folder), ec);
   if (ec) {
@@ -89,29 +105,43 @@ FolderFiles ReadFolderFiles(const std::string& folder) {
     if (!npc && !IsDialogueFileName(name)) continue;
     std::string path = platform::FromFsPath(it->path());
     std::string error;
-    const auto bytes = ReadAll(it->path(), error);
-    if (npc) {
-      NpcFileEntry e = bytes ? NpcEntryFromBytes(name, path, *bytes) : NpcFileEntry{};
-      if (!bytes) {
-        e.name = name;
-        e.path = path;
-        e.profile = ProfileFromNpcName(name);
-        e.error = error;
-      }
-      files.npcFiles.push_back(std::move(e));
-    } else {
-      DialogueFileEntry e = bytes ? DialogueEntryFromBytes(name, path, *bytes) : DialogueFileEntry{};
-      if (!bytes) {
-        e.kind = DialogueKindFromName(name);
-        e.profile = ProfileFromDialogueName(name);
-        e.name = name;
-        e.path = path;
-        e.error = error;
-      }
-      files.dialogueFiles.push_back(std::move(e));
+    auto bytes = ReadAll(it->path(), error);
+    if (!npc) {
+      PendingDialogue d{std::move(name), std::move(path), std::move(bytes), std::move(error), {}};
+      if (d.bytes) d.guess = dialogue::GuessEdition(Units(*d.bytes), DialogueKindFromName(d.name));
+      dialogues.push_back(std::move(d));
+      continue;
     }
+    NpcFileEntry e = bytes ? NpcEntryFromBytes(name, path, *bytes) : NpcFileEntry{};
+    if (!bytes) {
+      e.name = name;
+      e.path = path;
+      e.profile = ProfileFromNpcName(name);
+      e.error = error;
+    }
+    files.npcFiles.push_back(std::move(e));
   }
   if (ec) files.error = "Папка " + folder + " не читается: " + ec.message();
+  // The edition most files show for certain stands in for the files that do not show one.
+  std::array<int, dialogue::kTextEditions.size()> votes{};
+  for (const PendingDialogue& d : dialogues)
+    if (d.guess.certain) ++votes[static_cast<std::size_t>(d.guess.edition)];
+  const auto most = static_cast<std::size_t>(std::max_element(votes.begin(), votes.end()) - votes.begin());
+  const dialogue::TextEdition folderEdition = votes[most] > 0 ? dialogue::kTextEditions[most] : dialogue::TextEdition::Russian;
+  for (PendingDialogue& d : dialogues) {
+    const bool certain = !edition && d.guess.certain;
+    const dialogue::TextEdition chosen = edition ? *edition : certain ? d.guess.edition : folderEdition;
+    DialogueFileEntry e = d.bytes ? DialogueEntryFromBytes(d.name, d.path, *d.bytes, chosen) : DialogueFileEntry{};
+    if (!d.bytes) {
+      e.kind = DialogueKindFromName(d.name);
+      e.profile = ProfileFromDialogueName(d.name);
+      e.name = d.name;
+      e.path = d.path;
+      e.error = d.error;
+    }
+    e.editionCertain = certain;
+    files.dialogueFiles.push_back(std::move(e));
+  }
   const auto byName = [](const auto& a, const auto& b) { return a.name < b.name; };
   std::sort(files.npcFiles.begin(), files.npcFiles.end(), byName);
   std::sort(files.dialogueFiles.begin(), files.dialogueFiles.end(), byName);

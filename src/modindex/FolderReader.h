@@ -1,8 +1,10 @@
 #pragma once
 // Reading the files of a mod folder into index entries.
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "dialogue/TextEdition.h"
 #include "modindex/IndexTypes.h"
 
 namespace zelkor::modindex {
@@ -14,12 +16,15 @@ struct FolderFiles {
 };
 
 // The *.npc and *.edt files directly in folder, read. Sub-folders are not entered: the game
-// reads one flat folder.
-FolderFiles ReadFolderFiles(const std::string& folder);
+// reads one flat folder. The phrases are read in `edition` when one is given; otherwise each
+// file in the edition its bytes show, and a file whose bytes do not tell in the edition most
+// files of the folder show (one mod is one edition), Russian when none does.
+FolderFiles ReadFolderFiles(const std::string& folder, std::optional<dialogue::TextEdition> edition = std::nullopt);
 
 // One script from its bytes (1600 of them, else the entry carries the size error).
 NpcFileEntry NpcEntryFromBytes(std::string name, std::string path, std::string_view bytes);
-// One dialogue file from its bytes; the kind comes from the name.
-DialogueFileEntry DialogueEntryFromBytes(std::string name, std::string path, std::string_view bytes);
+// One dialogue file from its bytes, read in that edition; the kind comes from the name.
+DialogueFileEntry DialogueEntryFromBytes(std::string name, std::string path, std::string_view bytes,
+                                         dialogue::TextEdition edition);
 
 }  // namespace zelkor::modindex

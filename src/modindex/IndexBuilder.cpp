@@ -188,10 +188,11 @@ class IndexBuilder {
   DescriptionMemo memo_;
 };
 
-ModIndex ModIndex::Build(const std::string& folder, const semantics::CodeListFolder& lists) {
+ModIndex ModIndex::Build(const std::string& folder, const semantics::CodeListFolder& lists,
+                         std::optional<dialogue::TextEdition> edition) {
   ModIndex index;
   index.folder_ = folder;
-  IndexBuilder(index, lists).Run(ReadFolderFiles(folder));
+  IndexBuilder(index, lists).Run(ReadFolderFiles(folder, edition));
   return index;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "dialogue/DialogueKind.h"
+#include "dialogue/TextEdition.h"
 #include "semantics/RecordField.h"
 
 namespace zelkor::modindex {
@@ -111,6 +112,8 @@ struct DialogueFileEntry {
   std::string path;
   dialogue::DialogueKind kind = dialogue::DialogueKind::NpcDialogue;  // from the name
   std::optional<int> profile;        // NNN.EDT and D_NNN.EDT
+  dialogue::TextEdition edition = dialogue::TextEdition::Russian;  // what the phrases were read as
+  bool editionCertain = false;       // the file's own bytes showed the edition
   std::vector<std::string> phrases;  // UTF-8, the entries the file holds (not padded)
   std::string error;                 // why the file could not be read; empty when it was
 };

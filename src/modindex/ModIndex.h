@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "dialogue/TextEdition.h"
 #include "modindex/IndexTypes.h"
 #include "semantics/CodeListFile.h"
 
@@ -20,8 +21,10 @@ class ModIndex {
   // Indexes every *.npc and *.edt (any letter case) directly in folder. The names of codes in
   // the descriptions come from lists (use ListPresence::Snapshot for batch work). A folder that
   // cannot be listed gives an empty index whose ReadError() says why; files that cannot be read
-  // are listed with their error.
-  static ModIndex Build(const std::string& folder, const semantics::CodeListFolder& lists);
+  // are listed with their error. Phrases are read in `edition` when given, else in the edition
+  // the dialogue files show (ReadFolderFiles).
+  static ModIndex Build(const std::string& folder, const semantics::CodeListFolder& lists,
+                        std::optional<dialogue::TextEdition> edition = std::nullopt);
 
   [[nodiscard]] const std::string& Folder() const { return folder_; }
   [[nodiscard]] const std::string& ReadError() const { return readError_; }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include "modindex/ChainGraph.h"
 #include "modindex/FileNames.h"
@@ -251,6 +253,53 @@ TEST(ModIndexGraph, PhraseSnippetTakesTheFirstWords) {
   EXPECT_EQ(PhraseSnippet(index, ref, 4), "Hello there");
   EXPECT_EQ(PhraseSnippet(index, ref, 1), "Hello...");
   EXPECT_EQ(PhraseSnippet(index, Ref(index, "057.npc", 2), 4), "");  // an empty phrase
+}
+
+}  // namespace
+}  // namespace zelkor::modindex
+
+namespace zelkor::modindex {
+namespace {
+
+// Dialogue entries as the game stores them: a unit per character, above 32 stored plus one.
+std::string Entries(const std::vector<std::u16string>& phrases) {
+  std::string bytes;
+  for (const std::u16string& p : phrases) {
+    std::string entry(480, '\0');
+    for (std::size_t i = 0; i < p.size(); ++i) {
+      const unsigned unit = p[i] > 32 ? p[i] + 1u : p[i];
+      entry[2 * i] = static_cast<char>(unit & 0xFF);
+      entry[2 * i + 1] = static_cast<char>(unit >> 8);
+    }
+    bytes += entry;
+  }
+  return bytes;
+}
+
+TEST(ModIndexEditions, FilesThatDoNotShowTheirEditionTakeTheFolders) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "zelkor-modindex-editions";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  const auto write = [&](const char* name, const std::string& bytes) {
+    std::ofstream(dir / name, std::ios::binary) << bytes;
+  };
+  write("057.EDT", Entries({u"你好", u"再见"}));      // certainly Unicode
+  write("058.EDT", Entries({u"Hello", u"Bye"}));      // reads alike in every edition
+  write("059.EDT", Entries({u"\u00e9t\u00e9"}));      // too few letters to tell
+  const ModIndex index = ModIndex::Build(dir.string(), test::BuiltInNames());
+  ASSERT_EQ(index.DialogueFiles().size(), 3u);
+  EXPECT_EQ(index.DialogueFiles()[0].phrases[0], "你好");
+  EXPECT_TRUE(index.DialogueFiles()[0].editionCertain);
+  for (const DialogueFileEntry& e : index.DialogueFiles()) EXPECT_EQ(e.edition, dialogue::TextEdition::Unicode) << e.name;
+  EXPECT_EQ(index.DialogueFiles()[2].phrases[0], "été");
+  // An edition given wins over what the bytes show.
+  const ModIndex russian = ModIndex::Build(dir.string(), test::BuiltInNames(), dialogue::TextEdition::Russian);
+  for (const DialogueFileEntry& e : russian.DialogueFiles()) {
+    EXPECT_EQ(e.edition, dialogue::TextEdition::Russian);
+    EXPECT_FALSE(e.editionCertain);
+  }
+  EXPECT_NE(russian.DialogueFiles()[2].phrases[0], "été");
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
