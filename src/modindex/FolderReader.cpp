@@ -71,11 +71,17 @@ NpcFileEntry NpcEntryFromBytes(std::string name, std::string path, std::string_v
 }
 
 DialogueFileEntry DialogueEntryFromBytes(std::string name, std::string path, std::string_view bytes,
-                                         dialogue::TextEdition edition) {
+                                         std::optional<dialogue::TextEdition> edition) {
   DialogueFileEntry e;
   e.kind = DialogueKindFromName(name);
   e.profile = ProfileFromDialogueName(name);
-  e.edition = edition;
+  if (edition) {
+    e.edition = *edition;
+  } else {
+    const dialogue::EditionGuess guess = dialogue::GuessEdition(Units(bytes), e.kind);
+    e.edition = guess.edition;
+    e.editionCertain = guess.certain;
+  }
   e.name = std::move(name);
   e.path = std::move(path);
   const auto& info = dialogue::KindInfo(e.kind);
@@ -83,7 +89,7 @@ DialogueFileEntry DialogueEntryFromBytes(std::string name, std::string path, std
   // An incomplete last entry counts: translation tools cut files after the last terminator.
   const std::size_t entries = std::min<std::size_t>((bytes.size() + entrySize - 1) / entrySize,
                                                     static_cast<std::size_t>(info.entryCount));
-  e.phrases = dialogue::DecodeFile(Units(bytes), e.kind, edition);
+  e.phrases = dialogue::DecodeFile(Units(bytes), e.kind, e.edition);
   e.phrases.resize(entries);
   return e;
 }

@@ -23,8 +23,9 @@ FolderFiles ReadFolderFiles(const std::string& folder, std::optional<dialogue::T
 
 // One script from its bytes (1600 of them, else the entry carries the size error).
 NpcFileEntry NpcEntryFromBytes(std::string name, std::string path, std::string_view bytes);
-// One dialogue file from its bytes, read in that edition; the kind comes from the name.
+// One dialogue file from its bytes; the kind comes from the name. The phrases are read in
+// `edition`, or without one in the edition the bytes show (Russian when they do not tell).
 DialogueFileEntry DialogueEntryFromBytes(std::string name, std::string path, std::string_view bytes,
-                                         dialogue::TextEdition edition);
+                                         std::optional<dialogue::TextEdition> edition = std::nullopt);
 
 }  // namespace zelkor::modindex
