@@ -30,6 +30,7 @@ expected=(
   /usr/share/man/man1/zelkor-tool.1.gz
   /usr/share/doc/zelkor/copyright
   /usr/share/doc/zelkor/changelog.Debian.gz
+  /usr/share/zelkor/Zelkor.html
 )
 missing=0
 for f in "${expected[@]}"; do

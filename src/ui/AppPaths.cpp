@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "manual/Manual.h"
 #include "settings/OwnPreferences.h"
 #include "settings/SettingsFile.h"
 #include "ui/DialoguePane.h"
@@ -77,13 +78,19 @@ AppPathsInputs CurrentAppPathsInputs() {
   return inputs;
 }
 
-QString FindHelpFile(const AppPaths& paths) {
+namespace {
+QString FindInHelpFolders(const AppPaths& paths, const char* name) {
   for (const QString& folder : paths.helpFolders) {
-    const QFileInfo file(QDir(folder).filePath(QString::fromLatin1(kHelpFileName)));
+    const QFileInfo file(QDir(folder).filePath(QString::fromLatin1(name)));
     if (file.isFile()) return QDir::toNativeSeparators(file.absoluteFilePath());
   }
   return {};
 }
+}  // namespace
+
+QString FindHelpFile(const AppPaths& paths) { return FindInHelpFolders(paths, kHelpFileName); }
+
+QString FindManualFile(const AppPaths& paths) { return FindInHelpFolders(paths, manual::kManualFileName); }
 
 bool PrepareSettingsFolder(const AppPaths& paths) {
   return !paths.settingsFolder.isEmpty() && QDir().mkpath(paths.settingsFolder);
@@ -101,6 +108,7 @@ void UseAppPaths(MainWindow& window, const AppPaths& paths) {
     return write && PrepareSettingsFolder(paths) && write(file, s);
   };
   window.helpFile = [paths] { return FindHelpFile(paths); };
+  window.manualFile = [paths] { return FindManualFile(paths); };
   if (DialoguePane* pane = window.dialoguePane()) {
     pane->UsePreferencesFile(QString::fromStdString(settings::OwnPreferencesPath(file)));
   }

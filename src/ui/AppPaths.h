@@ -55,6 +55,10 @@ AppPathsInputs CurrentAppPathsInputs();
 // The first of the help folders that holds "Zelkor.hlp" (its full path), or empty.
 QString FindHelpFile(const AppPaths& paths);
 
+// The same for the HTML manual ("Zelkor.html", beside the executable in the build tree and in
+// <prefix>/share/zelkor when installed).
+QString FindManualFile(const AppPaths& paths);
+
 // Creates the settings folder when it is missing (the settings are written at every exit);
 // false when it cannot be created.
 [[nodiscard]] bool PrepareSettingsFolder(const AppPaths& paths);

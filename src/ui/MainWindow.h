@@ -130,6 +130,7 @@ class MainWindow : public QMainWindow {
   std::function<void()> showOptions;             // the options dialog
   std::function<bool(const QUrl&)> openUrl;      // opens the help file; QDesktopServices when empty
   std::function<QString()> helpFile;             // where Zelkor.hlp is; in the program folder when empty
+  std::function<QString()> manualFile;           // where the HTML manual is; in the program folder when empty
   std::function<void()> beforeShutdown;          // settings of the panes are collected here
   std::function<bool(const std::string&, settings::Settings&)> readSettings;   // RIni
   std::function<bool(const std::string&, const settings::Settings&)> writeSettings;  // WIni

@@ -11,6 +11,7 @@
 #include <QSoundEffect>
 #endif
 
+#include "manual/Manual.h"
 #include "npcfile/Common.h"
 #include "npcfile/Conversion.h"
 #include "npcfile/FileDialogs.h"
@@ -79,6 +80,14 @@ void MainWindow::ShowHelpFile() {
                                 : Q(npcfile::AddTrailingSeparator(programFolder_.toStdString())) + QStringLiteral("Zelkor.hlp");
   if (!path.isEmpty() && npcfile::FileExists(path.toStdString())) {
     const QUrl url = QUrl::fromLocalFile(path);
+    if (openUrl ? openUrl(url) : QDesktopServices::openUrl(url)) return;
+  }
+  // Nothing on Linux shows the old help format; our own manual opens in the desktop's browser.
+  const QString manual = manualFile ? manualFile()
+                                    : Q(npcfile::AddTrailingSeparator(programFolder_.toStdString())) +
+                                          QString::fromLatin1(manual::kManualFileName);
+  if (!manual.isEmpty() && npcfile::FileExists(manual.toStdString())) {
+    const QUrl url = QUrl::fromLocalFile(manual);
     if (openUrl ? openUrl(url) : QDesktopServices::openUrl(url)) return;
   }
   dialogs_.Message(this, kTitle,

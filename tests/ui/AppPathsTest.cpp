@@ -48,6 +48,8 @@ class AppPathsTest : public QObject {
   void environmentNamesTheHome();
   void mainWindowKeepsItsSettingsInTheChosenFile();
   void helpCommandOpensTheFileFound();
+  void helpCommandFallsBackToTheManual_data();
+  void helpCommandFallsBackToTheManual();
 };
 
 
@@ -224,6 +226,55 @@ void AppPathsTest::helpCommandOpensTheFileFound() {
   window.ShowHelpFile();
   QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(dir.filePath("usr/share/zelkor/Zelkor.hlp"))});
   QCOMPARE(dialogs.asked().size(), std::size_t(1));
+}
+
+void AppPathsTest::helpCommandFallsBackToTheManual_data() {
+  QTest::addColumn<bool>("hlp");
+  QTest::addColumn<bool>("manual");
+  QTest::addColumn<bool>("opens");          // whether the desktop manages to open a file
+  QTest::addColumn<QStringList>("tried");   // the files it was asked to open, in order
+  QTest::addColumn<bool>("message");        // the missing-help message is shown
+  QTest::newRow("only the manual") << false << true << true << QStringList{"usr/share/zelkor/Zelkor.html"} << false;
+  QTest::newRow("the old help file first") << true << true << true << QStringList{"usr/share/zelkor/Zelkor.hlp"}
+                                           << false;
+  QTest::newRow("old help file not shown") << true << true << false
+                                           << QStringList{"usr/share/zelkor/Zelkor.hlp", "usr/share/zelkor/Zelkor.html"}
+                                           << true;
+  QTest::newRow("nothing can open the manual") << false << true << false
+                                               << QStringList{"usr/share/zelkor/Zelkor.html"} << true;
+  QTest::newRow("neither") << false << false << true << QStringList{} << true;
+}
+
+// Where the old help file is missing or cannot be shown, F1 opens our own HTML manual with the
+// desktop's browser; the message comes only when neither can be opened.
+void AppPathsTest::helpCommandFallsBackToTheManual() {
+  QFETCH(bool, hlp);
+  QFETCH(bool, manual);
+  QFETCH(bool, opens);
+  QFETCH(QStringList, tried);
+  QFETCH(bool, message);
+  QTemporaryDir dir;
+  AppPathsInputs in;
+  in.executableDir = dir.filePath("usr/bin");
+  in.executableBaseName = "zelkor";
+  in.configFolder = dir.filePath("config");
+  in.dataFolder = dir.filePath("data");
+  in.locationCheck = ReadOnlyBelow(dir.filePath("usr"));
+  if (hlp) Touch(dir.filePath("usr/share/zelkor/Zelkor.hlp"));
+  if (manual) Touch(dir.filePath("usr/share/zelkor/Zelkor.html"));
+  zelkor::ui::testing::ScriptedUserDialogs dialogs;
+  MainWindow window(dialogs);
+  UseAppPaths(window, ResolveAppPaths(in));
+  QList<QUrl> opened;
+  window.openUrl = [&](const QUrl& url) {
+    opened << url;
+    return opens;
+  };
+  window.ShowHelpFile();
+  QList<QUrl> expected;
+  for (const QString& f : tried) expected << QUrl::fromLocalFile(dir.filePath(f));
+  QCOMPARE(opened, expected);
+  QCOMPARE(dialogs.messageTexts().size(), message ? 1 : 0);
 }
 
 QTEST_MAIN(AppPathsTest)
