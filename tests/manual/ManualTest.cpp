@@ -35,7 +35,9 @@ TEST(ManualTest, EveryFieldHasItsHelpPaneText) {
       std::size_t end = help.find("\r\n", from);
       if (end == std::string::npos) end = help.size();
       const std::string line = help.substr(from, end - from);
-      if (!line.empty()) EXPECT_NE(html.find(Escaped(line)), std::string::npos) << f.start << ": " << line;
+      if (!line.empty()) {
+        EXPECT_NE(html.find(Escaped(line)), std::string::npos) << f.start << ": " << line;
+      }
       from = end + 2;
     }
   }
