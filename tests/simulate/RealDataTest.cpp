@@ -61,5 +61,25 @@ TEST_F(VanillaSkyrider, UnsafeSectorRecord6) {
   EXPECT_EQ(test::EffectWords(c.trace), (std::vector<std::string>{"action 24 q"}));
 }
 
+// Fact 43 true (and 44 false) lets record 16 fire first: five lines from 15, fact 44 set and
+// quest 17 ended at once, action 149 queued, then a hand-over to his own record 21 (byte 19 is
+// 20, counted from 0), which needs nothing but a trigger and queues action 52.
+TEST_F(VanillaSkyrider, Record16HandsOverToRecord21) {
+  const test::Sim sim(kVanilla);
+  GameState s = test::With(approach::kFriendly);
+  s.SetFact(43, true);
+  const Conversation c = sim.Talk(97, s);
+  EXPECT_EQ(c.trace.record, 16);
+  EXPECT_EQ(c.trace.said.size(), 5u);
+  EXPECT_EQ(test::EffectWords(c.trace), (std::vector<std::string>{"setFact 44 i", "endQuest 17 i", "action 149 q", "trigger 21 q"}));
+  ASSERT_EQ(c.trace.chain.size(), 1u);
+  EXPECT_EQ(c.trace.chain[0].record, 21);
+  EXPECT_EQ(test::EffectWords(c.trace.chain[0]), (std::vector<std::string>{"action 52 q"}));
+  EXPECT_TRUE(c.state.Said("097.npc", 15));
+  EXPECT_TRUE(c.state.Said("097.npc", 20));
+  // Both are erased once said; fact 44 now true keeps 17/18 (need 44 and not 45) in front.
+  EXPECT_EQ(sim.Talk(97, c.state).trace.record, 17);
+}
+
 }  // namespace
 }  // namespace zelkor::simulate
