@@ -102,6 +102,8 @@ class DialoguePane : public QWidget {
   void BlinkTick();
 
   void ShowPhrase(int n);
+  // Replaces a phrase of the file from outside the text box (a phrase taken from another file).
+  void SetPhrase(int index, const std::string& text);
   void ShowDialogueFile();
   void OnPhraseTextChanged();
 

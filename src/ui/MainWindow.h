@@ -85,6 +85,8 @@ class MainWindow : public QMainWindow {
   // Shows record number (1..50) with the field of cell fixed, as a right click fixes it.
   void SelectRecordField(int number, int cell);
   void ShowHelpText(int fieldStart);
+  // Shows record number (1..50) with the field at cell fixed as the selection.
+  void SelectField(int record, int cell);
   // Writes a whole record (64 upper-case digits) into the store as one undoable change and
   // updates the cells when it is the shown record. refreshView: also run Hover / Click at
   // the position (the deletes do, paste does not).
@@ -254,6 +256,7 @@ class MainWindow : public QMainWindow {
   QAction* nCurrent_ = nullptr;
   QAction* nEdit_ = nullptr;
   QAction* nOptions_ = nullptr;
+  QAction* nCompare_ = nullptr;
   QAction* nHelp_ = nullptr;
   QAction* nAbout_ = nullptr;
   QAction* undo_ = nullptr;

@@ -168,6 +168,14 @@ void MainWindow::RefreshHover(int cell) {
 
 void MainWindow::RefreshSelection(int cell) { Click(cell, Qt::LeftButton); }
 
+void MainWindow::SelectField(int record, int cell) {
+  if (!fileOpen_ || cell < 0 || cell >= kCellCount) return;
+  selectionFixed_ = true;
+  positionCell_ = cell;
+  SetRecordNumber(record);
+  Click(cell, Qt::LeftButton);
+}
+
 void MainWindow::RefreshAtPosition() {
   const int cell = positionCell_.value_or(0);
   if (selectionFixed_) Click(cell, Qt::LeftButton);

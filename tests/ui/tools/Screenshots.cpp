@@ -1,6 +1,8 @@
 // Draws the main window in a few states into PNG files, to look at the editor without a
-// display of one's own: ui_screenshots OUTDIR FILE.npc [WIDTH HEIGHT]. Run it under Xvfb.
+// display of one's own: ui_screenshots OUTDIR FILE.npc [WIDTH HEIGHT [OTHER.npc]]. Run it under
+// Xvfb. With OTHER.npc the comparison window with that file is drawn too.
 #include <QAction>
+#include <QLineEdit>
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
@@ -15,6 +17,8 @@
 #include "ui/fontdialog/FontDialog.h"
 #include "ui/xref/XrefCommand.h"
 #include "ui/xref/XrefWindow.h"
+#include "ui/diff/CompareWindow.h"
+#include "moddiff/ModFiles.h"
 
 using namespace zelkor::ui;
 
@@ -127,6 +131,18 @@ int main(int argc, char** argv) {
     xrefWindow->ShowNode(xref::XrefNode{xref::Branch::Chains, static_cast<int>(*file), {}});
     QTest::qWait(200);
     xrefWindow->grab().save(out + "/xref-chains.png");
+  }
+  if (argc > 5) {
+    const std::string other = argv[5];
+    auto* compare = new CompareWindow(w, dialogs, CompareWindow::Mode::Records, other,
+                                      zelkor::moddiff::ReadModFile(other).npc.value_or(zelkor::modindex::NpcFileEntry{}),
+                                      {});
+    compare->show();
+    QTest::qWait(300);
+    compare->grab().save(out + "/compare.png");
+    compare->filter()->setText(QStringLiteral("байты 25-26"));
+    QTest::qWait(100);
+    compare->grab().save(out + "/compare-filtered.png");
   }
   return 0;
 }

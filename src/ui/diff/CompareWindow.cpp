@@ -1,0 +1,334 @@
+#include "ui/diff/CompareWindow.h"
+
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QUndoStack>
+#include <QVBoxLayout>
+#include <map>
+
+#include "dialogue/TextEdition.h"
+#include "moddiff/ModFiles.h"
+#include "modindex/FileNames.h"
+#include "moddiff/PhraseDiff.h"
+#include "moddiff/RecordDiff.h"
+#include "modindex/FolderReader.h"
+#include "npcfile/RecordStore.h"
+#include "ui/DialoguePane.h"
+#include "ui/MainWindow.h"
+#include "ui/UserDialogs.h"
+#include "ui/diff/PhraseTakeCommand.h"
+
+namespace zelkor::ui {
+namespace {
+
+const QString kTitle = QStringLiteral("Zelkor");
+const QString kTake = QStringLiteral("Взять из другого файла");
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+QTableWidgetItem* Cell(const QString& text) {
+  auto* item = new QTableWidgetItem(text);
+  item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+  item->setToolTip(text);
+  return item;
+}
+
+std::string RecordHex(const semantics::RecordBytes& bytes) {
+  static const char* kDigits = "0123456789ABCDEF";
+  std::string hex;
+  for (std::uint8_t b : bytes) {
+    hex += kDigits[b >> 4];
+    hex += kDigits[b & 15];
+  }
+  return hex;
+}
+
+}  // namespace
+
+CompareWindow::CompareWindow(MainWindow& window, UserDialogs& dialogs, Mode mode, std::string otherPath,
+                             modindex::NpcFileEntry otherNpc, modindex::DialogueFileEntry otherDialogue)
+    : QWidget(&window, Qt::Window),
+      window_(window),
+      dialogs_(dialogs),
+      mode_(mode),
+      otherPath_(std::move(otherPath)),
+      otherNpc_(std::move(otherNpc)),
+      otherDialogue_(std::move(otherDialogue)) {
+  setObjectName(QStringLiteral("CompareWindow"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QStringLiteral("Сравнение с файлом %1").arg(QFileInfo(Q(otherPath_)).fileName()));
+  auto* layout = new QVBoxLayout(this);
+  files_ = new QLabel(this);
+  files_->setObjectName(QStringLiteral("LblFiles"));
+  files_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  layout->addWidget(files_);
+  auto* filterRow = new QHBoxLayout;
+  filterRow->addWidget(new QLabel(QStringLiteral("Фильтр:"), this));
+  filter_ = new QLineEdit(this);
+  filter_->setObjectName(QStringLiteral("TxtFilter"));
+  filter_->setClearButtonEnabled(true);
+  filter_->setPlaceholderText(QStringLiteral("запись, поле, значение или слово описания"));
+  filterRow->addWidget(filter_, 1);
+  layout->addLayout(filterRow);
+  table_ = new QTableWidget(this);
+  table_->setObjectName(QStringLiteral("Table"));
+  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  table_->verticalHeader()->hide();
+  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
+  table_->setWordWrap(false);
+  QStringList headers;
+  if (mode_ == Mode::Records) {
+    headers = {QStringLiteral("Запись"), QStringLiteral("Поле"), QStringLiteral("Этот файл"),
+               QStringLiteral("Описание"), QStringLiteral("Другой файл"), QStringLiteral("Описание")};
+  } else {
+    headers = {QStringLiteral("Фраза"), QStringLiteral("Этот файл"), QStringLiteral("Другой файл")};
+  }
+  table_->setColumnCount(static_cast<int>(headers.size()));
+  table_->setHorizontalHeaderLabels(headers);
+  table_->horizontalHeader()->setStretchLastSection(true);
+  layout->addWidget(table_, 1);
+  auto* buttons = new QHBoxLayout;
+  summary_ = new QLabel(this);
+  summary_->setObjectName(QStringLiteral("LblSummary"));
+  buttons->addWidget(summary_, 1);
+  take_ = new QPushButton(kTake, this);
+  take_->setObjectName(QStringLiteral("ComTake"));
+  take_->setToolTip(QStringLiteral("Значения другого файла для выбранных строк"));
+  takeAll_ = new QPushButton(kTake + QStringLiteral(": все строки"), this);
+  takeAll_->setObjectName(QStringLiteral("ComTakeAll"));
+  takeAll_->setToolTip(QStringLiteral("Значения другого файла для всех показанных строк, одним изменением"));
+  auto* close = new QPushButton(QStringLiteral("Закрыть"), this);
+  close->setObjectName(QStringLiteral("ComClose"));
+  buttons->addWidget(take_);
+  buttons->addWidget(takeAll_);
+  buttons->addWidget(close);
+  layout->addLayout(buttons);
+
+  connect(filter_, &QLineEdit::textChanged, this, [this] { ApplyFilter(); });
+  connect(table_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { ShowRow(row); });
+  connect(table_, &QTableWidget::itemSelectionChanged, this,
+          [this] { take_->setEnabled(!table_->selectionModel()->selectedRows().isEmpty()); });
+  connect(take_, &QPushButton::clicked, this, &CompareWindow::TakeSelected);
+  connect(takeAll_, &QPushButton::clicked, this, &CompareWindow::TakeAll);
+  connect(close, &QPushButton::clicked, this, &QWidget::close);
+  // Every change of the open file (a take, an undo, an edit in the main window) is compared anew.
+  connect(window_.undoStack(), &QUndoStack::indexChanged, this, &CompareWindow::Refresh);
+  connect(&window_, &MainWindow::recordsChanged, this, &CompareWindow::Refresh);
+  resize(1000, 520);
+  Refresh();
+}
+
+modindex::NpcFileEntry CompareWindow::OpenNpc() const {
+  const npcfile::RecordStore& store = window_.store();
+  modindex::NpcFileEntry e;
+  e.name = store.fileName;
+  e.path = store.path;
+  e.fileType = store.fileType;
+  for (const std::string& hex : store.records) e.records.push_back(semantics::ParseRecordHex(hex).value_or(semantics::RecordBytes{}));
+  return e;
+}
+
+void CompareWindow::Refresh() {
+  rows_.clear();
+  table_->setRowCount(0);
+  if (mode_ == Mode::Records) {
+    const modindex::NpcFileEntry open = OpenNpc();
+    files_->setText(QStringLiteral("Этот файл: %1 (%2)\nДругой файл: %3 (%4)")
+                        .arg(Q(open.path.empty() ? open.name : open.path), Q(open.fileType), Q(otherPath_),
+                             Q(otherNpc_.fileType)));
+    modindex::DescriptionMemo memo(window_.lists());
+    for (const moddiff::RecordDiff& r : moddiff::DiffRecords(open, otherNpc_, memo)) {
+      for (const moddiff::FieldDiff& f : r.fields) {
+        const int row = table_->rowCount();
+        table_->insertRow(row);
+        table_->setItem(row, 0, Cell(QStringLiteral("%1").arg(r.record, 2, 10, QLatin1Char('0'))));
+        table_->setItem(row, 1, Cell(Q(moddiff::FieldPlace(*f.field) + " " + std::string(f.field->name))));
+        table_->setItem(row, 2, Cell(r.aAbsent ? QString() : QString::number(f.a)));
+        table_->setItem(row, 3, Cell(Q(f.aText)));
+        table_->setItem(row, 4, Cell(r.bAbsent ? QString() : QString::number(f.b)));
+        table_->setItem(row, 5, Cell(Q(f.bText)));
+        rows_.push_back(Row{r.record, f.field->start, f.field->width});
+      }
+    }
+  } else {
+    const DialoguePane* pane = window_.dialoguePane();
+    const dialogue::DialogueFile& file = pane->file();
+    files_->setText(QStringLiteral("Этот файл: %1\nДругой файл: %2").arg(Q(file.path), Q(otherPath_)));
+    for (const moddiff::PhraseDiff& p : moddiff::DiffPhrases(file.phrases, otherDialogue_.phrases)) {
+      const int row = table_->rowCount();
+      table_->insertRow(row);
+      table_->setItem(row, 0, Cell(QStringLiteral("%1").arg(p.index, 3, 10, QLatin1Char('0'))));
+      table_->setItem(row, 1, Cell(Q(p.a)));
+      table_->setItem(row, 2, Cell(Q(p.b)));
+      rows_.push_back(Row{p.index, 0, 1});
+    }
+  }
+  table_->resizeColumnsToContents();
+  for (int c = 0; c < table_->columnCount(); ++c) table_->setColumnWidth(c, std::min(table_->columnWidth(c), 360));
+  ApplyFilter();
+  take_->setEnabled(!table_->selectionModel()->selectedRows().isEmpty());
+}
+
+void CompareWindow::ApplyFilter() {
+  const QString needle = filter_->text().trimmed();
+  int shown = 0;
+  for (int r = 0; r < table_->rowCount(); ++r) {
+    bool match = needle.isEmpty();
+    for (int c = 0; c < table_->columnCount() && !match; ++c) {
+      match = table_->item(r, c)->text().contains(needle, Qt::CaseInsensitive);
+    }
+    table_->setRowHidden(r, !match);
+    shown += match;
+  }
+  const QString what = mode_ == Mode::Records ? QStringLiteral("Различий в полях") : QStringLiteral("Различий во фразах");
+  summary_->setText(needle.isEmpty() ? QStringLiteral("%1: %2").arg(what).arg(table_->rowCount())
+                                     : QStringLiteral("%1: %2 из %3").arg(what).arg(shown).arg(table_->rowCount()));
+  takeAll_->setEnabled(shown > 0);
+}
+
+std::vector<int> CompareWindow::ShownRows() const {
+  std::vector<int> rows;
+  for (int r = 0; r < table_->rowCount(); ++r)
+    if (!table_->isRowHidden(r)) rows.push_back(r);
+  return rows;
+}
+
+void CompareWindow::ShowRow(int row) {
+  if (row < 0 || row >= static_cast<int>(rows_.size())) return;
+  const Row& r = rows_[static_cast<std::size_t>(row)];
+  if (mode_ == Mode::Records) window_.SelectField(r.record, r.fieldStart);
+  else window_.dialoguePane()->ShowPhrase(r.record);
+}
+
+void CompareWindow::TakeSelected() {
+  std::vector<int> rows;
+  for (const QModelIndex& i : table_->selectionModel()->selectedRows())
+    if (!table_->isRowHidden(i.row())) rows.push_back(i.row());
+  std::sort(rows.begin(), rows.end());
+  Take(rows);
+}
+
+void CompareWindow::TakeAll() { Take(ShownRows()); }
+
+void CompareWindow::Take(const std::vector<int>& rows) {
+  if (rows.empty()) return;
+  if (mode_ == Mode::Records) TakeRecords(rows);
+  else TakePhrases(rows);
+}
+
+void CompareWindow::TakeRecords(const std::vector<int>& rows) {
+  const npcfile::RecordStore& store = window_.store();
+  // The fields of each record together, so a record changes once.
+  std::map<int, semantics::RecordBytes> changed;
+  int missing = 0;
+  for (int row : rows) {
+    const Row& r = rows_[static_cast<std::size_t>(row)];
+    if (r.record > static_cast<int>(store.records.size())) {
+      ++missing;  // record 50 of a Buka file cannot hold anything
+      continue;
+    }
+    auto it = changed.find(r.record);
+    if (it == changed.end()) {
+      it = changed.emplace(r.record, semantics::ParseRecordHex(store.records[r.record - 1]).value_or(semantics::RecordBytes{}))
+               .first;
+    }
+    const semantics::RecordBytes other = moddiff::RecordAt(otherNpc_, r.record).value_or(semantics::RecordBytes{});
+    std::copy_n(other.begin() + r.fieldStart, r.fieldWidth, it->second.begin() + r.fieldStart);
+  }
+  if (!changed.empty()) {
+    QUndoStack* undo = window_.undoStack();
+    undo->beginMacro(kTake);
+    for (const auto& [record, bytes] : changed) window_.StoreRecord(record - 1, RecordHex(bytes), kTake, true);
+    undo->endMacro();
+  }
+  if (missing > 0) {
+    dialogs_.Message(this, kTitle,
+                     QStringLiteral("Запись 50 не существует в файле формата \"Агонии власти\": не взято полей: %1")
+                         .arg(missing),
+                     MessageIcon::Exclamation);
+  }
+}
+
+void CompareWindow::TakePhrases(const std::vector<int>& rows) {
+  DialoguePane* pane = window_.dialoguePane();
+  const dialogue::DialogueFile& file = pane->file();
+  if (!file.HasFile()) return;
+  std::vector<PhraseTake> takes;
+  QStringList refused;
+  for (int row : rows) {
+    const int index = rows_[static_cast<std::size_t>(row)].record;
+    if (index > file.lastIndex) continue;
+    const std::string& after = index < static_cast<int>(otherDialogue_.phrases.size())
+                                   ? otherDialogue_.phrases[static_cast<std::size_t>(index)]
+                                   : std::string();
+    // A phrase the open file's edition cannot store is left as it is.
+    if (dialogue::FirstUnstorable(after, file.edition)) {
+      refused << QStringLiteral("%1").arg(index, 3, 10, QLatin1Char('0'));
+      continue;
+    }
+    takes.push_back(PhraseTake{index, file.phrases[static_cast<std::size_t>(index)], after});
+  }
+  if (!takes.empty()) window_.undoStack()->push(new PhraseTakeCommand(*pane, file.path, std::move(takes), kTake));
+  if (!refused.isEmpty()) {
+    dialogs_.Message(this, kTitle,
+                     QStringLiteral("Кодировка открытого файла не может хранить фразы: %1").arg(refused.join(", ")),
+                     MessageIcon::Exclamation);
+  }
+}
+
+void CompareWithFile(MainWindow& window, UserDialogs& dialogs) {
+  FileDialogRequest request;
+  request.title = QStringLiteral("СРАВНИТЬ С ФАЙЛОМ...");
+  request.filters = {QStringLiteral("*.NPC (*.npc *.NPC)"), QStringLiteral("*.EDT (*.edt *.EDT)"),
+                     QStringLiteral("Все файлы (*)")};
+  request.mustExist = true;
+  const QString near = !window.store().path.empty() ? Q(window.store().path) : Q(window.dialoguePane()->file().path);
+  request.initialDir = near.isEmpty() ? window.programFolder() : QFileInfo(near).absolutePath();
+  const FileDialogResult pick = dialogs.OpenFile(&window, request);
+  if (!pick.accepted) return;
+  const std::string path = pick.path.toStdString();
+  const bool npc = modindex::IsNpcFileName(QFileInfo(pick.path).fileName().toStdString()) ||
+                   (pick.filterIndex == 0 && !modindex::IsDialogueFileName(QFileInfo(pick.path).fileName().toStdString()));
+  const dialogue::DialogueFile& pane = window.dialoguePane()->file();
+  if (npc ? !window.IsFileOpen() : !pane.HasFile()) {
+    dialogs.Message(&window, kTitle,
+                    npc ? QStringLiteral("NPC файл не открыт: сравнивать не с чем")
+                        : QStringLiteral("Файл диалогов не открыт: сравнивать не с чем"),
+                    MessageIcon::Exclamation);
+    return;
+  }
+  std::string error;
+  const auto bytes = moddiff::ReadFileBytes(path, error);
+  if (!bytes) {
+    dialogs.Message(&window, kTitle, Q(error + "\n" + path), MessageIcon::Critical);
+    return;
+  }
+  modindex::NpcFileEntry otherNpc;
+  modindex::DialogueFileEntry otherDialogue;
+  if (npc) {
+    otherNpc = modindex::NpcEntryFromBytes(QFileInfo(pick.path).fileName().toStdString(), path, *bytes);
+    if (!otherNpc.Readable()) {
+      dialogs.Message(&window, kTitle, Q(otherNpc.error), MessageIcon::Exclamation);
+      return;
+    }
+  } else {
+    // The other file is read as the open file's kind, whatever its name, in the edition its
+    // bytes show (the open file's when they read alike in every edition).
+    const std::span<const std::uint8_t> units(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size());
+    const auto edition = dialogue::GuessEdition(units, pane.kind, pane.edition).edition;
+    otherDialogue.name = QFileInfo(pick.path).fileName().toStdString();
+    otherDialogue.path = path;
+    otherDialogue.kind = *pane.kind;
+    otherDialogue.phrases = dialogue::DecodeFile(units, *pane.kind, edition);
+  }
+  auto* w = new CompareWindow(window, dialogs, npc ? CompareWindow::Mode::Records : CompareWindow::Mode::Phrases, path,
+                              std::move(otherNpc), std::move(otherDialogue));
+  w->show();
+}
+
+}  // namespace zelkor::ui
