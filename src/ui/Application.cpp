@@ -18,6 +18,7 @@
 #include "ui/AppPaths.h"
 #include "ui/LayoutApplier.h"
 #include "ui/MainWindow.h"
+#include "ui/diff/CompareWindow.h"
 #include "ui/xref/XrefCommand.h"
 #include "ui/OptionsCommand.h"
 #include "ui/QtUserDialogs.h"
@@ -87,6 +88,7 @@ int RunEditor(int argc, char** argv) {
   UseAppPaths(window, ResolveAppPaths(CurrentAppPathsInputs()));
   ConnectOptionsDialog(window, dialogs, SystemAssociation());
   ConnectCrossReferences(window, dialogs);
+  ConnectCompare(window, dialogs);
   window.LoadStep(pending);
   window.show();
   // For the start-up benchmark: end as soon as the first frame is on the screen.

@@ -256,7 +256,6 @@ class MainWindow : public QMainWindow {
   QAction* nCurrent_ = nullptr;
   QAction* nEdit_ = nullptr;
   QAction* nOptions_ = nullptr;
-  QAction* nCompare_ = nullptr;
   QAction* nHelp_ = nullptr;
   QAction* nAbout_ = nullptr;
   QAction* undo_ = nullptr;

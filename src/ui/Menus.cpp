@@ -9,7 +9,6 @@
 
 #include "npcfile/Common.h"
 #include "ui/MainWindow.h"
-#include "ui/diff/CompareWindow.h"
 
 namespace zelkor::ui {
 namespace {
@@ -81,9 +80,6 @@ void MainWindow::BuildMenus() {
   nOptions_ = AddAction(tools, "nOptions", QStringLiteral("&Параметры"), Qt::CTRL | Qt::Key_P, [this] {
     if (showOptions) showOptions();
   });
-  tools->addSeparator();
-  nCompare_ = AddAction(tools, "nCompare", QStringLiteral("Сравнить с файлом..."), {},
-                        [this] { CompareWithFile(*this, dialogs_); });
 
   QMenu* codes = bar->addMenu(QStringLiteral("&Коды"));
   codes->setObjectName(QStringLiteral("nCodes"));

@@ -49,6 +49,7 @@ class CompareWindowTest : public QObject {
 namespace {
 
 CompareWindow* Compare(WindowFixture& f, const QString& other, int filter = 0) {
+  if (f.action(QStringLiteral("nCompare")) == nullptr) ConnectCompare(*f.window, f.dialogs);
   f.dialogs.QueueOpenPath(other, filter);
   f.action(QStringLiteral("nCompare"))->trigger();
   return f.window->findChild<CompareWindow*>(QStringLiteral("CompareWindow"));

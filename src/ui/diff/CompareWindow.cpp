@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QUndoStack>
@@ -329,6 +330,18 @@ void CompareWithFile(MainWindow& window, UserDialogs& dialogs) {
   auto* w = new CompareWindow(window, dialogs, npc ? CompareWindow::Mode::Records : CompareWindow::Mode::Phrases, path,
                               std::move(otherNpc), std::move(otherDialogue));
   w->show();
+}
+
+void ConnectCompare(MainWindow& window, UserDialogs& dialogs) {
+  QMenu* tools = window.findChild<QMenu*>(QStringLiteral("nTools"));
+  if (tools == nullptr) return;
+  const QList<QAction*> actions = tools->actions();
+  if (actions.isEmpty() || (!actions.last()->isSeparator() && actions.last()->objectName() != QStringLiteral("nXref"))) {
+    tools->addSeparator();
+  }
+  QAction* action = tools->addAction(QStringLiteral("Сравнить с файлом..."));
+  action->setObjectName(QStringLiteral("nCompare"));
+  QObject::connect(action, &QAction::triggered, &window, [&window, &dialogs] { CompareWithFile(window, dialogs); });
 }
 
 }  // namespace zelkor::ui

@@ -77,5 +77,8 @@ class CompareWindow : public QWidget {
 // Инструменты → "Сравнить с файлом...": asks for the other file (an NPC file compares with the
 // open script, a dialogue file with the pane's file) and shows the comparison.
 void CompareWithFile(MainWindow& window, UserDialogs& dialogs);
+// Puts "Сравнить с файлом..." (nCompare) at the end of the window's Инструменты menu, in the
+// group of tools after the options that the cross references open.
+void ConnectCompare(MainWindow& window, UserDialogs& dialogs);
 
 }  // namespace zelkor::ui
