@@ -165,7 +165,8 @@ bool MainWindow::SaveAsCommand() {
 
 void MainWindow::EnableFileControls() {
   slider_->setEnabled(true);
-  for (QAction* a : {nSave_, nSaveAs_, nCurrent_, nEdit_, nDelStand_, nCopy_, nDelFull_, nFirst_, nLast_})
+  for (QAction* a :
+       {nSave_, nSaveAs_, nCurrent_, nEdit_, nDelStand_, nCopy_, nDelFull_, nFirst_, nLast_, nExportJson_})
     a->setEnabled(true);
   recordMenu_->setEnabled(true);
   recordMenu_->menuAction()->setEnabled(true);

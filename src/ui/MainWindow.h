@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "npcfile/RecordStore.h"
 #include "platform/Paths.h"
@@ -121,6 +122,11 @@ class MainWindow : public QMainWindow {
   void ShowHelpFile();
   void ShowAbout();
   void ShowCodeList(semantics::CodeKind kind);
+  // The open file in the engine's JSON form through a save dialog, with comments when its
+  // dialogue file is loaded; the records of a chosen profile of such a file, as one undoable
+  // change of the open file or as a new file when none is open.
+  void ExportEngineJson();
+  void ImportEngineJson();
   // The program-wide switches were changed (the options dialog): the hints follow at once.
   void SwitchesChanged() { UpdateToolTips(); }
 
@@ -162,6 +168,7 @@ class MainWindow : public QMainWindow {
 
  private:
   friend class RecordChangeCommand;
+  friend class RecordsReplaceCommand;
 
   void BuildWidgets();
   void BuildMenus();
@@ -185,6 +192,10 @@ class MainWindow : public QMainWindow {
   void UpdateToolTips();
   // Puts a record into the store and the cells without touching the undo stack.
   void ApplyRecord(int index, const std::string& text, bool refreshView);
+  // Puts a whole set of records into the store and the view without touching the undo stack.
+  void ApplyAllRecords(const std::vector<std::string>& records);
+  // The profile the open file's name gives, or the user's choice; nothing when cancelled.
+  std::optional<int> ExportProfile();
 
   // keys
   bool HandleKey(QKeyEvent* key);
@@ -243,6 +254,8 @@ class MainWindow : public QMainWindow {
   QAction* nNew_ = nullptr;
   QAction* nSave_ = nullptr;
   QAction* nSaveAs_ = nullptr;
+  QAction* nExportJson_ = nullptr;
+  QAction* nImportJson_ = nullptr;
   QAction* nExit_ = nullptr;
   QAction* nFirst_ = nullptr;
   QAction* nLast_ = nullptr;

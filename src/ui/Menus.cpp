@@ -48,6 +48,11 @@ void MainWindow::BuildMenus() {
   nSaveAs_ = AddAction(file, "nSaveAs", QStringLiteral("Сохранить &как..."), Qt::CTRL | Qt::Key_S,
                        [this] { (void)SaveAsCommand(); });
   file->addSeparator();
+  nExportJson_ = AddAction(file, "nExportJson", QStringLiteral("Экспорт в JSON движка..."), {},
+                           [this] { ExportEngineJson(); });
+  nImportJson_ = AddAction(file, "nImportJson", QStringLiteral("Импорт из JSON движка..."), {},
+                           [this] { ImportEngineJson(); });
+  file->addSeparator();
   nExit_ = AddAction(file, "nExit", WithKey("В&ыход", "Alt+X"), {}, [this] { ExitCommand(); });
 
   recordMenu_ = bar->addMenu(QStringLiteral("&Запись"));
@@ -115,7 +120,7 @@ void MainWindow::BuildMenus() {
   // Disabled until the first Open or New.
   recordMenu_->menuAction()->setEnabled(false);
   for (QAction* a : recordMenu_->actions()) a->setEnabled(false);
-  for (QAction* a : {nSave_, nSaveAs_, nCurrent_, nEdit_}) a->setEnabled(false);
+  for (QAction* a : {nSave_, nSaveAs_, nCurrent_, nEdit_, nExportJson_}) a->setEnabled(false);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QMessageBox>
 
 #include "ui/fontdialog/FontDialog.h"
@@ -136,6 +137,16 @@ void QtUserDialogs::About(QWidget* parent, const QString& title, const QString& 
   QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
   box.setIconPixmap(icon);
   box.exec();
+}
+
+std::optional<int> QtUserDialogs::ChooseItem(QWidget* parent, const QString& title, const QString& label,
+                                             const QStringList& items, int current) {
+  bool ok = false;
+  const QString picked = QInputDialog::getItem(parent, title, label, items, current, false, &ok);
+  if (!ok) return std::nullopt;
+  const auto index = items.indexOf(picked);
+  if (index < 0) return std::nullopt;
+  return static_cast<int>(index);
 }
 
 }  // namespace zelkor::ui

@@ -43,6 +43,13 @@ class UserDialogs {
   }
   virtual FileDialogResult OpenFile(QWidget* parent, const FileDialogRequest& request) = 0;
   virtual FileDialogResult SaveFile(QWidget* parent, const FileDialogRequest& request) = 0;
+  // A list to pick one item from, `current` preselected; the index picked, or nothing when the
+  // user cancelled. Without an override nothing is picked, as if the user cancelled.
+  virtual std::optional<int> ChooseItem(QWidget* parent, const QString& title, const QString& label,
+                                        const QStringList& items, int current) {
+    (void)parent, (void)title, (void)label, (void)items, (void)current;
+    return std::nullopt;
+  }
   virtual std::optional<QColor> PickColor(QWidget* parent, const QColor& initial) = 0;
   virtual std::optional<QFont> PickFont(QWidget* parent, const QFont& initial) = 0;
   // The About box: the program's name, a line of text and its icon. Without an override it is

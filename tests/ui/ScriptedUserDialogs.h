@@ -20,7 +20,7 @@
 namespace zelkor::ui::testing {
 
 struct AskedQuestion {
-  enum class Kind { Message, OpenFile, SaveFile, Color, Font };
+  enum class Kind { Message, OpenFile, SaveFile, Color, Font, Choice };
   Kind kind = Kind::Message;
   QString title;
   QString text;
@@ -28,6 +28,8 @@ struct AskedQuestion {
   Buttons buttons = Buttons::Ok;
   Answer defaultButton = Answer::Ok;
   FileDialogRequest request;  // file dialogs only
+  QStringList items;          // choices only: the items offered
+  int current = -1;           // choices only: the item preselected
   Answer answer = Answer::Ok;  // what the script answered (messages and questions)
 };
 
@@ -44,6 +46,8 @@ class ScriptedUserDialogs : public UserDialogs {
     saveResults_.push_back({true, path, filterIndex});
   }
   void QueueSaveCancel() { saveResults_.push_back({false, {}, 0}); }
+  // Queues the next choice: the index picked, or nothing for Cancel.
+  void QueueChoice(std::optional<int> index) { choices_.push_back(index); }
   void QueueColor(std::optional<QColor> color) { colors_.push_back(color); }
   void QueueFont(std::optional<QFont> font) { fonts_.push_back(font); }
 
@@ -80,6 +84,19 @@ class ScriptedUserDialogs : public UserDialogs {
     return TakeFile(AskedQuestion::Kind::SaveFile, request, saveResults_);
   }
 
+  std::optional<int> ChooseItem(QWidget*, const QString& title, const QString& label, const QStringList& items,
+                                int current) override {
+    AskedQuestion q = Simple(AskedQuestion::Kind::Choice);
+    q.title = title;
+    q.text = label;
+    q.items = items;
+    q.current = current;
+    asked_.push_back(q);
+    if (choices_.empty()) { ++unanswered_; return std::nullopt; }
+    auto c = choices_.front();
+    choices_.pop_front();
+    return c;
+  }
   std::optional<QColor> PickColor(QWidget*, const QColor&) override {
     asked_.push_back(Simple(AskedQuestion::Kind::Color));
     if (colors_.empty()) { ++unanswered_; return std::nullopt; }
@@ -109,7 +126,7 @@ class ScriptedUserDialogs : public UserDialogs {
   // True when every queued answer and dialog result has been used.
   bool drained() const {
     return answers_.empty() && openResults_.empty() && saveResults_.empty() && colors_.empty() &&
-           fonts_.empty();
+           fonts_.empty() && choices_.empty();
   }
   void clearAsked() { asked_.clear(); unanswered_ = 0; }
 
@@ -135,6 +152,7 @@ class ScriptedUserDialogs : public UserDialogs {
   std::deque<FileDialogResult> openResults_, saveResults_;
   std::deque<std::optional<QColor>> colors_;
   std::deque<std::optional<QFont>> fonts_;
+  std::deque<std::optional<int>> choices_;
   std::vector<AskedQuestion> asked_;
   int unanswered_ = 0;
 };
