@@ -7,11 +7,14 @@
 
 #include "dialogue/PhraseCodec.h"
 #include "npcfile/Common.h"
+#include "platform/PathText.h"
 
 namespace zelkor::dialogue {
 namespace {
 
-std::string FileNameOf(const std::string& path) { return std::filesystem::path(path).filename().string(); }
+std::string FileNameOf(const std::string& path) {
+  return platform::FromFsPath(platform::ToFsPath(path).filename());
+}
 
 // The read error text, with the reason on a second line when the system named one.
 std::string WithReason(std::string_view text, npcfile::ErrorKind kind, int errorCode) {
@@ -32,7 +35,7 @@ OpenResult ReadError(int errorCode) {
 // The whole file, or nothing when it cannot be read.
 std::optional<std::vector<std::uint8_t>> ReadAll(const std::string& path, std::size_t limit, int& errorCode) {
   errno = 0;
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(platform::ToFsPath(path), std::ios::binary);
   errorCode = errno ? errno : EIO;
   if (!in) return std::nullopt;
   std::vector<std::uint8_t> bytes(limit);
@@ -99,7 +102,7 @@ OpenResult CheckSize(const std::string& path, std::uintmax_t size, DialogueKind 
 
 OpenResult CheckFormatSize(DialogueFile& file, const std::string& path, DialogueKind kind) {
   std::error_code ec;
-  const std::filesystem::path p(path);
+  const std::filesystem::path p = platform::ToFsPath(path);
   const auto status = std::filesystem::status(p, ec);
   if (!std::filesystem::is_regular_file(status)) {
     if (std::filesystem::is_directory(status)) return ReadError(EISDIR);

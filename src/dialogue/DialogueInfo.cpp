@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "platform/PathText.h"
+
 namespace zelkor::dialogue {
 namespace {
 constexpr std::string_view kNone = "Нет";
@@ -61,7 +63,7 @@ DialogueInfo ComputeDialogueInfo(const DialogueFile& file) {
     info.sizeOnDisk = "Файл не сохранен";
   } else {
     std::error_code ec;
-    const std::filesystem::path p(file.path);
+    const std::filesystem::path p = platform::ToFsPath(file.path);
     const bool exists = !file.path.empty() && std::filesystem::is_regular_file(p, ec);
     const auto size = exists ? std::filesystem::file_size(p, ec) : 0;
     info.sizeOnDisk = exists && !ec ? std::to_string(size) + " байт" : "Файл не найден";

@@ -4,6 +4,7 @@
 
 #include "npcfile/Common.h"
 #include "platform/Paths.h"
+#include "platform/PathText.h"
 
 namespace zelkor::dialogue {
 
@@ -11,7 +12,7 @@ SaveRoute ChooseSaveRoute(const DialogueFile& file, const DriveTypeProbe& driveT
   if (file.isNew || file.path.empty()) return SaveRoute::AskForPath;
   if (driveType(file.path) != platform::DriveType::Fixed) return SaveRoute::AskForPath;
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(std::filesystem::path(file.path), ec)) return SaveRoute::AskForPath;
+  if (!std::filesystem::is_regular_file(platform::ToFsPath(file.path), ec)) return SaveRoute::AskForPath;
   return SaveRoute::InPlace;
 }
 
@@ -34,7 +35,7 @@ SaveResult SaveDialogueAs(DialogueFile& file, const std::string& path) {
     return r;
   }
   file.path = path;
-  file.fileName = std::filesystem::path(path).filename().string();
+  file.fileName = platform::FromFsPath(platform::ToFsPath(path).filename());
   return WriteFormat(file);
 }
 

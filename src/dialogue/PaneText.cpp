@@ -1,4 +1,5 @@
 #include "dialogue/PaneText.h"
+#include "platform/PathText.h"
 
 #include <cctype>
 #include <cstdio>
@@ -50,8 +51,10 @@ std::string DerivedDialogueName(std::string_view npcName) {
 }
 
 std::string DerivedDialoguePath(const std::string& npcPath) {
-  const std::filesystem::path p(npcPath);
-  return (p.parent_path() / DerivedDialogueName(p.filename().string())).string();
+  // Only the name changes: the folder keeps its text and separators as given.
+  std::filesystem::path p = platform::ToFsPath(npcPath);
+  p.replace_filename(platform::ToFsPath(DerivedDialogueName(platform::FromFsPath(p.filename()))));
+  return platform::FromFsPath(p);
 }
 
 }  // namespace zelkor::dialogue

@@ -99,7 +99,8 @@ DesktopAssociationStore::Runner DesktopAssociationStore::DefaultRunner() {
 std::string DesktopAssociationStore::FullPath(const std::string& key) const {
   if (dataFolder_.empty() || key.empty()) return {};
   const fs::path rel(key);
-  if (rel.is_absolute() || rel.has_root_name()) return {};
+  // On Windows "/x" is not absolute but still leaves the folder (for the current drive's root).
+  if (rel.is_absolute() || rel.has_root_name() || rel.has_root_directory()) return {};
   for (const auto& part : rel)
     if (part == "..") return {};
   return (fs::path(dataFolder_) / rel).string();

@@ -125,13 +125,15 @@ bool IsSystemProgramFolder(const std::string& folder) {
 
 std::string ShortPathName(const std::string& path) {
 #ifdef _WIN32
-  const DWORD needed = ::GetShortPathNameA(path.c_str(), nullptr, 0);
+  // The wide form: the ANSI one cannot name a file whose name has letters outside its code page.
+  const std::wstring wide = ToFsPath(path).wstring();
+  const DWORD needed = ::GetShortPathNameW(wide.c_str(), nullptr, 0);
   if (needed == 0) return path;
-  std::string buffer(needed, '\0');
-  const DWORD n = ::GetShortPathNameA(path.c_str(), buffer.data(), needed);
+  std::wstring buffer(needed, L'\0');
+  const DWORD n = ::GetShortPathNameW(wide.c_str(), buffer.data(), needed);
   if (n == 0 || n >= needed) return path;
   buffer.resize(n);
-  return buffer;
+  return FromFsPath(std::filesystem::path(buffer));
 #else
   return path;
 #endif

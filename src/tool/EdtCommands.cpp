@@ -16,6 +16,7 @@
 #include "dialogue/PhraseListing.h"
 #include "dialogue/PhraseText.h"
 #include "platform/FileWriter.h"
+#include "platform/PathText.h"
 #include "tool/ToolCommand.h"
 
 namespace zelkor::tool {
@@ -127,12 +128,12 @@ void RunImport(const std::string& textPath, const std::string& kindName, const s
   const DialogueKind kind = KindOption(kindName);
   const std::optional<TextEdition> named = EditionOption(editionName);
   std::error_code ec;
-  const std::filesystem::path p(textPath);
+  const std::filesystem::path p = platform::ToFsPath(textPath);
   if (!std::filesystem::is_regular_file(p, ec)) Fail(std::string(kReadErrorText) + "\n" + textPath);
   const auto size = std::filesystem::file_size(p, ec);
   if (ec) Fail(std::string(kReadErrorText) + "\n" + textPath);
   if (size > kLargestPhraseText) Fail(textPath + ": файл слишком большой для текста диалогов");
-  std::ifstream in(textPath, std::ios::binary);
+  std::ifstream in(p, std::ios::binary);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (in.bad()) Fail(std::string(kReadErrorText) + "\n" + textPath);
 

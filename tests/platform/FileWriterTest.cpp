@@ -1,4 +1,5 @@
 #include "platform/FileWriter.h"
+#include "platform/PathText.h"
 
 #include <gtest/gtest.h>
 
@@ -41,13 +42,13 @@ class FileWriterTest : public ::testing::Test {
 
  public:
   static std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(ToFsPath(path), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
 
  protected:
   static void Write(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    std::ofstream(ToFsPath(path), std::ios::binary | std::ios::trunc) << bytes;
   }
   // Entries in the folder besides the ones the test made: a left-over temporary file shows here.
   std::size_t EntryCount() const { return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir_), {})); }
@@ -67,7 +68,7 @@ TEST_F(FileWriterTest, ReplacesPlainFilesAndMakesNewOnes) {
   EXPECT_EQ(EntryCount(), 2u);
 
   fs::create_directory(dir_ / fs::path(u8"Игры"));
-  const std::string cyrillic = PathOf("Игры") + "/057 Мигель.npc";  // UTF-8 text, as paths travel
+  const std::string cyrillic = FromFsPath(dir_) + "/Игры/057 Мигель.npc";  // UTF-8 text, as paths travel
   ASSERT_TRUE(ReplaceFile(cyrillic, "abc").ok());
   EXPECT_EQ(Read(cyrillic), "abc");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / fs::path(u8"Игры")), {}), 1);

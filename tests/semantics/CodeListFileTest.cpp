@@ -160,7 +160,7 @@ TEST(CodeListFolder, NamesTheSevenFilesAndSeesThemComeAndGo) {
   }
   std::filesystem::remove(folder.File("React.txt"));
   EXPECT_FALSE(lists.Present(CodeKind::R));
-  EXPECT_EQ(CodeListPath(folder.Path() + "/", CodeKind::N), folder.File("Npc.txt"));
+  EXPECT_EQ(CodeListPath(folder.Path() + "/", CodeKind::N), folder.Path() + "/Npc.txt");
 }
 
 // The name a list line gives back to the description reader: lines over 80 characters keep 77.

@@ -20,13 +20,19 @@ std::string Crlf(std::initializer_list<const char*> lines) {
 }  // namespace
 
 TEST(SettingsFilePath, FollowsTheExecutableName) {
-  struct Case { const char* folder; const char* base; const char* expected; };
+  // A folder without a trailing separator gets the system's own.
+#ifdef _WIN32
+  const std::string added = "\\";
+#else
+  const std::string added = "/";
+#endif
+  struct Case { const char* folder; const char* base; std::string expected; };
   const Case cases[] = {
       {"C:\\Tools\\", "ZELKOR", "C:\\Tools\\Zelkor.ini"},
       {"C:\\", "Zelkor", "C:\\Zelkor.ini"},
       {"/opt/zelkor/", "npcEdit", "/opt/zelkor/Npcedit.ini"},
-      {"/opt/Редактор", "РЕДАКТОР", "/opt/Редактор/Редактор.ini"},
-      {"/x", "", "/x/.ini"},
+      {"/opt/Редактор", "РЕДАКТОР", "/opt/Редактор" + added + "Редактор.ini"},
+      {"/x", "", "/x" + added + ".ini"},
   };
   for (const auto& c : cases) EXPECT_EQ(SettingsFilePath(c.folder, c.base), c.expected) << c.folder << " " << c.base;
   // Without a trailing separator the system's own is added.
