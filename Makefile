@@ -1,11 +1,13 @@
 # make run   - installs what is missing, builds, and opens the sample file
 # make test  - installs what is missing, builds, and runs every test
+# make windows - cross-builds the core, zelkor-tool and their tests for Windows (build-windows/)
 BUILD ?= build
+WINBUILD ?= build-windows
 JOBS  ?= $(shell nproc)
 SAMPLE ?= examples/sample.npc
 FUZZ_SECONDS ?= 20
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build windows run test bench clean
 
 all: build
 
@@ -18,19 +20,24 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
+windows: deps
+	@WINDOWS_JOBS=$(JOBS) HOST_BUILD=$(BUILD) bash scripts/windows.sh $(WINBUILD)
+
 run: build
 	@bash scripts/run.sh $(BUILD) $(SAMPLE)
 
 # The Debian package and its contents, every fuzz target for a short bounded run on its seed
-# corpus, the whole suite under the address/undefined/leak sanitizers, and the plain suite.
+# corpus, the whole suite under the address/undefined/leak sanitizers, the plain suite, and the
+# Windows build's tests under Wine with its ZIP package.
 test: build
 	@bash scripts/package-check.sh $(BUILD)
 	@FUZZ_BUILD_JOBS=$(JOBS) bash scripts/fuzz.sh build-fuzz $(FUZZ_SECONDS)
 	@QT_QPA_PLATFORM=offscreen SANITIZE_JOBS=$(JOBS) bash scripts/sanitize.sh build-asan
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 300 -j $(JOBS)
+	@WINDOWS_JOBS=$(JOBS) HOST_BUILD=$(BUILD) bash scripts/windows.sh $(WINBUILD) --test
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(WINBUILD)

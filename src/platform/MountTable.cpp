@@ -10,6 +10,7 @@
 namespace zelkor::platform {
 namespace {
 
+#ifndef _WIN32
 // Mount points in mountinfo write space, tab, newline and backslash as three-digit octal.
 std::string Unescape(const std::string& field) {
   std::string out;
@@ -32,6 +33,7 @@ bool Contains(const std::string& mountPoint, const std::string& path) {
   if (path.compare(0, mountPoint.size(), mountPoint) != 0) return false;
   return path.size() == mountPoint.size() || path[mountPoint.size()] == '/';
 }
+#endif
 
 }  // namespace
 

@@ -3,11 +3,8 @@
 #include <exception>
 #include <iostream>
 
+#include "platform/Console.h"
 #include "tool/ToolCommand.h"
-
-#ifdef _WIN32
-#include <windows.h>
-#endif
 
 namespace zelkor::tool {
 std::vector<CommandSetup>& CommandRegistry() {
@@ -19,15 +16,18 @@ std::vector<CommandSetup>& CommandRegistry() {
 // A command that fails prints its message to stderr and throws CLI::RuntimeError(exitCode);
 // the exit code then becomes the program's.
 int main(int argc, char** argv) {
-#ifdef _WIN32
-  // Everything the tool prints is UTF-8.
-  ::SetConsoleOutputCP(CP_UTF8);
-#endif
+  // Everything the tool prints is UTF-8, and file names arrive as UTF-8 too.
+  zelkor::platform::UseUtf8StandardStreams();
+  const std::vector<std::string> args = zelkor::platform::CommandLineArguments(argc, argv);
+  std::vector<const char*> utf8Argv;
+  for (const std::string& a : args) utf8Argv.push_back(a.c_str());
   CLI::App app{"zelkor-tool: batch work on JA2/UB NPC script and dialogue files"};
   app.require_subcommand(1);
+  // Options are --name everywhere: on Windows "/x" is a path like any other, not an option.
+  app.allow_windows_style_options(false);
   for (auto& setup : zelkor::tool::CommandRegistry()) setup(app);
   try {
-    app.parse(argc, argv);
+    app.parse(static_cast<int>(utf8Argv.size()), utf8Argv.data());
   } catch (const CLI::ParseError& e) {
     return app.exit(e);
   } catch (const std::exception& e) {

@@ -7,6 +7,7 @@
 
 #include "platform/DriveType.h"
 #include "platform/MountTable.h"
+#include "platform/PathText.h"
 
 #ifndef _WIN32
 #include <sched.h>
@@ -38,10 +39,16 @@ class PathsTest : public ::testing::Test {
 };
 
 TEST_F(PathsTest, ExecutableNameAndFolder) {
+#ifdef _WIN32
+  const char* file = "test_platform.exe";
+#else
+  const char* file = "test_platform";
+#endif
   EXPECT_EQ(ExecutableBaseName(), "test_platform");
-  const fs::path folder = ExecutableDir();
-  EXPECT_TRUE(fs::is_regular_file(folder / "test_platform")) << folder;
+  const fs::path folder = ToFsPath(ExecutableDir());
+  EXPECT_TRUE(fs::is_regular_file(folder / file)) << folder;
   EXPECT_NE(ExecutableDir().back(), '/');
+  EXPECT_NE(ExecutableDir().back(), '\\');
 }
 
 TEST_F(PathsTest, ShortPathNameIsThePathItselfHere) {

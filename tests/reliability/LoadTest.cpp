@@ -13,7 +13,12 @@
 namespace zelkor::reliability {
 namespace {
 
+#ifdef _WIN32
+// Every file operation is a round trip to the Wine server there: a tenth of the session.
+constexpr int kFileCount = 1000;
+#else
 constexpr int kFileCount = 10000;
+#endif
 
 std::string FileName(int i) {
   char name[16];

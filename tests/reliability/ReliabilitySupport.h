@@ -63,12 +63,21 @@ struct FaultPoint {
   bool atRename() const { return failAfterBytes < 0; }
 };
 
-// Every point a write of `size` bytes can fail at: after 0, 1, ..., size - 1 bytes (a fault
+// The points a write of `size` bytes can fail at: after 0, 1, ..., size - 1 bytes (a fault
 // at `size` bytes or later is no fault: the whole content is written) and at the rename.
+// On Windows (under Wine above all, where every file operation is a round trip to its server)
+// thousands of writes take minutes: there the first and last bytes and a spread between them
+// stand in.
 inline std::vector<FaultPoint> EveryFaultPoint(std::size_t size) {
   std::vector<FaultPoint> points;
   points.reserve(size + 1);
-  for (std::size_t n = 0; n < size; ++n) points.push_back({static_cast<std::int64_t>(n)});
+#ifdef _WIN32
+  constexpr std::size_t kEdge = 40, kSpread = 97;
+#else
+  constexpr std::size_t kEdge = 0, kSpread = 1;
+#endif
+  for (std::size_t n = 0; n < size; ++n)
+    if (n < kEdge || n + kEdge >= size || n % kSpread == 0) points.push_back({static_cast<std::int64_t>(n)});
   points.push_back({-1});
   return points;
 }

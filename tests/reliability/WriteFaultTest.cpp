@@ -111,7 +111,9 @@ TEST_F(NpcWriteFaultTest, SaveThroughALinkReplacesTheLinkedFile) {
   const fs::path real = dir_ / "game" / "057.npc";
   const fs::path link = dir_ / "057.npc";
   WriteBytes(real, PatternNpc(2));
-  fs::create_symlink(fs::path("game") / "057.npc", link);
+  std::error_code linkError;  // Windows gives links to privileged users only
+  fs::create_symlink(fs::path("game") / "057.npc", link, linkError);
+  if (linkError) GTEST_SKIP() << "no symbolic links here: " << linkError.message();
   const std::string text(npcfile::kEncodedLength, 'C');
 
   const std::size_t points = DriveFailingDisk(dir_ / "game", real, npcfile::kNpcFileSize, [&](const FaultPoint&) {
@@ -283,15 +285,16 @@ TEST_F(CodeListWriteFaultTest, FailedExtractKeepsTheUsersList) {
       return true;
     };
 
-    points += DriveFailingDisk(dir_, path, newSize, [&](const FaultPoint& p) {
+    const std::size_t tried = DriveFailingDisk(dir_, path, newSize, [&](const FaultPoint& p) {
       const semantics::ExtractResult r = semantics::ExtractList(kind, dir_.string(), yes);
       ASSERT_EQ(r.status, semantics::ExtractStatus::WriteFailed);
       EXPECT_EQ(r.path, path);
       EXPECT_EQ(r.message, npcfile::UnexpectedErrorMessage(ExpectedErrno(p), npcfile::SystemErrorText(ExpectedErrno(p))));
       EXPECT_EQ(semantics::FindListName(path, 7), "Моё имя");
     });
+    points += tried;
     if (HasFailure()) return;
-    EXPECT_EQ(asked, static_cast<int>(newSize) + 1);
+    EXPECT_EQ(asked, static_cast<int>(tried));
 
     ASSERT_TRUE(semantics::ExtractList(kind, dir_.string()).ok());
     const auto written = ReadBytes(path);

@@ -91,7 +91,9 @@ TEST_F(NpcCommandsTest, InfoReportsLayoutCountsAndType) {
   }
 }
 
+#ifndef _WIN32
 // File names are bytes and need not be UTF-8; the JSON stays valid with U+FFFD in their place.
+// (Windows names are UTF-16 text: there is no such name there.)
 TEST_F(NpcCommandsTest, InfoJsonOfAFileNameThatIsNotUtf8) {
   const std::string path = Make("bad\xff.npc", BukaBytes());
   const ToolRun json = RunTool({"info", path, "--json"});
@@ -100,6 +102,7 @@ TEST_F(NpcCommandsTest, InfoJsonOfAFileNameThatIsNotUtf8) {
   EXPECT_EQ(j["file"], (dir_ / "bad\xEF\xBF\xBD.npc").string());
   EXPECT_EQ(j["layout"], "ja");
 }
+#endif
 
 TEST_F(NpcCommandsTest, InfoRefusesWrongSizesAndMissingFiles) {
   const std::string small = Make("small.npc", std::string(1599, '\0'));

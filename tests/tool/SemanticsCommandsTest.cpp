@@ -68,7 +68,8 @@ class SemanticsCommandsTest : public ::testing::Test {
     fs::remove_all(dir_, ec);
   }
   std::string Make(const std::string& name, const std::string& bytes) {
-    const fs::path path = dir_ / name;
+    // In the system's own separators, as the tool names the files it finds in a folder.
+    const fs::path path = dir_ / fs::path(name).make_preferred();
     fs::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return path.string();
@@ -336,12 +337,13 @@ namespace {
 // Without --lists the tool reads and writes the editor's list folder; ZELKOR_HOME names it.
 TEST_F(SemanticsCommandsTest, WithoutListsTheEditorsListFolderIsUsedAndMadeOnExtract) {
   const fs::path home = dir_ / "home" / "Zelkor";
-  ASSERT_EQ(::setenv("ZELKOR_HOME", home.c_str(), 1), 0);
+  const std::string homeText = home.string();
+  ASSERT_TRUE(zelkor::testing::SetEnvironment("ZELKOR_HOME", &homeText));
   const ToolResult extract = Tool({"extract", "N"});
   const ToolResult before = Tool({"codes", "N"});
   std::ofstream(home / "Npc.txt", std::ios::binary | std::ios::trunc) << "7=Mine\r\n";
   const ToolResult after = Tool({"codes", "N"});
-  ::unsetenv("ZELKOR_HOME");
+  zelkor::testing::SetEnvironment("ZELKOR_HOME", nullptr);
   EXPECT_EQ(extract.exitCode, 0) << extract.err;
   EXPECT_TRUE(fs::exists(home / "Npc.txt"));
   EXPECT_THAT(before.out, StartsWith("№_0 (00) "));
@@ -350,6 +352,7 @@ TEST_F(SemanticsCommandsTest, WithoutListsTheEditorsListFolderIsUsedAndMadeOnExt
 
 }  // namespace
 
+#ifndef _WIN32
 namespace {
 
 // A list that is there but cannot be read leaves its names as "?"; describe says why on stderr
@@ -371,3 +374,4 @@ TEST_F(SemanticsCommandsTest, DescribeReportsAListFileThatCannotBeRead) {
 }
 
 }  // namespace
+#endif
