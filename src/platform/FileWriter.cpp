@@ -11,7 +11,9 @@
 #include "platform/PathText.h"
 
 #ifdef _WIN32
+#include <fcntl.h>
 #include <io.h>
+#include <sys/stat.h>
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -84,7 +86,12 @@ void RemoveStaleTemps(const fs::path& target) {
 
 std::FILE* OpenNew(const fs::path& path) {
 #ifdef _WIN32
-  return ::_wfopen(path.c_str(), L"wbx");
+  // Not _wfopen's "x": msvcrt.dll ignores it and would truncate another save's temporary file.
+  const int fd = ::_wopen(path.c_str(), _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY, _S_IREAD | _S_IWRITE);
+  if (fd < 0) return nullptr;
+  std::FILE* f = ::_fdopen(fd, "wb");
+  if (!f) ::_close(fd);
+  return f;
 #else
   return std::fopen(path.c_str(), "wbx");
 #endif
@@ -265,14 +272,23 @@ WriteResult ReplaceFile(const std::string& linkOrPath, std::string_view bytes) {
   f = nullptr;
 
 #ifdef _WIN32
+  bool clearedReadOnly = false;
   // Keep the permissions of the file being replaced, less its read-only state; a read-only
   // target cannot be renamed over.
-  if (fs::exists(existing)) fs::permissions(temp, existing.permissions() | fs::perms::owner_write, ec);
-  ::_wchmod(path.c_str(), 0666);
+  if (fs::exists(existing)) {
+    fs::permissions(temp, existing.permissions() | fs::perms::owner_write, ec);
+    clearedReadOnly = (existing.permissions() & fs::perms::owner_write) == fs::perms::none;
+    if (clearedReadOnly) ::_wchmod(path.c_str(), _S_IREAD | _S_IWRITE);
+  }
 #endif
-  if (gFaults.failRename) return abandon(WriteStage::Rename, EIO);
-  fs::rename(temp, path, ec);
-  if (ec) return abandon(WriteStage::Rename, ec.default_error_condition().value());
+  if (!gFaults.failRename) fs::rename(temp, path, ec);
+  if (gFaults.failRename || ec) {
+#ifdef _WIN32
+    // The old file stays as it was, its read-only state included.
+    if (clearedReadOnly) ::_wchmod(path.c_str(), _S_IREAD);
+#endif
+    return abandon(WriteStage::Rename, gFaults.failRename ? EIO : ec.default_error_condition().value());
+  }
   return {};
 }
 

@@ -88,6 +88,7 @@ TEST_F(CommandLineFileTest, RealProbeMeasuresFilesAndSkipsFolders) {
   const FileProbe p = ProbeFile(PathOf("short.npc"));
   EXPECT_TRUE(p.exists);
   EXPECT_EQ(p.size, 10u);
+#ifndef _WIN32
   // A named pipe is there but has no size; the probe says why.
   ASSERT_EQ(::mkfifo(PathOf("pipe.npc").c_str(), 0600), 0);
   const FileProbe pipe = ProbeFile(PathOf("pipe.npc"));
@@ -96,6 +97,7 @@ TEST_F(CommandLineFileTest, RealProbeMeasuresFilesAndSkipsFolders) {
   EXPECT_NE(pipe.errorCode, 0);
   EXPECT_NE(pipe.errorCode, ENOENT);
   EXPECT_NE(pipe.errorText.find("не обычный файл"), std::string::npos) << pipe.errorText;
+#endif
 }
 
 TEST_F(CommandLineFileTest, TheCommandFileIsMadeAbsolute) {
@@ -104,7 +106,12 @@ TEST_F(CommandLineFileTest, TheCommandFileIsMadeAbsolute) {
   const std::string relative = AbsoluteCommandFile("sub/057.npc");
   std::filesystem::current_path(before);
   EXPECT_EQ(std::filesystem::path(relative), dir_ / "sub/057.npc");
+#ifdef _WIN32
+  // There "/a" hangs off the current drive; a path with its drive is whole already.
+  EXPECT_EQ(AbsoluteCommandFile("C:\\a\\b c\\057.npc"), "C:\\a\\b c\\057.npc");
+#else
   EXPECT_EQ(AbsoluteCommandFile("/a/b c/057.npc"), "/a/b c/057.npc");
+#endif
   EXPECT_EQ(AbsoluteCommandFile(""), "");
 }
 

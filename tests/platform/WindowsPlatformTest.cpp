@@ -131,10 +131,12 @@ TEST_F(WindowsFilesTest, ReadOnlyFileIsReplacedAndFailedWritesLeaveItAsItWas) {
     EXPECT_EQ(r.failedAt, c.stage);
     EXPECT_FALSE(r.errorText.empty());
     EXPECT_EQ(ReadWide(path), "old bytes");
+    EXPECT_TRUE(::GetFileAttributesW(ToFsPath(path).c_str()) & FILE_ATTRIBUTE_READONLY);
     EXPECT_EQ(EntryCount(dir_), 1u);
   }
   ASSERT_TRUE(ReplaceFile(path, "new content").ok());
   EXPECT_EQ(ReadWide(path), "new content");
+  EXPECT_FALSE(::GetFileAttributesW(ToFsPath(path).c_str()) & FILE_ATTRIBUTE_READONLY);
   EXPECT_EQ(EntryCount(dir_), 1u);
 }
 

@@ -172,9 +172,10 @@ TEST_F(GraphCommand, SvgIsDrawnByGraphvizOrTheToolSaysItIsMissing) {
     EXPECT_THAT(ReadText(out), HasSubstr("<svg"));
   }
   // Without dot on the path the tool says so and fails.
-  ::setenv("PATH", dir_.c_str(), 1);
+  const std::string onlyHere = dir_.string();
+  zelkor::testing::SetEnvironment("PATH", &onlyHere);
   const auto run = Tool({"graph", Fixture("chains"), "-o", (dir_ / "none.svg").string()});
-  ::setenv("PATH", savedPath.c_str(), 1);
+  zelkor::testing::SetEnvironment("PATH", &savedPath);
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_THAT(run.err, HasSubstr("Graphviz is not installed"));
   EXPECT_FALSE(fs::exists(dir_ / "none.svg"));
