@@ -87,7 +87,8 @@ class TempFolder {
   TempFolder& operator=(const TempFolder&) = delete;
 
   [[nodiscard]] std::string Path(const std::string& relative = {}) const {
-    return relative.empty() ? path_.string() : (path_ / relative).string();
+    // In the system's own separators, as the folder walk names the files it finds.
+    return relative.empty() ? path_.string() : (path_ / fs::path(relative).make_preferred()).string();
   }
   void Write(const std::string& relative, const std::string& bytes) const {
     fs::create_directories((path_ / relative).parent_path());

@@ -53,9 +53,9 @@ class DiffTool : public ::testing::Test {
   std::string Write(const std::string& relative, const std::string& bytes) {
     fs::create_directories((dir_ / relative).parent_path());
     std::ofstream(dir_ / relative, std::ios::binary) << bytes;
-    return (dir_ / relative).string();
+    return (dir_ / fs::path(relative).make_preferred()).string();  // as the tool names found files
   }
-  std::string P(const std::string& relative) const { return (dir_ / relative).string(); }
+  std::string P(const std::string& relative) const { return (dir_ / fs::path(relative).make_preferred()).string(); }
   std::string Read(const std::string& relative) const {
     std::ifstream in(dir_ / relative, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
