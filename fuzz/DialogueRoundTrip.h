@@ -12,6 +12,7 @@
 #include "dialogue/DialogueFile.h"
 #include "dialogue/PhraseCodec.h"
 #include "dialogue/PhraseListing.h"
+#include "dialogue/TextEdition.h"
 
 namespace zelkor::fuzz {
 
@@ -25,24 +26,32 @@ inline int DialogueRoundTrip(dialogue::DialogueKind kind, const std::uint8_t* da
   const auto& info = KindInfo(kind);
   const std::span<const std::uint8_t> bytes(data, size);
 
-  // In memory: decoding gives every slot, each phrase storable; what a save writes of them
-  // decodes to the same phrases.
-  std::vector<std::string> phrases = DecodeFile(bytes, kind);
-  FUZZ_CHECK(phrases.size() == static_cast<std::size_t>(info.entryCount));
-  for (auto& p : phrases) {
-    FUZZ_CHECK(!FirstUnstorable(p).has_value());
-    FUZZ_CHECK(FilterStorable(p) == p);
-    if (PhraseLength(p) > static_cast<std::size_t>(info.phraseLimit)) p = CutToLimit(p, info.phraseLimit);
-    FUZZ_CHECK(PhraseLength(p) <= static_cast<std::size_t>(info.phraseLimit));
+  // In memory, in every edition: decoding gives every slot, each phrase storable; what a save
+  // writes of them decodes to the same phrases.
+  std::vector<std::string> phrases;
+  for (const TextEdition edition : kTextEditions) {
+    std::vector<std::string> decoded = DecodeFile(bytes, kind, edition);
+    FUZZ_CHECK(decoded.size() == static_cast<std::size_t>(info.entryCount));
+    for (auto& p : decoded) {
+      FUZZ_CHECK(!FirstUnstorable(p, edition).has_value());
+      FUZZ_CHECK(FilterStorable(p, edition) == p);
+      if (PhraseLength(p) > static_cast<std::size_t>(info.phraseLimit)) p = CutToLimit(p, info.phraseLimit);
+      FUZZ_CHECK(PhraseLength(p) <= static_cast<std::size_t>(info.phraseLimit));
+    }
+    int bad = -2;
+    const auto encoded = EncodeFile(decoded, kind, edition, &bad);
+    FUZZ_CHECK(encoded.has_value());
+    FUZZ_CHECK(bad == -1);
+    FUZZ_CHECK(encoded->size() % static_cast<std::size_t>(info.entrySize) == 0);
+    FUZZ_CHECK(encoded->size() <= static_cast<std::size_t>(info.largestSize));
+    const auto* e = reinterpret_cast<const std::uint8_t*>(encoded->data());
+    FUZZ_CHECK(DecodeFile(std::span<const std::uint8_t>(e, encoded->size()), kind, edition) == decoded);
+    if (edition == TextEdition::Russian) {
+      // The Windows-1251 form has a walk of its own; both must agree.
+      FUZZ_CHECK(DecodeFile(bytes, kind, edition) == DecodeFile(bytes, kind));
+      phrases = decoded;
+    }
   }
-  int bad = -2;
-  const auto encoded = EncodeFile(phrases, kind, &bad);
-  FUZZ_CHECK(encoded.has_value());
-  FUZZ_CHECK(bad == -1);
-  FUZZ_CHECK(encoded->size() % static_cast<std::size_t>(info.entrySize) == 0);
-  FUZZ_CHECK(encoded->size() <= static_cast<std::size_t>(info.largestSize));
-  const auto* e = reinterpret_cast<const std::uint8_t*>(encoded->data());
-  FUZZ_CHECK(DecodeFile(std::span<const std::uint8_t>(e, encoded->size()), kind) == phrases);
 
   // The listing of any phrases can be built.
   if (kind == DialogueKind::NpcDialogue) {
@@ -64,16 +73,20 @@ inline int DialogueRoundTrip(dialogue::DialogueKind kind, const std::uint8_t* da
     FUZZ_CHECK(!opened.message.empty());
     return 0;
   }
+  // The file opens in the edition its bytes show, and a save writes that edition back.
   FUZZ_CHECK(!IsDialogueModified(file));
-  FUZZ_CHECK(file.phrases == DecodeFile(bytes, kind));
+  FUZZ_CHECK(file.phrases == DecodeFile(bytes, kind, file.edition));
+  std::vector<std::string> expected = file.phrases;
+  for (auto& p : expected) p = CutToLimit(p, info.phraseLimit);
+  const TextEdition edition = file.edition;
   file.path = target.string();
   const SaveResult saved = WriteFormat(file);
   FUZZ_CHECK(saved.ok());
-  FUZZ_CHECK(file.phrases == phrases);
+  FUZZ_CHECK(file.phrases == expected);
   FUZZ_CHECK(!IsDialogueModified(file));
   DialogueFile again;
-  FUZZ_CHECK(OpenDialogueFile(again, target.string(), kind).ok());
-  FUZZ_CHECK(again.phrases == phrases);
+  FUZZ_CHECK(OpenDialogueFile(again, target.string(), kind, edition).ok());
+  FUZZ_CHECK(again.phrases == expected);
   return 0;
 }
 
