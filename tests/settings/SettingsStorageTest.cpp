@@ -9,6 +9,8 @@
 
 #ifndef _WIN32
 #include <unistd.h>
+
+#include "OrdinaryUser.h"
 #endif
 
 using namespace zelkor::settings;
@@ -77,12 +79,25 @@ TEST_F(SettingsStorage, AFailedWriteLeavesTheOldFileIntact) {
 }
 
 #ifndef _WIN32
+// A folder the user may not write gets no new settings file; a writable settings file already
+// there is written in place.
 TEST_F(SettingsStorage, AReadOnlyFolderIsNeverWritten) {
+  ZELKOR_AS_ORDINARY_USER();
   fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
-  if (::access(dir_.c_str(), W_OK) == 0) GTEST_SKIP() << "running with rights that ignore folder permissions";
+  ASSERT_NE(::access(dir_.c_str(), W_OK), 0);
   const auto r = WriteSettingsFile(path_, Settings{}, "zelkor", '.');
   EXPECT_EQ(r.outcome, SettingsWriteOutcome::ReadOnlyLocation);
   EXPECT_FALSE(fs::exists(path_));
+
+  fs::permissions(dir_, fs::perms::owner_all);
+  Put("old");
+  fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+  const auto inPlace = WriteSettingsFile(path_, Settings{}, "zelkor", '.');
+  EXPECT_TRUE(inPlace.write.ok());
+  EXPECT_TRUE(inPlace.write.inPlace);
+  EXPECT_TRUE(inPlace.ok());
+  EXPECT_TRUE(ReadSettingsFile(path_).has_value());
+  fs::permissions(dir_, fs::perms::owner_all);
 }
 #endif
 
