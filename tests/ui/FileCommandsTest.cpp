@@ -34,6 +34,7 @@ class FileCommandsTest : public QObject {
   void dialoguePromptMayRefuseTheClose();
   void wrongSizeAndVanishedFilesLeaveTheOpenFileAlone_data();
   void wrongSizeAndVanishedFilesLeaveTheOpenFileAlone();
+  void readOnlyLocationSwitchesSaveToSaveAsAndAsksAgain_data();
   void readOnlyLocationSwitchesSaveToSaveAsAndAsksAgain();
   void failedWriteKeepsTheStoreModifiedAndTheFileIntact();
   void autoLoadRunsAfterUserOpenNotAfterReload();
@@ -286,13 +287,26 @@ void FileCommandsTest::wrongSizeAndVanishedFilesLeaveTheOpenFileAlone() {
   QCOMPARE(f.pathPanel(), good);
 }
 
+void FileCommandsTest::readOnlyLocationSwitchesSaveToSaveAsAndAsksAgain_data() {
+  QTest::addColumn<int>("problem");
+  QTest::addColumn<QString>("message");  // %1: the location's name
+  QTest::newRow("read-only media") << int(zelkor::platform::LocationProblem::ReadOnlyMedia)
+                                   << QStringLiteral("Диск %1\nтолько для чтения\nУкажите другой путь");
+  // A folder without write permission is no read-only disk and is not called one.
+  QTest::newRow("no permission") << int(zelkor::platform::LocationProblem::NoPermission)
+                                 << QStringLiteral("Нет прав на запись: %1\nУкажите другой путь");
+}
+
 void FileCommandsTest::readOnlyLocationSwitchesSaveToSaveAsAndAsksAgain() {
+  QFETCH(int, problem);
+  QFETCH(QString, message);
   WindowFixture f;
   QTemporaryDir cd;  // stands for a CD-ROM: the location check calls it read-only
   const QString onCd = WriteFile(cd, "a.npc", DistinctRecords());
   f.window->locationCheck = [&](const std::string& path) {
     zelkor::platform::LocationAccess a;
     a.readOnly = QString::fromStdString(path).startsWith(cd.path());
+    if (a.readOnly) a.problem = zelkor::platform::LocationProblem(problem);
     a.name = cd.path().toStdString();
     return a;
   };
@@ -305,7 +319,7 @@ void FileCommandsTest::readOnlyLocationSwitchesSaveToSaveAsAndAsksAgain() {
   QVERIFY(f.window->SaveCommand());
   const auto& asked = f.dialogs.asked();
   QCOMPARE(asked.size(), std::size_t{4});
-  const QString readOnly = QStringLiteral("Диск %1\nтолько для чтения\nУкажите другой путь").arg(cd.path());
+  const QString readOnly = message.arg(cd.path());
   QCOMPARE(asked[0].text, readOnly);
   QCOMPARE(asked[0].icon, MessageIcon::Exclamation);
   QCOMPARE(asked[1].kind, AskedQuestion::Kind::SaveFile);
