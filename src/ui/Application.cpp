@@ -19,6 +19,7 @@
 #include "ui/LayoutApplier.h"
 #include "ui/MainWindow.h"
 #include "ui/diff/CompareWindow.h"
+#include "ui/simulate/DryRunCommand.h"
 #include "ui/xref/XrefCommand.h"
 #include "ui/OptionsCommand.h"
 #include "ui/QtUserDialogs.h"
@@ -89,6 +90,7 @@ int RunEditor(int argc, char** argv) {
   ConnectOptionsDialog(window, dialogs, SystemAssociation());
   ConnectCrossReferences(window, dialogs);
   ConnectCompare(window, dialogs);
+  ConnectDryRun(window, dialogs);  // last: the dry run ends the tools menu
   window.LoadStep(pending);
   window.show();
   // For the start-up benchmark: end as soon as the first frame is on the screen.

@@ -15,6 +15,8 @@
 #include "ui/MainWindow.h"
 #include "ui/QtUserDialogs.h"
 #include "ui/fontdialog/FontDialog.h"
+#include "ui/simulate/DryRunCommand.h"
+#include "ui/simulate/DryRunWindow.h"
 #include "ui/xref/XrefCommand.h"
 #include "ui/xref/XrefWindow.h"
 #include "ui/diff/CompareWindow.h"
@@ -144,5 +146,13 @@ int main(int argc, char** argv) {
     QTest::qWait(100);
     compare->grab().save(out + "/compare-filtered.png");
   }
+  // The dry run of the file's character, with the record shown in the main window explained.
+  ConnectDryRun(w, dialogs);
+  w.findChild<QAction*>(QStringLiteral("nDryRun"))->trigger();
+  auto* dryRun = w.findChild<simulate::DryRunWindow*>(QStringLiteral("DryRunWindow"));
+  QTest::qWait(300);
+  dryRun->WhyNotShownRecord();
+  QTest::qWait(100);
+  dryRun->grab().save(out + "/dryrun.png");
   return 0;
 }

@@ -1,0 +1,221 @@
+#include "ui/simulate/DryRunWindow.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "platform/FileWriter.h"
+#include "simulate/Simulator.h"
+#include "ui/MainWindow.h"
+#include "ui/UserDialogs.h"
+#include "ui/simulate/StatePanel.h"
+#include "ui/simulate/TraceTree.h"
+
+namespace zelkor::ui::simulate {
+
+namespace sim = zelkor::simulate;
+
+namespace {
+QString Tr(const char* text) { return QCoreApplication::translate("DryRun", text); }
+const QString kStateFilter = QStringLiteral("Состояние пробного разговора (*.json)");
+}  // namespace
+
+DryRunWindow::DryRunWindow(MainWindow& main, UserDialogs& dialogs, QWidget* parent)
+    : QWidget(parent, Qt::Window), main_(main), dialogs_(dialogs), names_(main.lists()) {
+  setObjectName(QStringLiteral("DryRunWindow"));
+  setWindowTitle(Tr("Пробный разговор"));
+  BuildWidgets();
+  resize(1100, 760);
+}
+
+void DryRunWindow::BuildWidgets() {
+  folderLabel_ = new QLabel(this);
+  folderLabel_->setObjectName(QStringLiteral("DryRunFolder"));
+  folderLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  auto* reindex = new QPushButton(Tr("Обновить"), this);
+  reindex->setObjectName(QStringLiteral("DryRunReindex"));
+  reindex->setToolTip(Tr("Прочитать файлы папки заново"));
+  auto* save = new QPushButton(Tr("Сохранить состояние..."), this);
+  save->setObjectName(QStringLiteral("DryRunSave"));
+  auto* load = new QPushButton(Tr("Загрузить состояние..."), this);
+  load->setObjectName(QStringLiteral("DryRunLoad"));
+  auto* take = new QPushButton(Tr("Следующий разговор"), this);
+  take->setObjectName(QStringLiteral("DryRunTakeResult"));
+  take->setToolTip(Tr("Начать с состояния, в котором игра окажется после этого разговора"));
+  auto* top = new QHBoxLayout;
+  top->addWidget(folderLabel_, 1);
+  top->addWidget(reindex);
+  top->addWidget(take);
+  top->addWidget(save);
+  top->addWidget(load);
+
+  state_ = new StatePanel(this);
+  trace_ = new QTreeWidget(this);
+  trace_->setObjectName(QStringLiteral("DryRunTrace"));
+  trace_->setHeaderHidden(true);
+  trace_->setWordWrap(true);
+  whyButton_ = new QPushButton(Tr("Почему не срабатывает?"), this);
+  whyButton_->setObjectName(QStringLiteral("DryRunWhy"));
+  why_ = new QLabel(this);
+  why_->setObjectName(QStringLiteral("DryRunWhyAnswer"));
+  why_->setWordWrap(true);
+  why_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+  auto* right = new QWidget(this);
+  auto* rightLayout = new QVBoxLayout(right);
+  rightLayout->setContentsMargins(0, 0, 0, 0);
+  rightLayout->addWidget(trace_, 1);
+  auto* whyRow = new QHBoxLayout;
+  whyRow->addWidget(whyButton_);
+  whyRow->addWidget(why_, 1);
+  rightLayout->addLayout(whyRow);
+
+  auto* split = new QSplitter(Qt::Horizontal, this);
+  split->setObjectName(QStringLiteral("DryRunSplitter"));
+  split->addWidget(state_);
+  split->addWidget(right);
+  split->setStretchFactor(0, 2);
+  split->setStretchFactor(1, 3);
+  split->setSizes({420, 680});
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top);
+  layout->addWidget(split, 1);
+
+  connect(state_, &StatePanel::changed, this, &DryRunWindow::Run);
+  connect(trace_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) { Activated(item); });
+  connect(whyButton_, &QPushButton::clicked, this, &DryRunWindow::WhyNotShownRecord);
+  connect(reindex, &QPushButton::clicked, this, [this] { SetFolder(folder_); });
+  connect(take, &QPushButton::clicked, this, &DryRunWindow::TakeResult);
+  connect(save, &QPushButton::clicked, this, &DryRunWindow::PickSave);
+  connect(load, &QPushButton::clicked, this, &DryRunWindow::PickLoad);
+}
+
+void DryRunWindow::SetFolder(const QString& folder) {
+  folder_ = folder;
+  index_.reset();
+  if (!folder_.isEmpty()) {
+    index_ = modindex::ModIndex::Build(folder_.toStdString(), main_.lists());
+    folderLabel_->setText(index_->ReadError().empty() ? folder_ : QString::fromStdString(index_->ReadError()));
+  } else {
+    folderLabel_->setText(Tr("Папка не выбрана: откройте файл NPC"));
+  }
+  state_->SetIndex(index_ ? &*index_ : nullptr, names_);
+  Run();
+}
+
+void DryRunWindow::OpenOnMainFile() {
+  const npcfile::RecordStore& store = main_.store();
+  const QString folder = store.path.empty() || store.isNew ? QString()
+                                                           : QFileInfo(QString::fromStdString(store.path)).absolutePath();
+  SetFolder(folder.isEmpty() ? folder_ : folder);
+  if (!store.fileName.empty()) state_->ChooseFile(QString::fromStdString(store.fileName));
+  Run();
+}
+
+void DryRunWindow::Run() {
+  conversation_.reset();
+  trace_->clear();
+  const auto file = state_->ChosenFile();
+  if (!index_ || !file) return;
+  conversation_ = sim::ConverseFile(*index_, names_, *file, state_->State());
+  FillTrace(*trace_, *conversation_, names_, folder_);
+}
+
+void DryRunWindow::WhyNotShownRecord() {
+  const npcfile::RecordStore& store = main_.store();
+  if (!index_ || !main_.IsRecordShown()) {
+    why_->setText(Tr("В главном окне не показана запись"));
+    return;
+  }
+  const auto file = index_->NpcFileByName(store.fileName);
+  const bool inFolder = file && QFileInfo(QString::fromStdString(store.path)).absolutePath() == QFileInfo(folder_).absoluteFilePath();
+  if (!inFolder) {
+    why_->setText(Tr("Файл главного окна не из этой папки"));
+    return;
+  }
+  const int record = main_.CurrentRecordNumber();
+  // The character of the shown record, with the state as set for it.
+  state_->ChooseFile(QString::fromStdString(index_->NpcFiles()[*file].name));
+  const sim::WhyNotAnswer a = sim::WhyNot(*index_, names_, {*file, record}, state_->State());
+  QString text = QString::fromStdString(index_->NpcFiles()[*file].name) + Tr(", запись №_%1: ").arg(record) +
+                 QString::fromStdString(a.message);
+  if (a.earlier) text += Tr(" (но раньше сработает запись №_%1)").arg(*a.earlier);
+  if (npcfile::IsNpcModified(store)) text += Tr(" [по файлу на диске: изменения не сохранены]");
+  why_->setText(text);
+}
+
+bool DryRunWindow::SaveState(const QString& path) {
+  const std::string json = sim::StateToJson(state_->State());
+  return platform::ReplaceFile(path.toStdString(), json).ok();
+}
+
+bool DryRunWindow::LoadState(const QString& path, QString* why) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    if (why != nullptr) *why = Tr("Ошибка во время чтения файла");
+    return false;
+  }
+  std::string error;
+  const auto state = sim::StateFromJson(file.readAll().toStdString(), error);
+  if (!state) {
+    if (why != nullptr) *why = Tr("Файл не прочитан: ") + QString::fromStdString(error);
+    return false;
+  }
+  state_->SetState(*state);
+  Run();
+  return true;
+}
+
+void DryRunWindow::TakeResult() {
+  if (!conversation_) return;
+  sim::GameState next = conversation_->state;
+  state_->SetState(next);
+  Run();
+}
+
+void DryRunWindow::PickSave() {
+  FileDialogRequest request;
+  request.title = Tr("Сохранить состояние пробного разговора");
+  request.filters = {kStateFilter};
+  request.initialDir = folder_;
+  request.fileName = QStringLiteral("dryrun.json");
+  request.confirmOverwrite = true;
+  const FileDialogResult picked = dialogs_.SaveFile(this, request);
+  if (!picked.accepted || picked.path.isEmpty()) return;
+  if (!SaveState(picked.path)) {
+    dialogs_.Message(this, QStringLiteral("Zelkor"), Tr("Ошибка во время сохранения файла"), MessageIcon::Critical);
+  }
+}
+
+void DryRunWindow::PickLoad() {
+  FileDialogRequest request;
+  request.title = Tr("Загрузить состояние пробного разговора");
+  request.filters = {kStateFilter};
+  request.initialDir = folder_;
+  request.mustExist = true;
+  const FileDialogResult picked = dialogs_.OpenFile(this, request);
+  if (!picked.accepted || picked.path.isEmpty()) return;
+  QString why;
+  if (!LoadState(picked.path, &why)) dialogs_.Message(this, QStringLiteral("Zelkor"), why, MessageIcon::Critical);
+}
+
+void DryRunWindow::Activated(QTreeWidgetItem* item) {
+  if (item == nullptr) return;
+  const QString path = item->data(0, kTracePathRole).toString();
+  const int record = item->data(0, kTraceRecordRole).toInt();
+  if (path.isEmpty() || record < 1) return;
+  const bool open = QString::fromStdString(main_.store().path) == path && main_.IsFileOpen();
+  if (!open && !main_.OpenFileAt(path)) return;
+  main_.SelectRecordField(record, 0);
+  main_.raise();
+  main_.activateWindow();
+}
+
+}  // namespace zelkor::ui::simulate

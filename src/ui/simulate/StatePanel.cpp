@@ -1,0 +1,265 @@
+#include "ui/simulate/StatePanel.h"
+
+#include <QComboBox>
+#include <algorithm>
+#include <QFormLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "simulate/GameCode.h"
+#include "simulate/Simulator.h"
+
+namespace zelkor::ui::simulate {
+
+namespace sim = zelkor::simulate;
+
+namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("DryRun", text); }
+
+struct ApproachChoice {
+  const char* text;
+  int approach;
+};
+const ApproachChoice kApproaches[] = {
+    {"Дружески (1)", sim::approach::kFriendly},        {"Прямо (2)", sim::approach::kDirect},
+    {"Угроза (3)", sim::approach::kThreaten},          {"Вербовка (4)", sim::approach::kRecruit},
+    {"Передать предмет (6)", sim::approach::kGivingItem}, {"Передача управления (10)", sim::approach::kTrigger},
+    {"Начало разговора (8)", sim::approach::kInitialQuote}, {"Повтор (5)", sim::approach::kRepeat},
+};
+
+const char* const kQuestStatus[] = {"не начат", "выполняется", "завершён"};
+
+QSpinBox* Spin(QWidget* parent, const char* name, int low, int high, int value) {
+  auto* s = new QSpinBox(parent);
+  s->setObjectName(QString::fromLatin1(name));
+  s->setRange(low, high);
+  s->setValue(value);
+  return s;
+}
+
+}  // namespace
+
+StatePanel::StatePanel(QWidget* parent) : QWidget(parent) {
+  npc_ = new QComboBox(this);
+  npc_->setObjectName(QStringLiteral("DryRunNpc"));
+  approach_ = new QComboBox(this);
+  approach_->setObjectName(QStringLiteral("DryRunApproach"));
+  for (const auto& a : kApproaches) approach_->addItem(Tr(a.text), a.approach);
+  record_ = Spin(this, "DryRunRecord", 1, sim::kScriptRecords, 1);
+  day_ = Spin(this, "DryRunDay", 0, 65535, 1);
+  desire_ = Spin(this, "DryRunDesire", 0, 255, 0);
+  item_ = Spin(this, "DryRunItem", 0, 65535, 0);
+  item_->setToolTip(Tr("При передаче предмета: предмет, который передаёт игрок; иначе предмет, который есть у НПЦ"));
+  amount_ = Spin(this, "DryRunAmount", 0, 1 << 30, 0);
+  grid_ = Spin(this, "DryRunGrid", 0, 65535, 0);
+  lastDay_ = Spin(this, "DryRunLastDay", 0, 255, 0);
+  meanwhile_ = Spin(this, "DryRunMeanwhile", -1, 16, -1);
+  meanwhile_->setSpecialValueText(Tr("нет"));
+  said_ = new QLineEdit(this);
+  said_->setObjectName(QStringLiteral("DryRunSaid"));
+  said_->setPlaceholderText(Tr("например 1,5,12"));
+  factFilter_ = new QLineEdit(this);
+  factFilter_->setObjectName(QStringLiteral("DryRunFactFilter"));
+  factFilter_->setPlaceholderText(Tr("Поиск факта по номеру или имени"));
+  factFilter_->setClearButtonEnabled(true);
+  facts_ = new QListWidget(this);
+  facts_->setObjectName(QStringLiteral("DryRunFacts"));
+  quests_ = new QTableWidget(sim::kQuestCount, 2, this);
+  quests_->setObjectName(QStringLiteral("DryRunQuests"));
+  quests_->horizontalHeader()->setVisible(false);
+  quests_->verticalHeader()->setVisible(false);
+  quests_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+  quests_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+
+  auto* form = new QFormLayout;
+  form->addRow(Tr("Персонаж:"), npc_);
+  form->addRow(Tr("Подход:"), approach_);
+  form->addRow(Tr("Запись (для передачи управления):"), record_);
+  form->addRow(Tr("День:"), day_);
+  form->addRow(Tr("Отношение (желание говорить):"), desire_);
+  form->addRow(Tr("Предмет:"), item_);
+  form->addRow(Tr("Сумма денег:"), amount_);
+  form->addRow(Tr("Клетка НПЦ:"), grid_);
+  form->addRow(Tr("Последний день разговора:"), lastDay_);
+  form->addRow(Tr("Сцена «тем временем»:"), meanwhile_);
+  form->addRow(Tr("Уже сказанные записи:"), said_);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addLayout(form);
+  layout->addWidget(new QLabel(Tr("Факты (триггеры):"), this));
+  layout->addWidget(factFilter_);
+  layout->addWidget(facts_, 3);
+  layout->addWidget(new QLabel(Tr("Квесты:"), this));
+  layout->addWidget(quests_, 2);
+
+  auto emitChanged = [this] {
+    if (!filling_) emit changed();
+  };
+  for (QSpinBox* s : {record_, day_, desire_, item_, amount_, grid_, lastDay_, meanwhile_}) {
+    connect(s, &QSpinBox::valueChanged, this, emitChanged);
+  }
+  connect(approach_, &QComboBox::currentIndexChanged, this, emitChanged);
+  connect(npc_, &QComboBox::currentIndexChanged, this, [this, emitChanged] {
+    // Another character: show its memory from the state kept so far.
+    if (filling_) return;
+    const sim::GameState keep = base_;
+    SetState(keep);
+    emitChanged();
+  });
+  connect(said_, &QLineEdit::textChanged, this, emitChanged);
+  connect(facts_, &QListWidget::itemChanged, this, emitChanged);
+  connect(factFilter_, &QLineEdit::textChanged, this, &StatePanel::FilterFacts);
+}
+
+void StatePanel::SetIndex(const modindex::ModIndex* index, const sim::CodeNames& names) {
+  filling_ = true;
+  const QString chosen = npc_->currentText();
+  index_ = index;
+  npc_->clear();
+  if (index_ != nullptr) {
+    for (std::size_t f = 0; f < index_->NpcFiles().size(); ++f) {
+      const auto& entry = index_->NpcFiles()[f];
+      if (!entry.Readable()) continue;
+      QString text = QString::fromStdString(entry.name);
+      if (entry.profile) text += QStringLiteral("  ") + QString::fromStdString(names.Npc(*entry.profile));
+      npc_->addItem(text, static_cast<qulonglong>(f));
+    }
+  }
+  const int again = npc_->findText(chosen);
+  npc_->setCurrentIndex(again >= 0 ? again : 0);
+  if (facts_->count() == 0) {
+    FillFacts(names);
+    FillQuests(names);
+  }
+  SetState(base_);  // the controls show the state kept, for the character now chosen
+  filling_ = false;
+}
+
+void StatePanel::FillFacts(const sim::CodeNames& names) {
+  for (int f = 0; f < sim::kFactCount; ++f) {
+    QString text = QString::fromStdString(names.Fact(f));
+    if (sim::IsComputedFact(f)) text += Tr("  [вычисляет игра]");
+    auto* item = new QListWidgetItem(text, facts_);
+    item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    item->setCheckState(Qt::Unchecked);
+    item->setData(Qt::UserRole, f);
+    if (sim::IsComputedFact(f)) item->setToolTip(Tr("Этот факт игра вычисляет сама при каждой проверке; здесь он задаётся вручную"));
+  }
+}
+
+void StatePanel::FillQuests(const sim::CodeNames& names) {
+  for (int q = 0; q < sim::kQuestCount; ++q) {
+    auto* name = new QTableWidgetItem(QString::fromStdString(names.Quest(q)));
+    name->setFlags(Qt::ItemIsEnabled);
+    quests_->setItem(q, 0, name);
+    auto* status = new QComboBox(quests_);
+    status->setObjectName(QStringLiteral("DryRunQuest%1").arg(q));
+    for (const char* s : kQuestStatus) status->addItem(Tr(s));
+    connect(status, &QComboBox::currentIndexChanged, this, [this] {
+      if (!filling_) emit changed();
+    });
+    quests_->setCellWidget(q, 1, status);
+  }
+}
+
+void StatePanel::FilterFacts(const QString& text) {
+  for (int i = 0; i < facts_->count(); ++i) {
+    QListWidgetItem* item = facts_->item(i);
+    item->setHidden(!text.isEmpty() && !item->text().contains(text, Qt::CaseInsensitive));
+  }
+}
+
+std::optional<std::size_t> StatePanel::ChosenFile() const {
+  if (npc_->currentIndex() < 0) return std::nullopt;
+  return static_cast<std::size_t>(npc_->currentData().toULongLong());
+}
+
+void StatePanel::ChooseFile(const QString& name) {
+  for (int i = 0; i < npc_->count(); ++i) {
+    if (npc_->itemText(i).section(QLatin1Char(' '), 0, 0).compare(name, Qt::CaseInsensitive) == 0) {
+      npc_->setCurrentIndex(i);
+      return;
+    }
+  }
+}
+
+int StatePanel::ChosenProfile() const {
+  const auto file = ChosenFile();
+  if (!file || index_ == nullptr) return sim::profile::kNoProfile;
+  return index_->NpcFiles()[*file].profile.value_or(sim::profile::kNoProfile);
+}
+
+sim::GameState StatePanel::State() const {
+  sim::GameState s = base_;
+  s.approach = approach_->currentData().toInt();
+  s.triggerRecord = record_->value() - 1;
+  s.day = day_->value();
+  s.desire = desire_->value();
+  s.meanwhile = meanwhile_->value() < 0 ? std::nullopt : std::optional<int>(meanwhile_->value());
+  for (int i = 0; i < facts_->count(); ++i) {
+    const QListWidgetItem* item = facts_->item(i);
+    s.SetFact(item->data(Qt::UserRole).toInt(), item->checkState() == Qt::Checked);
+  }
+  for (int q = 0; q < sim::kQuestCount; ++q) {
+    const auto* box = static_cast<QComboBox*>(quests_->cellWidget(q, 1));
+    s.quests[static_cast<std::size_t>(q)] = static_cast<sim::QuestStatus>(box->currentIndex());
+  }
+  const int profile = ChosenProfile();
+  sim::ProfileMemory& m = s.Memory(profile);
+  m.grid = grid_->value();
+  m.lastSpokenDay = lastDay_->value();
+  if (s.approach == sim::approach::kGivingItem) {
+    s.given.item = item_->value();
+    s.given.amount = amount_->value();
+  } else if (item_->value() > 0 && std::find(m.inventory.begin(), m.inventory.end(), item_->value()) == m.inventory.end()) {
+    m.inventory.push_back(item_->value());
+  }
+  if (const auto file = ChosenFile(); file && index_ != nullptr) {
+    const std::string key = sim::SaidKey(*index_, *file);
+    s.said.erase(key);
+    for (const QString& part : said_->text().split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+      bool ok = false;
+      const int r = part.trimmed().toInt(&ok);
+      if (ok && r >= 1 && r <= sim::kScriptRecords) s.SetSaid(key, r - 1, true);
+    }
+  }
+  return s;
+}
+
+void StatePanel::SetState(const sim::GameState& state) {
+  filling_ = true;
+  base_ = state;
+  approach_->setCurrentIndex(std::max(0, approach_->findData(state.approach)));
+  record_->setValue(state.triggerRecord + 1);
+  day_->setValue(state.day);
+  desire_->setValue(state.desire);
+  meanwhile_->setValue(state.meanwhile.value_or(-1));
+  for (int i = 0; i < facts_->count(); ++i) {
+    QListWidgetItem* item = facts_->item(i);
+    item->setCheckState(state.Fact(item->data(Qt::UserRole).toInt()) ? Qt::Checked : Qt::Unchecked);
+  }
+  for (int q = 0; q < sim::kQuestCount; ++q) {
+    static_cast<QComboBox*>(quests_->cellWidget(q, 1))->setCurrentIndex(static_cast<int>(state.Quest(q)));
+  }
+  const sim::ProfileMemory& m = state.Memory(ChosenProfile());
+  grid_->setValue(m.grid);
+  lastDay_->setValue(m.lastSpokenDay);
+  item_->setValue(state.approach == sim::approach::kGivingItem ? state.given.item : (m.inventory.empty() ? 0 : m.inventory.front()));
+  amount_->setValue(state.given.amount);
+  QStringList said;
+  if (const auto file = ChosenFile(); file && index_ != nullptr) {
+    for (int r = 0; r < sim::kScriptRecords; ++r) {
+      if (state.Said(sim::SaidKey(*index_, *file), r)) said << QString::number(r + 1);
+    }
+  }
+  said_->setText(said.join(QLatin1Char(',')));
+  filling_ = false;
+}
+
+}  // namespace zelkor::ui::simulate

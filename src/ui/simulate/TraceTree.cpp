@@ -1,0 +1,63 @@
+#include "ui/simulate/TraceTree.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace zelkor::ui::simulate {
+
+namespace sim = zelkor::simulate;
+
+namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("DryRun", text); }
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+QTreeWidgetItem* Add(QTreeWidgetItem* parent, const QString& text) {
+  auto* item = new QTreeWidgetItem(parent, {text});
+  item->setToolTip(0, text);
+  return item;
+}
+
+QString Headline(const sim::Trace& t, const sim::CodeNames& names) {
+  QString who = t.file.empty() ? Q(names.Npc(t.profile)) : Q(t.file);
+  QString what;
+  if (t.record) what = Tr("запись №_%1").arg(*t.record);
+  else if (t.standardQuote) what = Tr("стандартная фраза №_%1").arg(*t.standardQuote);
+  else what = Tr("ничего не срабатывает");
+  return who + QStringLiteral(": ") + what + Tr(" (подход ") + Q(names.Approach(t.approach)) + QStringLiteral(")");
+}
+
+void AddTrace(QTreeWidgetItem* parent, const sim::Trace& t, const sim::CodeNames& names, const QString& folder) {
+  QTreeWidgetItem* head = Add(parent, Headline(t, names));
+  QFont bold = head->font(0);
+  bold.setBold(true);
+  head->setFont(0, bold);
+  if (t.record && !t.file.empty()) {
+    head->setData(0, kTracePathRole, QDir(folder).filePath(Q(t.file)));
+    head->setData(0, kTraceRecordRole, *t.record);
+  }
+  if (!t.stopped.empty()) Add(head, Q(t.stopped))->setForeground(0, QColor(0x99, 0, 0));
+  for (const auto& p : t.said) {
+    const QString text = p.text.empty() ? (p.inFile ? Tr("(пустая строка: не произносится)") : Tr("(нет в файле диалогов)"))
+                                        : QStringLiteral("«") + Q(p.text) + QStringLiteral("»");
+    Add(head, Tr("Фраза №_%1: ").arg(p.phrase) + text);
+  }
+  for (const auto& e : t.effects) {
+    Add(head, (e.queued ? Tr("[в очереди] ") : Tr("[сразу] ")) + Q(e.text));
+  }
+  for (const auto& n : t.notes) Add(head, QStringLiteral("• ") + Q(n))->setForeground(0, QColor(0x55, 0x55, 0x55));
+  for (const auto& c : t.chain) AddTrace(head, c, names, folder);
+}
+
+}  // namespace
+
+void FillTrace(QTreeWidget& tree, const sim::Conversation& conversation, const sim::CodeNames& names, const QString& folder) {
+  tree.clear();
+  AddTrace(tree.invisibleRootItem(), conversation.trace, names, folder);
+  if (conversation.endless) {
+    Add(tree.invisibleRootItem(), Tr("Цепочка не кончается: пробный разговор остановлен"))->setForeground(0, QColor(0x99, 0, 0));
+  }
+  tree.expandAll();
+}
+
+}  // namespace zelkor::ui::simulate

@@ -1,0 +1,194 @@
+// The dry-run window over a folder written for the test: the menu command, the trace of the open
+// file's character, the state controls, "Почему не срабатывает?" for the shown record, the state
+// file, and a double click that shows a chained record in the main window.
+#include <QtTest>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTreeWidget>
+
+#include "UiTestSupport.h"
+#include "simulate/ScriptFixture.h"
+#include "ui/simulate/DryRunCommand.h"
+#include "ui/simulate/DryRunWindow.h"
+#include "ui/simulate/StatePanel.h"
+#include "ui/simulate/TraceTree.h"
+#include "ui/xref/XrefCommand.h"
+
+using namespace zelkor::ui;
+using namespace zelkor::ui::testing;
+using zelkor::simulate::test::Rec;
+using zelkor::ui::simulate::DryRunWindow;
+
+namespace {
+
+// 057: record 1 needs fact 40 and hands over to 058 record 2; record 2 fires otherwise.
+struct DryRunFixture : WindowFixture {
+  DryRunFixture() {
+    ConnectCrossReferences(*window, dialogs);
+    ConnectDryRun(*window, dialogs);
+    Rec needsFact;
+    needsFact.factTrue = 40;
+    needsFact.quote = 10;
+    needsFact.count = 1;
+    needsFact.triggerNpc = 58;
+    needsFact.triggerRecord = 1;
+    Rec plain;
+    plain.quote = 11;
+    plain.count = 1;
+    Rec answer;
+    answer.quote = 3;
+    answer.count = 1;
+    answer.approach = 10;
+    const std::string folder = dir.path().toStdString();
+    const bool written = zelkor::simulate::test::WriteScript(folder + "/057.npc", {{1, needsFact}, {2, plain}}) &&
+                         zelkor::simulate::test::WriteScript(folder + "/058.npc", {{2, answer}}) &&
+                         zelkor::simulate::test::WriteDialogue(folder + "/057.EDT", {{10, "С фактом"}, {11, "Без факта"}});
+    if (!written) qFatal("fixture not written");
+  }
+  QString File(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+  DryRunWindow* dryRun() const { return window->findChild<DryRunWindow*>(QStringLiteral("DryRunWindow")); }
+  template <typename T>
+  T* in(const char* name) const { return dryRun()->findChild<T*>(QString::fromLatin1(name)); }
+  QTreeWidgetItem* top() const { return in<QTreeWidget>("DryRunTrace")->topLevelItem(0); }
+  void OpenAndPress() {
+    Open(File("057.npc"));
+    QTest::keyClick(window.get(), Qt::Key_T, Qt::ControlModifier);
+  }
+  void SetFact(int fact, bool on) {
+    auto* facts = in<QListWidget>("DryRunFacts");
+    facts->item(fact)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+  }
+};
+
+QStringList Children(QTreeWidgetItem* item) {
+  QStringList texts;
+  for (int i = 0; i < item->childCount(); ++i) texts << item->child(i)->text(0);
+  return texts;
+}
+
+}  // namespace
+
+class DryRunWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void theCommandEndsTheToolsMenuAfterTheCrossReferences();
+  void ctrlTShowsTheOpenCharactersConversation();
+  void aFactTickedChangesTheTraceAndItsChain();
+  void whyNotAnswersForTheShownRecord();
+  void stateSavesAndLoads();
+  void doubleClickShowsAChainedRecordInTheMainWindow();
+  void factFilterAndComputedFactsMarked();
+};
+
+void DryRunWindowTest::theCommandEndsTheToolsMenuAfterTheCrossReferences() {
+  DryRunFixture f;
+  const auto actions = f.window->findChild<QMenu*>(QStringLiteral("nTools"))->actions();
+  QVERIFY(actions.size() >= 4);
+  QCOMPARE(actions.last()->objectName(), QStringLiteral("nDryRun"));
+  QCOMPARE(actions.last()->text(), QStringLiteral("Пробный разговор..."));
+  QCOMPARE(actions.last()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
+  QVERIFY(actions[actions.size() - 2]->isSeparator());
+  QCOMPARE(actions[actions.size() - 3]->objectName(), QStringLiteral("nXref"));
+}
+
+void DryRunWindowTest::ctrlTShowsTheOpenCharactersConversation() {
+  DryRunFixture f;
+  f.OpenAndPress();
+  QVERIFY(f.dryRun());
+  QVERIFY(f.dryRun()->isVisible());
+  QCOMPARE(f.dryRun()->folder(), QFileInfo(f.dir.path()).absoluteFilePath());
+  QVERIFY(f.in<QComboBox>("DryRunNpc")->currentText().startsWith(QStringLiteral("057.npc")));
+  QVERIFY(f.top());
+  QVERIFY2(f.top()->text(0).startsWith(QStringLiteral("057.npc: запись №_2")), qPrintable(f.top()->text(0)));
+  QVERIFY(Children(f.top()).contains(QStringLiteral("Фраза №_11: «Без факта»")));
+}
+
+void DryRunWindowTest::aFactTickedChangesTheTraceAndItsChain() {
+  DryRunFixture f;
+  f.OpenAndPress();
+  f.SetFact(40, true);
+  QVERIFY2(f.top()->text(0).startsWith(QStringLiteral("057.npc: запись №_1")), qPrintable(f.top()->text(0)));
+  QVERIFY(Children(f.top()).contains(QStringLiteral("Фраза №_10: «С фактом»")));
+  QTreeWidgetItem* chained = f.top()->child(f.top()->childCount() - 1);
+  QVERIFY2(chained->text(0).startsWith(QStringLiteral("058.npc: запись №_2")), qPrintable(chained->text(0)));
+  // The record box only counts for a trigger: 058's record 2 alone.
+  f.in<QComboBox>("DryRunApproach")->setCurrentIndex(f.in<QComboBox>("DryRunApproach")->findData(3));
+  QVERIFY(f.top()->text(0).contains(QStringLiteral("стандартная фраза №_6")));
+}
+
+void DryRunWindowTest::whyNotAnswersForTheShownRecord() {
+  DryRunFixture f;
+  f.OpenAndPress();
+  f.window->SetRecordNumber(1);
+  QTest::mouseClick(f.in<QPushButton>("DryRunWhy"), Qt::LeftButton);
+  const QString no = f.in<QLabel>("DryRunWhyAnswer")->text();
+  QVERIFY2(no.contains(QStringLiteral("запись №_1: Триггер №_40 <")), qPrintable(no));
+  QVERIFY2(no.contains(QStringLiteral("должен быть TRUE, а он FALSE")), qPrintable(no));
+  f.SetFact(40, true);
+  QTest::mouseClick(f.in<QPushButton>("DryRunWhy"), Qt::LeftButton);
+  QVERIFY2(f.in<QLabel>("DryRunWhyAnswer")->text().endsWith(QStringLiteral("запись №_1: сработает")),
+           qPrintable(f.in<QLabel>("DryRunWhyAnswer")->text()));
+}
+
+void DryRunWindowTest::stateSavesAndLoads() {
+  DryRunFixture f;
+  f.OpenAndPress();
+  f.in<QSpinBox>("DryRunDay")->setValue(7);
+  f.SetFact(40, true);
+  const QString path = f.File("state.json");
+  f.dialogs.QueueSavePath(path);
+  QTest::mouseClick(f.in<QPushButton>("DryRunSave"), Qt::LeftButton);
+  QVERIFY(QFileInfo::exists(path));
+  f.in<QSpinBox>("DryRunDay")->setValue(2);
+  f.SetFact(40, false);
+  f.dialogs.QueueOpenPath(path);
+  QTest::mouseClick(f.in<QPushButton>("DryRunLoad"), Qt::LeftButton);
+  QCOMPARE(f.in<QSpinBox>("DryRunDay")->value(), 7);
+  QCOMPARE(f.in<QListWidget>("DryRunFacts")->item(40)->checkState(), Qt::Checked);
+  QVERIFY(f.top()->text(0).startsWith(QStringLiteral("057.npc: запись №_1")));
+  // A file that is not a state is refused with a message, and the state stays.
+  QFile bad(f.File("bad.json"));
+  QVERIFY(bad.open(QIODevice::WriteOnly));
+  bad.write("{\"day\": 3}");
+  bad.close();
+  f.dialogs.QueueOpenPath(f.File("bad.json"));
+  QTest::mouseClick(f.in<QPushButton>("DryRunLoad"), Qt::LeftButton);
+  QCOMPARE(f.in<QSpinBox>("DryRunDay")->value(), 7);
+  QCOMPARE(f.dialogs.messageTexts().size(), 1);
+  QVERIFY2(f.dialogs.messageTexts().first().contains(QStringLiteral("не файл состояния")), qPrintable(f.dialogs.messageTexts().first()));
+}
+
+void DryRunWindowTest::doubleClickShowsAChainedRecordInTheMainWindow() {
+  DryRunFixture f;
+  f.OpenAndPress();
+  f.SetFact(40, true);
+  QTreeWidgetItem* chained = f.top()->child(f.top()->childCount() - 1);
+  emit f.in<QTreeWidget>("DryRunTrace")->itemDoubleClicked(chained, 0);
+  QCOMPARE(QFileInfo(QString::fromStdString(f.window->store().path)).fileName(), QStringLiteral("058.npc"));
+  QCOMPARE(f.window->CurrentRecordNumber(), 2);
+}
+
+void DryRunWindowTest::factFilterAndComputedFactsMarked() {
+  DryRunFixture f;
+  f.OpenAndPress();
+  auto* facts = f.in<QListWidget>("DryRunFacts");
+  QCOMPARE(facts->count(), 500);
+  QVERIFY(facts->item(31)->text().contains(QStringLiteral("[вычисляет игра]")));
+  QVERIFY(!facts->item(40)->text().contains(QStringLiteral("[вычисляет игра]")));
+  QCOMPARE(facts->item(31)->checkState(), Qt::Checked);  // the sector is safe to start with
+  f.in<QLineEdit>("DryRunFactFilter")->setText(QStringLiteral("№_40 "));
+  int shown = 0;
+  for (int i = 0; i < facts->count(); ++i) shown += facts->item(i)->isHidden() ? 0 : 1;
+  QVERIFY2(shown == 1, qPrintable(QString::number(shown)));
+  QVERIFY(!facts->item(40)->isHidden());
+}
+
+QTEST_MAIN(DryRunWindowTest)
+#include "DryRunWindowTest.moc"
