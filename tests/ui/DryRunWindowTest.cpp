@@ -14,6 +14,7 @@
 
 #include "UiTestSupport.h"
 #include "simulate/ScriptFixture.h"
+#include "ui/diff/CompareWindow.h"
 #include "ui/simulate/DryRunCommand.h"
 #include "ui/simulate/DryRunWindow.h"
 #include "ui/simulate/StatePanel.h"
@@ -30,7 +31,9 @@ namespace {
 // 057: record 1 needs fact 40 and hands over to 058 record 2; record 2 fires otherwise.
 struct DryRunFixture : WindowFixture {
   DryRunFixture() {
+    // As the editor connects them: cross-references, compare, dry run.
     ConnectCrossReferences(*window, dialogs);
+    ConnectCompare(*window, dialogs);
     ConnectDryRun(*window, dialogs);
     Rec needsFact;
     needsFact.factTrue = 40;
@@ -78,7 +81,7 @@ class DryRunWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void theCommandEndsTheToolsMenuAfterTheCrossReferences();
+  void theCommandEndsTheToolsMenuAfterCrossReferencesAndCompare();
   void ctrlTShowsTheOpenCharactersConversation();
   void aFactTickedChangesTheTraceAndItsChain();
   void whyNotAnswersForTheShownRecord();
@@ -87,7 +90,7 @@ class DryRunWindowTest : public QObject {
   void factFilterAndComputedFactsMarked();
 };
 
-void DryRunWindowTest::theCommandEndsTheToolsMenuAfterTheCrossReferences() {
+void DryRunWindowTest::theCommandEndsTheToolsMenuAfterCrossReferencesAndCompare() {
   DryRunFixture f;
   const auto actions = f.window->findChild<QMenu*>(QStringLiteral("nTools"))->actions();
   QVERIFY(actions.size() >= 4);
@@ -95,7 +98,8 @@ void DryRunWindowTest::theCommandEndsTheToolsMenuAfterTheCrossReferences() {
   QCOMPARE(actions.last()->text(), QStringLiteral("Пробный разговор..."));
   QCOMPARE(actions.last()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
   QVERIFY(actions[actions.size() - 2]->isSeparator());
-  QCOMPARE(actions[actions.size() - 3]->objectName(), QStringLiteral("nXref"));
+  QCOMPARE(actions[actions.size() - 3]->objectName(), QStringLiteral("nCompare"));
+  QVERIFY(actions.indexOf(f.action(QStringLiteral("nXref"))) < actions.size() - 3);
 }
 
 void DryRunWindowTest::ctrlTShowsTheOpenCharactersConversation() {
