@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "dialogue/TextEdition.h"
 #include "npcfile/RecordStore.h"
 
 namespace zelkor::moddiff {
@@ -210,7 +211,9 @@ DialogueMergeResult Merge3(const DialogueFileEntry* base, const DialogueFileEntr
     }
     return result;
   }
+  result.edition = (ours != nullptr ? ours : theirs)->edition;
   const std::size_t n = std::max(PhraseCount(ours), PhraseCount(theirs));
+  result.recoded.resize(n);
   for (std::size_t i = 0; i < n; ++i) {
     const std::array<const std::string*, 3> p = {&PhraseAt(base, i), &PhraseAt(ours, i), &PhraseAt(theirs, i)};
     std::optional<Side> side = Choose(p[0], p[1], p[2], [](const std::string* a, const std::string* b) { return *a == *b; });
@@ -225,6 +228,20 @@ DialogueMergeResult Merge3(const DialogueFileEntry* base, const DialogueFileEntr
     const Side from = side.value_or(Side::Base);
     result.phrases.push_back(*p[static_cast<int>(from)]);
     result.entryFrom.push_back(from);
+    // An entry of a file in another edition cannot be copied: its units would be read wrongly.
+    const DialogueFileEntry* source = files[static_cast<int>(from)];
+    if (side && source != nullptr && source->edition != result.edition && !p[static_cast<int>(from)]->empty()) {
+      auto entry = dialogue::EncodeEntry(*p[static_cast<int>(from)], source->kind, result.edition);
+      if (entry) {
+        result.recoded[i] = std::move(*entry);
+      } else {
+        Conflict c;
+        c.kind = ConflictKind::Edition;
+        c.record = static_cast<int>(i);
+        c.texts = {*p[0], *p[1], *p[2]};
+        result.conflicts.push_back(c);
+      }
+    }
   }
   return result;
 }
@@ -244,6 +261,10 @@ std::string EncodeMerged(const DialogueMergeResult& merged, dialogue::DialogueKi
   const auto size = static_cast<std::size_t>(dialogue::KindInfo(kind).entrySize);
   std::string bytes;
   for (std::size_t i = 0; i < merged.entryFrom.size(); ++i) {
+    if (i < merged.recoded.size() && !merged.recoded[i].empty()) {
+      bytes += merged.recoded[i];
+      continue;
+    }
     const std::string_view source = sides[static_cast<int>(merged.entryFrom[i])];
     const std::size_t start = i * size;
     std::string entry(start < source.size() ? source.substr(start, size) : std::string_view{});
@@ -281,6 +302,10 @@ std::string ConflictLine(const Conflict& c) {
       for (int i = 0; i < 3; ++i) {
         line += "\n  " + std::string(SideName(static_cast<Side>(i))) + ": «" + c.texts[i] + "»";
       }
+      break;
+    case ConflictKind::Edition:
+      std::snprintf(head, sizeof head, "Фраза %03d: ", c.record);
+      line = head + std::string("кодировка файла-результата не может хранить эту фразу другого издания");
       break;
     case ConflictKind::DeletedFile:
       line = "Файл удалён с одной стороны и изменён с другой";

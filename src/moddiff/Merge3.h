@@ -28,6 +28,7 @@ enum class ConflictKind {
   Layout,           // the layouts disagree with the records (record 50 in a Buka file)
   Phrase,           // a phrase changed differently on both sides
   DeletedFile,      // a file deleted on one side and changed on the other
+  Edition,          // a phrase taken from a file of another edition that the result's cannot hold
 };
 
 struct Conflict {
@@ -56,6 +57,10 @@ struct DialogueMergeResult {
   bool present = true;
   std::vector<std::string> phrases;
   std::vector<Side> entryFrom;    // per phrase: the side whose entry bytes are written
+  // The edition of the result (ours', else theirs'); a phrase from a side of another edition
+  // is written anew in it, its entry given here (empty for the entries taken as they are).
+  dialogue::TextEdition edition = dialogue::TextEdition::Russian;
+  std::vector<std::string> recoded;
   std::optional<Side> sameAs;
   std::vector<Conflict> conflicts;
   [[nodiscard]] bool Resolved() const;
@@ -68,7 +73,8 @@ DialogueMergeResult Merge3(const modindex::DialogueFileEntry* base, const modind
 // Buka layout, as the editor writes files.
 std::string EncodeMerged(const NpcMergeResult& merged);
 // The bytes of a merged dialogue file: every entry is the raw entry of the side it came from,
-// so the text of any edition passes through untouched. sides are the base, ours and theirs
+// so the text of any edition passes through untouched (phrases of a side in another edition
+// are written in the result's edition). sides are the base, ours and theirs
 // files' bytes.
 std::string EncodeMerged(const DialogueMergeResult& merged, dialogue::DialogueKind kind,
                          const std::array<std::string_view, 3>& sides);

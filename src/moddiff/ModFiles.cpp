@@ -42,7 +42,8 @@ std::optional<std::string> ReadFileBytes(const std::string& path, std::string& e
   return bytes;
 }
 
-ModFile ReadModFile(const std::string& path, const std::string& kindFrom) {
+ModFile ReadModFile(const std::string& path, const std::string& kindFrom,
+                    std::optional<dialogue::TextEdition> edition) {
   const std::string name = platform::FromFsPath(platform::ToFsPath(path).filename());
   ModFile f{name, path, modindex::IsNpcFileName(name), std::nullopt, std::nullopt, {}};
   if (!f.isNpc && !modindex::IsDialogueFileName(name)) {
@@ -52,13 +53,13 @@ ModFile ReadModFile(const std::string& path, const std::string& kindFrom) {
   const auto bytes = ReadFileBytes(path, f.error);
   if (!bytes) return f;
   if (f.isNpc) return FromNpcEntry(modindex::NpcEntryFromBytes(name, path, *bytes));
-  modindex::DialogueFileEntry e = modindex::DialogueEntryFromBytes(kindFrom.empty() ? name : kindFrom, path, *bytes);
+  modindex::DialogueFileEntry e = modindex::DialogueEntryFromBytes(kindFrom.empty() ? name : kindFrom, path, *bytes, edition);
   e.name = name;
   return FromDialogueEntry(std::move(e));
 }
 
-SideFiles ReadModFolder(const std::string& folder) {
-  modindex::FolderFiles read = modindex::ReadFolderFiles(folder);
+SideFiles ReadModFolder(const std::string& folder, std::optional<dialogue::TextEdition> edition) {
+  modindex::FolderFiles read = modindex::ReadFolderFiles(folder, edition);
   SideFiles side;
   side.error = read.error;
   for (auto& e : read.npcFiles) side.files.push_back(FromNpcEntry(std::move(e)));

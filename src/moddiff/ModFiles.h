@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogue/TextEdition.h"
 #include "modindex/IndexTypes.h"
 
 namespace zelkor::moddiff {
@@ -21,8 +22,10 @@ struct ModFile {
 };
 
 // The file at path; kindFrom, when given, is the name whose dialogue kind the file is read as
-// (so that two dialogue files of one kind compare whatever their names).
-ModFile ReadModFile(const std::string& path, const std::string& kindFrom = {});
+// (so that two dialogue files of one kind compare whatever their names). Phrases are read in
+// `edition`, or without one in the edition the bytes show.
+ModFile ReadModFile(const std::string& path, const std::string& kindFrom = {},
+                    std::optional<dialogue::TextEdition> edition = std::nullopt);
 
 // The whole file, or nothing with the reason in error.
 std::optional<std::string> ReadFileBytes(const std::string& path, std::string& error);
@@ -40,8 +43,8 @@ struct SideFiles {
   std::string error;           // the folder could not be listed, or two names differ only by case
 };
 
-// Every *.npc and *.edt of a folder.
-SideFiles ReadModFolder(const std::string& folder);
+// Every *.npc and *.edt of a folder, the phrases read as the mod index reads them.
+SideFiles ReadModFolder(const std::string& folder, std::optional<dialogue::TextEdition> edition = std::nullopt);
 
 // The files of the sides grouped by name, in the order of the lower-case names.
 template <std::size_t N>

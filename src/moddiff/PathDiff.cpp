@@ -41,7 +41,8 @@ bool DiffReport::HasErrors() const {
          std::any_of(files.begin(), files.end(), [](const FileDiff& f) { return !f.error.empty(); });
 }
 
-DiffReport DiffPaths(const std::string& a, const std::string& b, const semantics::CodeListFolder& lists) {
+DiffReport DiffPaths(const std::string& a, const std::string& b, const semantics::CodeListFolder& lists,
+                     std::optional<dialogue::TextEdition> edition) {
   DiffReport report;
   modindex::DescriptionMemo memo(lists);
   const bool folderA = IsFolder(a), folderB = IsFolder(b);
@@ -50,12 +51,12 @@ DiffReport DiffPaths(const std::string& a, const std::string& b, const semantics
     return report;
   }
   if (!folderA) {
-    const ModFile fa = ReadModFile(a);
-    const ModFile fb = ReadModFile(b, fa.name);
+    const ModFile fa = ReadModFile(a, {}, edition);
+    const ModFile fb = ReadModFile(b, fa.name, edition);
     Compare(&fa, &fb, memo, report);
     return report;
   }
-  const SideFiles sa = ReadModFolder(a), sb = ReadModFolder(b);
+  const SideFiles sa = ReadModFolder(a, edition), sb = ReadModFolder(b, edition);
   if (!sa.error.empty() || !sb.error.empty()) {
     report.error = !sa.error.empty() ? sa.error : sb.error;
     return report;

@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include <optional>
+
+#include "dialogue/TextEdition.h"
 #include "moddiff/PhraseDiff.h"
 #include "moddiff/RecordDiff.h"
 #include "semantics/CodeListFile.h"
@@ -30,7 +33,8 @@ struct DiffReport {
 
 // Two files (NPC or dialogue by extension; the second dialogue file is read as the first one's
 // kind) or two folders.
-DiffReport DiffPaths(const std::string& a, const std::string& b, const semantics::CodeListFolder& lists);
+DiffReport DiffPaths(const std::string& a, const std::string& b, const semantics::CodeListFolder& lists,
+                     std::optional<dialogue::TextEdition> edition = std::nullopt);
 
 // The review as text: one line a field or phrase, files on one side and unreadable files named.
 std::string DiffText(const DiffReport& report);

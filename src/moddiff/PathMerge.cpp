@@ -77,7 +77,8 @@ std::optional<std::string> OutputBytes(const FileMerge& m, const std::array<cons
   const auto* ours = EntryOf<modindex::DialogueFileEntry>(files[1]);
   const DialogueMergeResult r = Merge3(EntryOf<modindex::DialogueFileEntry>(files[0]), ours,
                                        EntryOf<modindex::DialogueFileEntry>(files[2]), prefer);
-  return EncodeMerged(r, ours->kind, {bytes[0], bytes[1], bytes[2]});
+  const auto* any = ours != nullptr ? ours : EntryOf<modindex::DialogueFileEntry>(files[2]);
+  return EncodeMerged(r, any->kind, {bytes[0], bytes[1], bytes[2]});
 }
 
 }  // namespace
@@ -93,7 +94,8 @@ bool MergeReport::HasErrors() const {
 }
 
 MergeReport MergePaths(const std::string& base, const std::string& ours, const std::string& theirs,
-                       const std::string& output, Prefer prefer, const semantics::CodeListFolder& lists) {
+                       const std::string& output, Prefer prefer, const semantics::CodeListFolder& lists,
+                       std::optional<dialogue::TextEdition> edition) {
   MergeReport report;
   modindex::DescriptionMemo memo(lists);
   const bool folders = IsFolder(base);
@@ -106,11 +108,11 @@ MergeReport MergePaths(const std::string& base, const std::string& ours, const s
   if (!folders) {
     const std::array<std::string, 3> paths = {base, ours, theirs};
     for (int i = 0; i < 3; ++i) {
-      sides[i].files.push_back(ReadModFile(paths[i], i == 0 ? std::string() : sides[0].files[0].name));
+      sides[i].files.push_back(ReadModFile(paths[i], i == 0 ? std::string() : sides[0].files[0].name, edition));
     }
     groups.push_back({&sides[0].files[0], &sides[1].files[0], &sides[2].files[0]});
   } else {
-    sides = {ReadModFolder(base), ReadModFolder(ours), ReadModFolder(theirs)};
+    sides = {ReadModFolder(base, edition), ReadModFolder(ours, edition), ReadModFolder(theirs, edition)};
     for (const SideFiles& s : sides) {
       if (!s.error.empty()) {
         report.error = s.error;

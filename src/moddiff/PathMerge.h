@@ -30,7 +30,8 @@ struct MergeReport {
 
 // Merges base, ours and theirs (three files or three folders) into output.
 MergeReport MergePaths(const std::string& base, const std::string& ours, const std::string& theirs,
-                       const std::string& output, Prefer prefer, const semantics::CodeListFolder& lists);
+                       const std::string& output, Prefer prefer, const semantics::CodeListFolder& lists,
+                       std::optional<dialogue::TextEdition> edition = std::nullopt);
 
 // The listing: every conflict (with what was taken when resolved), the files deleted, errors.
 std::string MergeText(const MergeReport& report);

@@ -51,14 +51,23 @@ Json DiffJson(const DiffReport& report) {
   return Json{{"files", std::move(files)}, {"compared", report.compared}};
 }
 
+// The edition named on the command line; nothing for "auto" (each file as its bytes show).
+std::optional<dialogue::TextEdition> EditionOption(const std::string& name) {
+  return name == "auto" ? std::nullopt : dialogue::EditionFromOptionName(name);
+}
+
+constexpr const char* kEditionHelp =
+    "Edition of the dialogue text: auto (as each file's bytes show, else as most files of its folder), russian, "
+    "unicode, polish";
+
 struct DiffOptions {
-  std::string a, b, lists;
+  std::string a, b, lists, edition = "auto";
   bool json = false;
 };
 
 void RunDiff(const DiffOptions& o) {
   const semantics::CodeListFolder lists(ListFolderOr(o.lists), semantics::ListPresence::Snapshot);
-  const DiffReport report = DiffPaths(o.a, o.b, lists);
+  const DiffReport report = DiffPaths(o.a, o.b, lists, EditionOption(o.edition));
   if (!report.error.empty()) {
     std::cerr << "diff: " << report.error << "\n";
     throw CLI::RuntimeError(2);
@@ -69,13 +78,13 @@ void RunDiff(const DiffOptions& o) {
 }
 
 struct MergeOptions {
-  std::string base, ours, theirs, output, prefer, lists;
+  std::string base, ours, theirs, output, prefer, lists, edition = "auto";
 };
 
 void RunMerge(const MergeOptions& o) {
   const semantics::CodeListFolder lists(ListFolderOr(o.lists), semantics::ListPresence::Snapshot);
   const Prefer prefer = o.prefer == "ours" ? Prefer::Ours : o.prefer == "theirs" ? Prefer::Theirs : Prefer::None;
-  const MergeReport report = MergePaths(o.base, o.ours, o.theirs, o.output, prefer, lists);
+  const MergeReport report = MergePaths(o.base, o.ours, o.theirs, o.output, prefer, lists, EditionOption(o.edition));
   const std::string text = MergeText(report);
   if (report.HasErrors()) {
     std::cerr << "merge: " << text;
@@ -99,6 +108,8 @@ void Setup(CLI::App& app) {
     cmd->add_flag("--json", o->json,
                   "Print {\"files\": [{a, b, only, records: [{record, fields: [{field, a, b, aText, bText}]}], "
                   "phrases: [{index, a, b}]}]}");
+    cmd->add_option("--edition", o->edition, kEditionHelp)
+        ->check(CLI::IsMember({"auto", "russian", "unicode", "polish"}, CLI::ignore_case));
     cmd->add_option("--lists", o->lists, kListsHelp);
     cmd->callback([o] { RunDiff(*o); });
   }
@@ -112,6 +123,8 @@ void Setup(CLI::App& app) {
     cmd->add_option("theirs", o->theirs, "Their changed version")->required();
     cmd->add_option("-o", o->output, "Output file or folder")->required();
     cmd->add_option("--prefer", o->prefer, "Resolve conflicts with this side")->check(CLI::IsMember({"ours", "theirs"}));
+    cmd->add_option("--edition", o->edition, kEditionHelp)
+        ->check(CLI::IsMember({"auto", "russian", "unicode", "polish"}, CLI::ignore_case));
     cmd->add_option("--lists", o->lists, kListsHelp);
     cmd->callback([o] { RunMerge(*o); });
   }

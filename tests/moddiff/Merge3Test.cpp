@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "dialogue/TextEdition.h"
 #include "moddiff/Merge3.h"
 #include "ModDiffTestSupport.h"
 
@@ -237,6 +238,45 @@ TEST(Merge3, DialogueEntriesPassThroughAsTheyAre) {
   ASSERT_GE(out.size(), 960u);
   EXPECT_EQ(out.substr(0, 480), unicode);
   EXPECT_EQ(out.substr(480, 480), theirsBytes.substr(480, 480));
+}
+
+}  // namespace
+}  // namespace zelkor::moddiff
+
+namespace zelkor::moddiff {
+namespace {
+
+using dialogue::TextEdition;
+
+modindex::DialogueFileEntry InEdition(const std::vector<std::string>& phrases, TextEdition edition, std::string* bytes) {
+  std::vector<std::string> all = phrases;
+  all.resize(143);
+  *bytes = *dialogue::EncodeFile(all, dialogue::DialogueKind::NpcDialogue, edition);
+  return modindex::DialogueEntryFromBytes("057.EDT", "", *bytes, edition);
+}
+
+TEST(Merge3, PhrasesOfAnotherEditionAreWrittenInTheResultsEdition) {
+  std::string b0, b1, b2;
+  const auto base = InEdition({"a", "b"}, TextEdition::Unicode, &b0);
+  const auto ours = InEdition({"a", "B"}, TextEdition::Unicode, &b1);
+  const auto theirs = InEdition({"Привет", "b"}, TextEdition::Russian, &b2);
+  const DialogueMergeResult r = Merge3(&base, &ours, &theirs, Prefer::None);
+  ASSERT_TRUE(r.conflicts.empty());
+  EXPECT_EQ(r.edition, TextEdition::Unicode);
+  const std::string out = EncodeMerged(r, dialogue::DialogueKind::NpcDialogue, {b0, b1, b2});
+  const auto phrases = dialogue::DecodeFile(std::span(reinterpret_cast<const std::uint8_t*>(out.data()), out.size()),
+                                            dialogue::DialogueKind::NpcDialogue, TextEdition::Unicode);
+  EXPECT_EQ(phrases[0], "Привет");
+  EXPECT_EQ(phrases[1], "B");
+
+  // A phrase the result's edition cannot hold is a conflict no preference resolves.
+  const auto russian = InEdition({"a", "B"}, TextEdition::Russian, &b1);
+  const auto chinese = InEdition({"你好", "b"}, TextEdition::Unicode, &b2);
+  const DialogueMergeResult refused = Merge3(&base, &russian, &chinese, Prefer::Theirs);
+  ASSERT_EQ(refused.conflicts.size(), 1u);
+  EXPECT_EQ(refused.conflicts[0].kind, ConflictKind::Edition);
+  EXPECT_EQ(refused.conflicts[0].record, 0);
+  EXPECT_FALSE(refused.Resolved());
 }
 
 }  // namespace
