@@ -63,6 +63,23 @@ Conflict FileConflict(const Entry* ours, Prefer prefer) {
   return c;
 }
 
+// The choice between whole files; true when it settles the merge: a side taken as it is, or a
+// file deleted on one side and changed on the other (a conflict, taken as the preferred side).
+template <class Entry, class Result>
+bool TakeWholeFile(const std::array<const Entry*, 3>& files, Prefer prefer, Result& result) {
+  std::optional<Side> whole =
+      Choose(files[0], files[1], files[2], [](const Entry* a, const Entry* b) { return SameFile(a, b); });
+  if (!whole && (files[1] == nullptr || files[2] == nullptr)) {
+    result.conflicts.push_back(FileConflict(files[1], prefer));
+    whole = result.conflicts.back().chosen;
+    if (!whole) return true;
+  }
+  if (!whole) return false;
+  result.sameAs = whole;
+  result.present = files[static_cast<int>(*whole)] != nullptr;
+  return true;
+}
+
 std::string RecordState(const RecordSide& side, const RecordSide& base) {
   if (side.absent) return "Запись не существует";
   if (modindex::IsEmptyRecord(side.bytes)) return "Запись удалена полностью";
@@ -137,17 +154,8 @@ NpcMergeResult Merge3(const NpcFileEntry* base, const NpcFileEntry* ours, const 
                       modindex::DescriptionMemo& memo) {
   NpcMergeResult result;
   const std::array<const NpcFileEntry*, 3> files = {base, ours, theirs};
-  std::optional<Side> whole = Choose(base, ours, theirs, [](auto* a, auto* b) { return SameFile(a, b); });
-  if (!whole && (ours == nullptr || theirs == nullptr)) {
-    result.conflicts.push_back(FileConflict(ours, prefer));
-    whole = result.conflicts.back().chosen;
-    if (!whole) return result;
-  }
-  if (whole) {
-    const NpcFileEntry* file = files[static_cast<int>(*whole)];
-    result.sameAs = whole;
-    result.present = file != nullptr;
-    if (file != nullptr) {
+  if (TakeWholeFile(files, prefer, result)) {
+    if (const NpcFileEntry* file = result.sameAs ? files[static_cast<int>(*result.sameAs)] : nullptr) {
       result.fileType = file->fileType;
       result.records = file->records;
     }
@@ -195,19 +203,10 @@ DialogueMergeResult Merge3(const DialogueFileEntry* base, const DialogueFileEntr
                            const DialogueFileEntry* theirs, Prefer prefer) {
   DialogueMergeResult result;
   const std::array<const DialogueFileEntry*, 3> files = {base, ours, theirs};
-  std::optional<Side> whole = Choose(base, ours, theirs, [](auto* a, auto* b) { return SameFile(a, b); });
-  if (!whole && (ours == nullptr || theirs == nullptr)) {
-    result.conflicts.push_back(FileConflict(ours, prefer));
-    whole = result.conflicts.back().chosen;
-    if (!whole) return result;
-  }
-  if (whole) {
-    const DialogueFileEntry* file = files[static_cast<int>(*whole)];
-    result.sameAs = whole;
-    result.present = file != nullptr;
-    if (file != nullptr) {
+  if (TakeWholeFile(files, prefer, result)) {
+    if (const DialogueFileEntry* file = result.sameAs ? files[static_cast<int>(*result.sameAs)] : nullptr) {
       result.phrases = file->phrases;
-      result.entryFrom.assign(file->phrases.size(), *whole);
+      result.entryFrom.assign(file->phrases.size(), *result.sameAs);
     }
     return result;
   }

@@ -29,17 +29,7 @@ ModFile FromDialogueEntry(modindex::DialogueFileEntry e) {
 }  // namespace
 
 std::optional<std::string> ReadFileBytes(const std::string& path, std::string& error) {
-  std::ifstream in(platform::ToFsPath(path), std::ios::binary);
-  if (!in) {
-    error = "Ошибка во время чтения файла";
-    return std::nullopt;
-  }
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    error = "Ошибка во время чтения файла";
-    return std::nullopt;
-  }
-  return bytes;
+  return modindex::ReadFileBytes(platform::ToFsPath(path), error);
 }
 
 ModFile ReadModFile(const std::string& path, const std::string& kindFrom,

@@ -14,12 +14,8 @@
 #include "platform/PathText.h"
 
 namespace zelkor::modindex {
-namespace {
 
-namespace fs = std::filesystem;
-
-// The whole file, or nothing with the reason in error.
-std::optional<std::string> ReadAll(const fs::path& path, std::string& error) {
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, std::string& error) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     error = "Ошибка во время чтения файла";
@@ -32,6 +28,10 @@ std::optional<std::string> ReadAll(const fs::path& path, std::string& error) {
   }
   return bytes;
 }
+
+namespace {
+
+namespace fs = std::filesystem;
 
 std::span<const std::uint8_t> Units(std::string_view bytes) {
   return std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
@@ -111,7 +111,7 @@ FolderFiles ReadFolderFiles(const std::string& folder, std::optional<dialogue::T
     if (!npc && !IsDialogueFileName(name)) continue;
     std::string path = platform::FromFsPath(it->path());
     std::string error;
-    auto bytes = ReadAll(it->path(), error);
+    auto bytes = ReadFileBytes(it->path(), error);
     if (!npc) {
       PendingDialogue d{std::move(name), std::move(path), std::move(bytes), std::move(error), {}};
       if (d.bytes) d.guess = dialogue::GuessEdition(Units(*d.bytes), DialogueKindFromName(d.name));

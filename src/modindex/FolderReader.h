@@ -1,5 +1,6 @@
 #pragma once
 // Reading the files of a mod folder into index entries.
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,9 @@ struct FolderFiles {
 // file in the edition its bytes show, and a file whose bytes do not tell in the edition most
 // files of the folder show (one mod is one edition), Russian when none does.
 FolderFiles ReadFolderFiles(const std::string& folder, std::optional<dialogue::TextEdition> edition = std::nullopt);
+
+// The whole file, or nothing with the reason in error.
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, std::string& error);
 
 // One script from its bytes (1600 of them, else the entry carries the size error).
 NpcFileEntry NpcEntryFromBytes(std::string name, std::string path, std::string_view bytes);

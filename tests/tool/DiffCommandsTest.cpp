@@ -2,14 +2,12 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "ToolRunner.h"
+#include "ToolTestDir.h"
 
 namespace {
 
@@ -42,25 +40,16 @@ std::string Dialogue(const std::string& phrase) {
   return bytes;
 }
 
-class DiffTool : public ::testing::Test {
+class DiffTool : public zelkor::testing::ToolTestDir {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("zelkor-diff-tool-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
   std::string Write(const std::string& relative, const std::string& bytes) {
     fs::create_directories((dir_ / relative).parent_path());
-    std::ofstream(dir_ / relative, std::ios::binary) << bytes;
-    return (dir_ / fs::path(relative).make_preferred()).string();  // as the tool names found files
+    Make(relative, bytes);
+    return P(relative);
   }
+  // As the tool names the files it finds.
   std::string P(const std::string& relative) const { return (dir_ / fs::path(relative).make_preferred()).string(); }
-  std::string Read(const std::string& relative) const {
-    std::ifstream in(dir_ / relative, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-  fs::path dir_;
+  std::string ReadOut(const std::string& relative) const { return Read(P(relative)); }
 };
 
 TEST_F(DiffTool, ExitStatusTextAndJson) {
@@ -118,8 +107,8 @@ TEST_F(DiffTool, MergeListsConflictsAndWritesOnlyWithAPreference) {
   const auto merged = Tool({"merge", P("base"), P("ours"), P("theirs"), "-o", P("out"), "--prefer", "ours"});
   EXPECT_EQ(merged.exitCode, 0) << merged.err;
   EXPECT_NE(merged.out.find("взято: ours"), std::string::npos) << merged.out;
-  EXPECT_EQ(Read("out/057.npc"), Script(40));
-  EXPECT_EQ(Read("out/058.npc"), Script(2));
+  EXPECT_EQ(ReadOut("out/057.npc"), Script(40));
+  EXPECT_EQ(ReadOut("out/058.npc"), Script(2));
   EXPECT_EQ(Tool({"merge", P("base"), P("ours"), P("theirs"), "-o", P("x"), "--prefer", "mine"}).exitCode, 105);
   EXPECT_EQ(Tool({"merge", P("base"), P("ours/057.npc"), P("theirs"), "-o", P("x")}).exitCode, 2);
 }
