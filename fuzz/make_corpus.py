@@ -96,3 +96,27 @@ put("fuzz_description", "lists_n_t", b"\x06" + record(npc=58, rec=60, ttrue=10) 
 put("fuzz_description", "all_lists_odd", b"\xfe" + record(item=351, pitem=7, reaction=200, action=26, quest=3) +
     b"".join(padded(b"7=\xff\xfe\r\n3.5=half\r\n=x\r\n" + bytes(range(1, 32))) for _ in range(7)))
 put("fuzz_description", "empty", b"\x00" + bytes(32))
+
+# A mod folder: two mask bytes pick the scripts (bit i: 057, 075, 135, 161, 181, 152, 000, A2,
+# 58, 058), each then takes 1600 bytes; the rest is cut into dialogue files, each led by a
+# length byte (times 37).
+def mod_folder(mask, scripts, dialogues):
+    data = bytes([mask & 0xFF, mask >> 8]) + b"".join(scripts)
+    for d in dialogues:
+        data += bytes([len(d) // 37 + 1]) + d + b"\x00" * ((len(d) // 37 + 1) * 37 - len(d))
+    return data
+
+
+def entries(*texts):
+    out = b""
+    for t in texts:
+        units = b"".join(b"\x20\x00" if c == " " else bytes([ord(c) + 1, 0]) for c in t)
+        out += (units + bytes(480))[:480]
+    return out
+
+
+chain = record(npc=75, rec=2, phrase=0, count=2) + record(npc=1, rec=0, ttrue=5) + record(npc=0, rec=64)
+scripts = [(chain + bytes(1600))[:1600], (record(phrase=1) * 50)[:1600]]
+put("fuzz_mod_index", "queen_and_miguel", mod_folder(0b11, scripts, [entries("Hello there", "Bye")]))
+put("fuzz_mod_index", "real_057_075", mod_folder(0b11, [std, real("ja2-en-vanilla-slf/075.NPC")],
+                                                  [real("ja2-en-vanilla-slf/057.EDT")[:2400]]))

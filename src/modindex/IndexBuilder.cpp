@@ -190,9 +190,13 @@ class IndexBuilder {
 
 ModIndex ModIndex::Build(const std::string& folder, const semantics::CodeListFolder& lists,
                          std::optional<dialogue::TextEdition> edition) {
+  return FromFiles(folder, ReadFolderFiles(folder, edition), lists);
+}
+
+ModIndex ModIndex::FromFiles(std::string folder, FolderFiles files, const semantics::CodeListFolder& lists) {
   ModIndex index;
-  index.folder_ = folder;
-  IndexBuilder(index, lists).Run(ReadFolderFiles(folder, edition));
+  index.folder_ = std::move(folder);
+  IndexBuilder(index, lists).Run(std::move(files));
   return index;
 }
 

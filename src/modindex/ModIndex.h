@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "dialogue/TextEdition.h"
+#include "modindex/FolderReader.h"
 #include "modindex/IndexTypes.h"
 #include "semantics/CodeListFile.h"
 
@@ -25,6 +26,9 @@ class ModIndex {
   // the dialogue files show (ReadFolderFiles).
   static ModIndex Build(const std::string& folder, const semantics::CodeListFolder& lists,
                         std::optional<dialogue::TextEdition> edition = std::nullopt);
+
+  // The index of files already read (ReadFolderFiles, or files made in memory).
+  static ModIndex FromFiles(std::string folder, FolderFiles files, const semantics::CodeListFolder& lists);
 
   [[nodiscard]] const std::string& Folder() const { return folder_; }
   [[nodiscard]] const std::string& ReadError() const { return readError_; }
