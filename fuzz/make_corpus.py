@@ -120,3 +120,11 @@ scripts = [(chain + bytes(1600))[:1600], (record(phrase=1) * 50)[:1600]]
 put("fuzz_mod_index", "queen_and_miguel", mod_folder(0b11, scripts, [entries("Hello there", "Bye")]))
 put("fuzz_mod_index", "real_057_075", mod_folder(0b11, [std, real("ja2-en-vanilla-slf/075.NPC")],
                                                   [real("ja2-en-vanilla-slf/057.EDT")[:2400]]))
+
+# The engine's JSON form: the test fixture, values given as numbers, and (kept as it was made,
+# since it comes from the tool) miguel.json, the export of ja2-en-vanilla-slf/057.NPC with comments.
+with open(os.path.join(here, "..", "tests", "fixtures", "interop", "two-profiles.json"), "rb") as f:
+    put("fuzz_engine_json", "two-profiles.json", f.read())
+put("fuzz_engine_json", "numbers.json",
+    b'[{"profile": 7, "records": [{"index": 49, "actionData": {"code": 32768, "doFirst": true}, '
+    b'"giftItem": "65535"}]}]\n')

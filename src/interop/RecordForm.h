@@ -1,7 +1,5 @@
 #pragma once
 // One script record in the engine's JSON form: the 32 bytes as the form's keys, and back.
-#include <nlohmann/json_fwd.hpp>
-
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +7,7 @@
 
 #include "interop/Diagnostic.h"
 #include "interop/EngineNames.h"
+#include "interop/JsonReader.h"
 #include "semantics/RecordField.h"
 
 namespace zelkor::interop {
@@ -41,7 +40,7 @@ struct ExportContext {
 // The bytes of one record object. The keys it leaves out get their "none" value; bytes 20
 // and 29-32 are zero. Every refusal goes into errors, naming profile, index and key; the
 // result is empty when there is any.
-[[nodiscard]] std::optional<RecordBytes> RecordFromJson(const nlohmann::json& object, const EngineNames& names,
+[[nodiscard]] std::optional<RecordBytes> RecordFromJson(const JsonValue& object, const EngineNames& names,
                                                         const std::string& profile, int index,
                                                         std::vector<Diagnostic>& errors);
 

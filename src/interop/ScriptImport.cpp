@@ -1,76 +1,42 @@
 // Reading a file of the engine's form back into records, refusing everything the form does not
 // allow, and laying the records over a base file.
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
-#include <climits>
-#include <cstdint>
-#include <functional>
 #include <set>
 
+#include "interop/JsonReader.h"
 #include "interop/ScriptJson.h"
 
 namespace zelkor::interop {
 namespace {
 
-using nlohmann::json;
-
-// A key given twice in one object: JSON readers keep one of them and drop the other, so such
-// a file is refused instead.
-struct DuplicateKeys {
-  std::vector<std::set<std::string>> open;
-  std::set<std::string> found;
-
-  bool operator()(int, json::parse_event_t event, json& parsed) {
-    if (event == json::parse_event_t::object_start) {
-      open.emplace_back();
-    } else if (event == json::parse_event_t::object_end) {
-      if (!open.empty()) open.pop_back();
-    } else if (event == json::parse_event_t::key && !open.empty() && parsed.is_string()) {
-      if (!open.back().insert(parsed.get<std::string>()).second) found.insert(parsed.get<std::string>());
-    }
-    return true;
-  }
-};
-
-// An integer value, unsigned ones beyond the signed range held as the largest signed value.
-std::optional<std::int64_t> Integer(const json& v) {
-  if (v.is_number_unsigned()) {
-    const std::uint64_t u = v.get<std::uint64_t>();
-    return u > static_cast<std::uint64_t>(INT64_MAX) ? INT64_MAX : static_cast<std::int64_t>(u);
-  }
-  if (v.is_number_integer()) return v.get<std::int64_t>();
-  return std::nullopt;
-}
+using json = JsonValue;
 
 std::optional<int> Profile(const json& v, const EngineNames& names) {
-  if (v.is_string()) {
-    if (const auto code = names.profiles.CodeOf(v.get_ref<const std::string&>())) return code;
-    const std::string& text = v.get_ref<const std::string&>();
-    if (!text.empty() && text.size() <= 3 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-      const int n = std::stoi(text);
-      if (n <= 255) return n;
-    }
+  if (v.IsString()) {
+    if (const auto code = names.profiles.CodeOf(v.text)) return code;
+    const std::string& text = v.text;
+    if (!text.empty() && text.size() <= 3 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+      return std::stoi(text) <= 255 ? std::optional<int>(std::stoi(text)) : std::nullopt;
     return std::nullopt;
   }
-  if (const auto n = Integer(v); n && *n >= 0 && *n <= 255) return static_cast<int>(*n);
+  if (v.IsInteger() && v.integer >= 0 && v.integer <= 255) return static_cast<int>(v.integer);
   return std::nullopt;
 }
 
 void ReadEntry(const json& entry, std::size_t position, const EngineNames& names, std::set<int>& profiles,
                ParsedScripts& out) {
   const std::string where = "элемент " + std::to_string(position);
-  if (!entry.is_object()) {
+  if (!entry.IsObject()) {
     out.errors.push_back({{}, -1, {}, where + ": ожидается объект с ключами profile и records"});
     return;
   }
-  const auto profileValue = entry.find("profile");
-  if (profileValue == entry.end()) {
+  const json* profileValue = entry.Find("profile");
+  if (!profileValue) {
     out.errors.push_back({{}, -1, "profile", where + ": нет ключа profile"});
     return;
   }
   ImportedScript script;
-  script.label = profileValue->is_string() ? profileValue->get<std::string>() : profileValue->dump();
+  script.label = profileValue->IsString() ? profileValue->text : profileValue->Brief();
   const auto profile = Profile(*profileValue, names);
   if (!profile) {
     out.errors.push_back({script.label, -1, "profile", "неизвестный профиль"});
@@ -79,26 +45,25 @@ void ReadEntry(const json& entry, std::size_t position, const EngineNames& names
   script.profile = *profile;
   if (!profiles.insert(script.profile).second)
     out.errors.push_back({script.label, -1, "profile", "профиль указан второй раз"});
-  for (const auto& [key, value] : entry.items())
-    if (key != "profile" && key != "records") out.errors.push_back({script.label, -1, key, "неизвестный ключ"});
-  const auto records = entry.find("records");
-  if (records == entry.end() || !records->is_array()) {
+  for (const JsonMember& m : entry.members)
+    if (m.key != "profile" && m.key != "records") out.errors.push_back({script.label, -1, m.key, "неизвестный ключ"});
+  const json* records = entry.Find("records");
+  if (!records || !records->IsArray()) {
     out.errors.push_back({script.label, -1, "records", "нет массива records"});
     return;
   }
   std::set<int> indices;
-  for (const json& record : *records) {
-    const auto index = record.is_object() ? record.find("index") : record.end();
-    if (!record.is_object() || index == record.end()) {
+  for (const json& record : records->elements) {
+    const json* index = record.IsObject() ? record.Find("index") : nullptr;
+    if (!index) {
       out.errors.push_back({script.label, -1, "index", "запись без index"});
       continue;
     }
-    const auto number = Integer(*index);
-    if (!number || *number < 0 || *number > kLastFormIndex) {
-      out.errors.push_back({script.label, -1, "index", "index " + index->dump() + " вне пределов 0-49"});
+    if (!index->IsInteger() || index->integer < 0 || index->integer > kLastFormIndex) {
+      out.errors.push_back({script.label, -1, "index", "index " + index->Brief() + " вне пределов 0-49"});
       continue;
     }
-    const int i = static_cast<int>(*number);
+    const int i = static_cast<int>(index->integer);
     if (!indices.insert(i).second) {
       out.errors.push_back({script.label, i, "index", "index указан второй раз"});
       continue;
@@ -114,22 +79,19 @@ void ReadEntry(const json& entry, std::size_t position, const EngineNames& names
 
 ParsedScripts ParseScripts(std::string_view text, const EngineNames& names) {
   ParsedScripts out;
-  DuplicateKeys duplicates;
-  json doc;
-  try {
-    doc = json::parse(text.begin(), text.end(), std::ref(duplicates), true, true);
-  } catch (const json::exception& e) {
-    out.errors.push_back({{}, -1, {}, std::string("файл не читается как JSON: ") + e.what()});
+  const JsonDocument doc = ReadJson(text);
+  if (!doc.ok()) {
+    out.errors.push_back({{}, -1, {}, "файл не читается как JSON: " + doc.error});
     return out;
   }
-  for (const std::string& key : duplicates.found)
-    out.errors.push_back({{}, -1, key, "ключ повторяется в одном объекте"});
-  if (!doc.is_array()) {
+  // A key given twice: JSON readers keep one of the two, so such a file is refused.
+  for (const std::string& key : doc.duplicateKeys) out.errors.push_back({{}, -1, key, "ключ повторяется в одном объекте"});
+  if (!doc.root.IsArray()) {
     out.errors.push_back({{}, -1, {}, "файл должен быть массивом JSON"});
     return out;
   }
   std::set<int> profiles;
-  for (std::size_t i = 0; i < doc.size(); ++i) ReadEntry(doc[i], i, names, profiles, out);
+  for (std::size_t i = 0; i < doc.root.elements.size(); ++i) ReadEntry(doc.root.elements[i], i, names, profiles, out);
   if (!out.ok()) out.scripts.clear();
   return out;
 }

@@ -32,8 +32,7 @@ TEST_P(ExportTest, GivesTheFormsKeysAndBackTheSameBytes) {
   EXPECT_THAT(warnings, ::testing::IsEmpty());
 
   std::vector<Diagnostic> errors;
-  json back = json::parse(c.expected);
-  const auto bytes = RecordFromJson(back, DefaultEngineNames(), "MIGUEL", 3, errors);
+  const auto bytes = RecordFromJson(ReadJson(c.expected).root, DefaultEngineNames(), "MIGUEL", 3, errors);
   ASSERT_TRUE(bytes) << FormatDiagnostics(errors);
   EXPECT_EQ(test::Hex(*bytes), test::Hex(c.bytes));
 }
@@ -154,7 +153,7 @@ TEST(RoundTripTest, RandomRecordsComeBackExceptTheBytesTheFormDoesNotKeep) {
     std::vector<Diagnostic> warnings;
     json exported = ExportOne(r, &warnings);
     std::vector<Diagnostic> errors;
-    const auto back = RecordFromJson(exported, DefaultEngineNames(), "MIGUEL", 3, errors);
+    const auto back = RecordFromJson(ReadJson(exported.dump()).root, DefaultEngineNames(), "MIGUEL", 3, errors);
     ASSERT_TRUE(back) << test::Hex(r) << "\n" << FormatDiagnostics(errors) << exported.dump();
     ASSERT_EQ(test::Hex(*back), test::Hex(r)) << exported.dump();
   }
