@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "dialogue/TextEdition.h"
+#include "moddiff/DiffTexts.h"
+#include "moddiff/PhraseDiff.h"
 #include "npcfile/RecordStore.h"
 
 namespace zelkor::moddiff {
@@ -12,7 +14,6 @@ namespace {
 using modindex::DialogueFileEntry;
 using modindex::NpcFileEntry;
 
-constexpr std::string_view kNoFile = "нет файла";
 
 std::optional<Side> Preferred(Prefer prefer) {
   switch (prefer) {
@@ -58,7 +59,8 @@ template <class Entry>
 Conflict FileConflict(const Entry* ours, Prefer prefer) {
   Conflict c;
   c.kind = ConflictKind::DeletedFile;
-  c.texts = {"", ours == nullptr ? "файл удалён" : "файл изменён", ours == nullptr ? "файл изменён" : "файл удалён"};
+  const std::string deleted(texts::kFileDeleted), changed(texts::kFileChanged);
+  c.texts = {"", ours == nullptr ? deleted : changed, ours == nullptr ? changed : deleted};
   c.chosen = Preferred(prefer);
   return c;
 }
@@ -81,15 +83,15 @@ bool TakeWholeFile(const std::array<const Entry*, 3>& files, Prefer prefer, Resu
 }
 
 std::string RecordState(const RecordSide& side, const RecordSide& base) {
-  if (side.absent) return "Запись не существует";
-  if (modindex::IsEmptyRecord(side.bytes)) return "Запись удалена полностью";
-  if (side.bytes == StandardRecord()) return "Запись удалена стандартно";
+  if (side.absent) return std::string(texts::kRecordAbsent);
+  if (modindex::IsEmptyRecord(side.bytes)) return std::string(texts::kRecordDeletedFully);
+  if (side.bytes == StandardRecord()) return std::string(texts::kRecordDeletedStandard);
   std::string fields;
   for (const semantics::RecordField& f : semantics::RecordFields()) {
     if (SameField(side.bytes, base.bytes, f)) continue;
     fields += (fields.empty() ? "" : ", ") + std::string(f.name);
   }
-  return "Запись изменена: " + fields;
+  return texts::Fill(texts::kRecordChanged, {fields});
 }
 
 RecordBytes MergeRecord(int record, const std::array<RecordSide, 3>& s, Prefer prefer, modindex::DescriptionMemo& memo,
@@ -103,7 +105,7 @@ RecordBytes MergeRecord(int record, const std::array<RecordSide, 3>& s, Prefer p
     Conflict c;
     c.kind = ConflictKind::DeletedRecord;
     c.record = record;
-    c.texts = {"Запись исходная", RecordState(ours, base), RecordState(theirs, base)};
+    c.texts = {std::string(texts::kRecordBase), RecordState(ours, base), RecordState(theirs, base)};
     c.chosen = Preferred(prefer);
     conflicts.push_back(c);
     return c.chosen ? s[static_cast<int>(*c.chosen)].bytes : base.bytes;
@@ -129,7 +131,7 @@ RecordBytes MergeRecord(int record, const std::array<RecordSide, 3>& s, Prefer p
   return merged;
 }
 
-std::string FileTypeText(const NpcFileEntry* file) { return file != nullptr ? file->fileType : std::string(kNoFile); }
+std::string FileTypeText(const NpcFileEntry* file) { return file != nullptr ? file->fileType : std::string(texts::kNoFile); }
 
 }  // namespace
 
@@ -275,43 +277,39 @@ std::string EncodeMerged(const DialogueMergeResult& merged, dialogue::DialogueKi
 }
 
 std::string ConflictLine(const Conflict& c) {
-  char head[48];
   std::string line;
   const std::string record = RecordTitle(c.record);
   switch (c.kind) {
     case ConflictKind::Field:
-      line = record + ", " + FieldPlace(*c.field) + " (" + std::string(c.field->name) + "): конфликт";
+      line = texts::Fill(texts::kFieldConflict, {record, FieldPlace(*c.field), c.field->name});
       for (int i = 0; i < 3; ++i) {
         line += "\n  " + std::string(SideName(static_cast<Side>(i))) + ": " + std::to_string(c.values[i]) + " (" +
                 c.texts[i] + ")";
       }
       break;
     case ConflictKind::DeletedRecord:
-      line = record + ": удалена с одной стороны и изменена с другой";
+      line = texts::Fill(texts::kRecordConflict, {record});
       for (int i = 1; i < 3; ++i) line += "\n  " + std::string(SideName(static_cast<Side>(i))) + ": " + c.texts[i];
       break;
     case ConflictKind::Layout:
-      line = c.record == 0 ? "Формат файла: разный с обеих сторон"
-                           : "Запись 50 не помещается в формат \"ja\" (49 записей)";
+      line = c.record == 0 ? texts::kLayoutConflict : texts::kRecord50Conflict;
       for (int i = 0; i < 3; ++i) line += "\n  " + std::string(SideName(static_cast<Side>(i))) + ": " + c.texts[i];
       break;
     case ConflictKind::Phrase:
-      std::snprintf(head, sizeof head, "Фраза %03d: конфликт", c.record);
-      line = head;
+      line = texts::Fill(texts::kPhraseConflict, {PhraseTitle(c.record)});
       for (int i = 0; i < 3; ++i) {
-        line += "\n  " + std::string(SideName(static_cast<Side>(i))) + ": «" + c.texts[i] + "»";
+        line += "\n  " + texts::Fill(texts::kSidePhrase, {SideName(static_cast<Side>(i)), c.texts[i]});
       }
       break;
     case ConflictKind::Edition:
-      std::snprintf(head, sizeof head, "Фраза %03d: ", c.record);
-      line = head + std::string("кодировка файла-результата не может хранить эту фразу другого издания");
+      line = texts::Fill(texts::kEditionConflict, {PhraseTitle(c.record)});
       break;
     case ConflictKind::DeletedFile:
-      line = "Файл удалён с одной стороны и изменён с другой";
+      line = texts::kFileConflict;
       for (int i = 1; i < 3; ++i) line += "\n  " + std::string(SideName(static_cast<Side>(i))) + ": " + c.texts[i];
       break;
   }
-  if (c.chosen) line += "\n  взято: " + std::string(SideName(*c.chosen));
+  if (c.chosen) line += "\n  " + texts::Fill(texts::kChosen, {SideName(*c.chosen)});
   return line;
 }
 

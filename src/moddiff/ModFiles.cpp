@@ -5,6 +5,7 @@
 #include <iterator>
 #include <map>
 
+#include "moddiff/DiffTexts.h"
 #include "modindex/FileNames.h"
 #include "modindex/FolderReader.h"
 #include "platform/PathText.h"
@@ -37,7 +38,7 @@ ModFile ReadModFile(const std::string& path, const std::string& kindFrom,
   const std::string name = platform::FromFsPath(platform::ToFsPath(path).filename());
   ModFile f{name, path, modindex::IsNpcFileName(name), std::nullopt, std::nullopt, {}};
   if (!f.isNpc && !modindex::IsDialogueFileName(name)) {
-    f.error = "Файл " + name + " не NPC (*.npc) и не диалог (*.edt)";
+    f.error = texts::Fill(texts::kNotAGameFile, {name});
     return f;
   }
   const auto bytes = ReadFileBytes(path, f.error);
@@ -58,7 +59,7 @@ SideFiles ReadModFolder(const std::string& folder, std::optional<dialogue::TextE
   for (const ModFile& f : side.files) {
     const auto [it, fresh] = seen.emplace(modindex::LowerName(f.name), &f);
     if (!fresh && side.error.empty()) {
-      side.error = "В папке " + folder + " два файла с одним именем: " + it->second->name + " и " + f.name;
+      side.error = texts::Fill(texts::kSameNameTwice, {folder, it->second->name, f.name});
     }
   }
   return side;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "moddiff/DiffTexts.h"
 #include "moddiff/ModFiles.h"
 #include "modindex/DescriptionMemo.h"
 
@@ -21,7 +22,7 @@ void Compare(const ModFile* a, const ModFile* b, modindex::DescriptionMemo& memo
   }
   ++report.compared;
   if (a->isNpc != b->isNpc) {
-    d.error = "Файлы разного вида: " + a->name + " и " + b->name;
+    d.error = texts::Fill(texts::kDifferentKinds, {a->name, b->name});
   } else if (!a->error.empty() || !b->error.empty()) {
     d.error = !a->error.empty() ? a->error : b->error;
   } else if (a->isNpc) {
@@ -47,7 +48,7 @@ DiffReport DiffPaths(const std::string& a, const std::string& b, const semantics
   modindex::DescriptionMemo memo(lists);
   const bool folderA = IsFolder(a), folderB = IsFolder(b);
   if (folderA != folderB) {
-    report.error = "Сравнивать можно два файла или две папки: " + a + " и " + b;
+    report.error = texts::Fill(texts::kDiffNeedsPair, {a, b});
     return report;
   }
   if (!folderA) {
@@ -70,15 +71,15 @@ std::string DiffText(const DiffReport& report) {
   if (!report.error.empty()) return report.error + "\n";
   for (const FileDiff& f : report.files) {
     if (f.only == Only::A) {
-      out += "Только в первом: " + f.a + "\n";
+      out += texts::Fill(texts::kOnlyInFirst, {f.a}) + "\n";
       continue;
     }
     if (f.only == Only::B) {
-      out += "Только во втором: " + f.b + "\n";
+      out += texts::Fill(texts::kOnlyInSecond, {f.b}) + "\n";
       continue;
     }
     out += "--- " + f.a + "\n+++ " + f.b + "\n";
-    if (!f.error.empty()) out += "Ошибка: " + f.error + "\n";
+    if (!f.error.empty()) out += texts::Fill(texts::kError, {f.error}) + "\n";
     for (const RecordDiff& r : f.records)
       for (const FieldDiff& d : r.fields) out += DiffLine(r.record, d) + "\n";
     for (const PhraseDiff& p : f.phrases) out += DiffLine(p) + "\n";

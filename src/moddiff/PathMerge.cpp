@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "moddiff/DiffTexts.h"
 #include "moddiff/ModFiles.h"
 #include "modindex/DescriptionMemo.h"
 #include "platform/FileWriter.h"
@@ -33,7 +34,7 @@ FileMerge MergeGroup(const std::array<const ModFile*, 3>& files, const std::stri
   m.output = outputIsFolder ? platform::FromFsPath(platform::ToFsPath(output) / platform::ToFsPath(m.name)) : output;
   for (const ModFile* f : files) {
     if (f == nullptr) continue;
-    if (f->isNpc != m.isNpc) m.error = "Файлы разного вида: " + named->name + " и " + f->name;
+    if (f->isNpc != m.isNpc) m.error = texts::Fill(texts::kDifferentKinds, {named->name, f->name});
     else if (!f->error.empty()) m.error = f->path + ": " + f->error;
   }
   if (!m.error.empty()) return m;
@@ -100,7 +101,7 @@ MergeReport MergePaths(const std::string& base, const std::string& ours, const s
   modindex::DescriptionMemo memo(lists);
   const bool folders = IsFolder(base);
   if (IsFolder(ours) != folders || IsFolder(theirs) != folders) {
-    report.error = "Сливать можно три файла или три папки";
+    report.error = texts::kMergeNeedsThree;
     return report;
   }
   std::vector<std::array<const ModFile*, 3>> groups;
@@ -128,7 +129,7 @@ MergeReport MergePaths(const std::string& base, const std::string& ours, const s
     std::error_code ec;
     fs::create_directories(platform::ToFsPath(output), ec);
     if (ec) {
-      report.error = "Папка " + output + " не создаётся: " + ec.message();
+      report.error = texts::Fill(texts::kFolderNotMade, {output, ec.message()});
       return report;
     }
   }
@@ -138,7 +139,7 @@ MergeReport MergePaths(const std::string& base, const std::string& ours, const s
     const auto bytes = OutputBytes(m, groups[i], prefer, memo, m.error);
     if (!bytes) return report;
     if (const auto w = platform::ReplaceFile(m.output, *bytes); !w.ok()) {
-      m.error = "Ошибка во время сохранения файла " + m.output + ": " + w.errorText;
+      m.error = texts::Fill(texts::kWriteFailed, {m.output, w.errorText});
       return report;
     }
   }
@@ -150,9 +151,9 @@ std::string MergeText(const MergeReport& report) {
   if (!report.error.empty()) return report.error + "\n";
   std::string out;
   for (const FileMerge& f : report.files) {
-    if (!f.error.empty()) out += f.name + ": ошибка: " + f.error + "\n";
+    if (!f.error.empty()) out += texts::Fill(texts::kFileError, {f.name, f.error}) + "\n";
     for (const Conflict& c : f.conflicts) out += f.name + ": " + ConflictLine(c) + "\n";
-    if (f.error.empty() && !f.present) out += f.name + ": удалён, не записан\n";
+    if (f.error.empty() && !f.present) out += texts::Fill(texts::kFileDeletedNotWritten, {f.name}) + "\n";
   }
   return out;
 }

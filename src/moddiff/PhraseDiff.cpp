@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "moddiff/DiffTexts.h"
+
 namespace zelkor::moddiff {
 
 std::vector<PhraseDiff> DiffPhrases(const std::vector<std::string>& a, const std::vector<std::string>& b) {
@@ -21,10 +23,14 @@ std::vector<PhraseDiff> DiffPhrases(const modindex::DialogueFileEntry& a, const 
   return DiffPhrases(a.phrases, b.phrases);
 }
 
+std::string PhraseTitle(int index) {
+  char number[16];
+  std::snprintf(number, sizeof number, "%03d", index);
+  return texts::Fill(texts::kPhrase, {number});
+}
+
 std::string DiffLine(const PhraseDiff& diff) {
-  char head[32];
-  std::snprintf(head, sizeof head, "Фраза %03d: ", diff.index);
-  return head + std::string("«") + diff.a + "» → «" + diff.b + "»";
+  return texts::Fill(texts::kPhraseLine, {PhraseTitle(diff.index), diff.a, diff.b});
 }
 
 }  // namespace zelkor::moddiff

@@ -18,6 +18,8 @@ struct PhraseDiff {
 std::vector<PhraseDiff> DiffPhrases(const std::vector<std::string>& a, const std::vector<std::string>& b);
 std::vector<PhraseDiff> DiffPhrases(const modindex::DialogueFileEntry& a, const modindex::DialogueFileEntry& b);
 
+// "Фраза 003".
+std::string PhraseTitle(int index);
 // The review line of one phrase: "Фраза 003: «…» → «…»".
 std::string DiffLine(const PhraseDiff& diff);
 

@@ -3,9 +3,19 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "moddiff/DiffTexts.h"
 #include "semantics/Description.h"
 
 namespace zelkor::moddiff {
+namespace {
+
+std::string TwoDigits(int n) {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "%02d", n);
+  return buffer;
+}
+
+}  // namespace
 
 const RecordBytes& StandardRecord() {
   static const RecordBytes record = [] {
@@ -37,10 +47,8 @@ void CopyField(RecordBytes& to, const RecordBytes& from, const semantics::Record
 }
 
 std::string FieldPlace(const semantics::RecordField& field) {
-  char buffer[32];
-  if (field.width == 1) std::snprintf(buffer, sizeof buffer, "байт %02d", field.start + 1);
-  else std::snprintf(buffer, sizeof buffer, "байты %02d-%02d", field.start + 1, field.start + field.width);
-  return buffer;
+  if (field.width == 1) return texts::Fill(texts::kByte, {TwoDigits(field.start + 1)});
+  return texts::Fill(texts::kBytes, {TwoDigits(field.start + 1), TwoDigits(field.start + field.width)});
 }
 
 std::optional<RecordBytes> RecordAt(const modindex::NpcFileEntry& file, int record) {
@@ -83,14 +91,12 @@ std::vector<RecordDiff> DiffRecords(const modindex::NpcFileEntry& a, const modin
 }
 
 std::string RecordTitle(int record) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "Запись %02d", record);
-  return buffer;
+  return texts::Fill(texts::kRecord, {TwoDigits(record)});
 }
 
 std::string DiffLine(int record, const FieldDiff& diff) {
-  return RecordTitle(record) + ", " + FieldPlace(*diff.field) + ": " + std::to_string(diff.a) + " → " + std::to_string(diff.b) + " (" +
-         diff.aText + " → " + diff.bText + ")";
+  return texts::Fill(texts::kFieldLine, {RecordTitle(record), FieldPlace(*diff.field), std::to_string(diff.a),
+                                         std::to_string(diff.b), diff.aText, diff.bText});
 }
 
 }  // namespace zelkor::moddiff

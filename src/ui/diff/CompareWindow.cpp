@@ -28,7 +28,8 @@ namespace zelkor::ui {
 namespace {
 
 const QString kTitle = QStringLiteral("Zelkor");
-const QString kTake = QStringLiteral("Взять из другого файла");
+// Texts go through tr() so that a second interface language can reach them.
+QString TakeText() { return CompareWindow::tr("Взять из другого файла"); }
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 QTableWidgetItem* Cell(const QString& text) {
@@ -61,18 +62,18 @@ CompareWindow::CompareWindow(MainWindow& window, UserDialogs& dialogs, Mode mode
       otherDialogue_(std::move(otherDialogue)) {
   setObjectName(QStringLiteral("CompareWindow"));
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(QStringLiteral("Сравнение с файлом %1").arg(QFileInfo(Q(otherPath_)).fileName()));
+  setWindowTitle(CompareWindow::tr("Сравнение с файлом %1").arg(QFileInfo(Q(otherPath_)).fileName()));
   auto* layout = new QVBoxLayout(this);
   files_ = new QLabel(this);
   files_->setObjectName(QStringLiteral("LblFiles"));
   files_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   layout->addWidget(files_);
   auto* filterRow = new QHBoxLayout;
-  filterRow->addWidget(new QLabel(QStringLiteral("Фильтр:"), this));
+  filterRow->addWidget(new QLabel(CompareWindow::tr("Фильтр:"), this));
   filter_ = new QLineEdit(this);
   filter_->setObjectName(QStringLiteral("TxtFilter"));
   filter_->setClearButtonEnabled(true);
-  filter_->setPlaceholderText(QStringLiteral("запись, поле, значение или слово описания"));
+  filter_->setPlaceholderText(CompareWindow::tr("запись, поле, значение или слово описания"));
   filterRow->addWidget(filter_, 1);
   layout->addLayout(filterRow);
   table_ = new QTableWidget(this);
@@ -84,10 +85,10 @@ CompareWindow::CompareWindow(MainWindow& window, UserDialogs& dialogs, Mode mode
   table_->setWordWrap(false);
   QStringList headers;
   if (mode_ == Mode::Records) {
-    headers = {QStringLiteral("Запись"), QStringLiteral("Поле"), QStringLiteral("Этот файл"),
-               QStringLiteral("Описание"), QStringLiteral("Другой файл"), QStringLiteral("Описание")};
+    headers = {CompareWindow::tr("Запись"), CompareWindow::tr("Поле"), CompareWindow::tr("Этот файл"),
+               CompareWindow::tr("Описание"), CompareWindow::tr("Другой файл"), CompareWindow::tr("Описание")};
   } else {
-    headers = {QStringLiteral("Фраза"), QStringLiteral("Этот файл"), QStringLiteral("Другой файл")};
+    headers = {CompareWindow::tr("Фраза"), CompareWindow::tr("Этот файл"), CompareWindow::tr("Другой файл")};
   }
   table_->setColumnCount(static_cast<int>(headers.size()));
   table_->setHorizontalHeaderLabels(headers);
@@ -97,13 +98,13 @@ CompareWindow::CompareWindow(MainWindow& window, UserDialogs& dialogs, Mode mode
   summary_ = new QLabel(this);
   summary_->setObjectName(QStringLiteral("LblSummary"));
   buttons->addWidget(summary_, 1);
-  take_ = new QPushButton(kTake, this);
+  take_ = new QPushButton(TakeText(), this);
   take_->setObjectName(QStringLiteral("ComTake"));
-  take_->setToolTip(QStringLiteral("Значения другого файла для выбранных строк"));
-  takeAll_ = new QPushButton(kTake + QStringLiteral(": все строки"), this);
+  take_->setToolTip(CompareWindow::tr("Значения другого файла для выбранных строк"));
+  takeAll_ = new QPushButton(TakeText() + CompareWindow::tr(": все строки"), this);
   takeAll_->setObjectName(QStringLiteral("ComTakeAll"));
-  takeAll_->setToolTip(QStringLiteral("Значения другого файла для всех показанных строк, одним изменением"));
-  auto* close = new QPushButton(QStringLiteral("Закрыть"), this);
+  takeAll_->setToolTip(CompareWindow::tr("Значения другого файла для всех показанных строк, одним изменением"));
+  auto* close = new QPushButton(CompareWindow::tr("Закрыть"), this);
   close->setObjectName(QStringLiteral("ComClose"));
   buttons->addWidget(take_);
   buttons->addWidget(takeAll_);
@@ -139,7 +140,7 @@ void CompareWindow::Refresh() {
   table_->setRowCount(0);
   if (mode_ == Mode::Records) {
     const modindex::NpcFileEntry open = OpenNpc();
-    files_->setText(QStringLiteral("Этот файл: %1 (%2)\nДругой файл: %3 (%4)")
+    files_->setText(CompareWindow::tr("Этот файл: %1 (%2)\nДругой файл: %3 (%4)")
                         .arg(Q(open.path.empty() ? open.name : open.path), Q(open.fileType), Q(otherPath_),
                              Q(otherNpc_.fileType)));
     modindex::DescriptionMemo memo(window_.lists());
@@ -159,7 +160,7 @@ void CompareWindow::Refresh() {
   } else {
     const DialoguePane* pane = window_.dialoguePane();
     const dialogue::DialogueFile& file = pane->file();
-    files_->setText(QStringLiteral("Этот файл: %1\nДругой файл: %2").arg(Q(file.path), Q(otherPath_)));
+    files_->setText(CompareWindow::tr("Этот файл: %1\nДругой файл: %2").arg(Q(file.path), Q(otherPath_)));
     for (const moddiff::PhraseDiff& p : moddiff::DiffPhrases(file.phrases, otherDialogue_.phrases)) {
       const int row = table_->rowCount();
       table_->insertRow(row);
@@ -186,9 +187,9 @@ void CompareWindow::ApplyFilter() {
     table_->setRowHidden(r, !match);
     shown += match;
   }
-  const QString what = mode_ == Mode::Records ? QStringLiteral("Различий в полях") : QStringLiteral("Различий во фразах");
+  const QString what = mode_ == Mode::Records ? CompareWindow::tr("Различий в полях") : CompareWindow::tr("Различий во фразах");
   summary_->setText(needle.isEmpty() ? QStringLiteral("%1: %2").arg(what).arg(table_->rowCount())
-                                     : QStringLiteral("%1: %2 из %3").arg(what).arg(shown).arg(table_->rowCount()));
+                                     : CompareWindow::tr("%1: %2 из %3").arg(what).arg(shown).arg(table_->rowCount()));
   takeAll_->setEnabled(shown > 0);
 }
 
@@ -243,8 +244,8 @@ void CompareWindow::TakeRecords(const std::vector<int>& rows) {
   }
   if (!changed.empty()) {
     QUndoStack* undo = window_.undoStack();
-    undo->beginMacro(kTake);
-    for (const auto& [record, bytes] : changed) window_.StoreRecord(record - 1, RecordHex(bytes), kTake, true);
+    undo->beginMacro(TakeText());
+    for (const auto& [record, bytes] : changed) window_.StoreRecord(record - 1, RecordHex(bytes), TakeText(), true);
     undo->endMacro();
   }
   if (missing > 0) {
@@ -274,19 +275,19 @@ void CompareWindow::TakePhrases(const std::vector<int>& rows) {
     }
     takes.push_back(PhraseTake{index, file.phrases[static_cast<std::size_t>(index)], after});
   }
-  if (!takes.empty()) window_.undoStack()->push(new PhraseTakeCommand(*pane, file.path, std::move(takes), kTake));
+  if (!takes.empty()) window_.undoStack()->push(new PhraseTakeCommand(*pane, file.path, std::move(takes), TakeText()));
   if (!refused.isEmpty()) {
     dialogs_.Message(this, kTitle,
-                     QStringLiteral("Кодировка открытого файла не может хранить фразы: %1").arg(refused.join(", ")),
+                     CompareWindow::tr("Кодировка открытого файла не может хранить фразы: %1").arg(refused.join(", ")),
                      MessageIcon::Exclamation);
   }
 }
 
 void CompareWithFile(MainWindow& window, UserDialogs& dialogs) {
   FileDialogRequest request;
-  request.title = QStringLiteral("СРАВНИТЬ С ФАЙЛОМ...");
+  request.title = CompareWindow::tr("СРАВНИТЬ С ФАЙЛОМ...");
   request.filters = {QStringLiteral("*.NPC (*.npc *.NPC)"), QStringLiteral("*.EDT (*.edt *.EDT)"),
-                     QStringLiteral("Все файлы (*)")};
+                     CompareWindow::tr("Все файлы (*)")};
   request.mustExist = true;
   const QString near = !window.store().path.empty() ? Q(window.store().path) : Q(window.dialoguePane()->file().path);
   request.initialDir = near.isEmpty() ? window.programFolder() : QFileInfo(near).absolutePath();
@@ -298,8 +299,8 @@ void CompareWithFile(MainWindow& window, UserDialogs& dialogs) {
   const dialogue::DialogueFile& pane = window.dialoguePane()->file();
   if (npc ? !window.IsFileOpen() : !pane.HasFile()) {
     dialogs.Message(&window, kTitle,
-                    npc ? QStringLiteral("NPC файл не открыт: сравнивать не с чем")
-                        : QStringLiteral("Файл диалогов не открыт: сравнивать не с чем"),
+                    npc ? CompareWindow::tr("NPC файл не открыт: сравнивать не с чем")
+                        : CompareWindow::tr("Файл диалогов не открыт: сравнивать не с чем"),
                     MessageIcon::Exclamation);
     return;
   }
@@ -339,7 +340,7 @@ void ConnectCompare(MainWindow& window, UserDialogs& dialogs) {
   if (actions.isEmpty() || (!actions.last()->isSeparator() && actions.last()->objectName() != QStringLiteral("nXref"))) {
     tools->addSeparator();
   }
-  QAction* action = tools->addAction(QStringLiteral("Сравнить с файлом..."));
+  QAction* action = tools->addAction(CompareWindow::tr("Сравнить с файлом..."));
   action->setObjectName(QStringLiteral("nCompare"));
   QObject::connect(action, &QAction::triggered, &window, [&window, &dialogs] { CompareWithFile(window, dialogs); });
 }
