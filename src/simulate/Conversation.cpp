@@ -103,6 +103,15 @@ void Run::Default(std::size_t node, int profile, std::size_t file, int approach,
     GiveItem(node, profile, file);
     return;
   }
+  if (approach == approach::kFirstAid) {
+    // The game looks for records of this approach but tests them as triggers, so none passes.
+    T(node).stopped = "Первая помощь: игра проверяет такие записи как передачу управления, и ни одна не проходит";
+    return;
+  }
+  if (approach == approach::kInitiating) {
+    Initiating(node, profile, file);
+    return;
+  }
   if (approach == approach::kTrigger) {
     Consideration how;
     how.approach = approach::kTrigger;
@@ -122,6 +131,23 @@ void Run::Default(std::size_t node, int profile, std::size_t file, int approach,
   } else {
     StandardQuote(node, profile, file, approach);
   }
+}
+
+void Run::Initiating(std::size_t node, int profile, std::size_t file) {
+  Consideration how;
+  how.approach = approach::kInitiating;
+  std::optional<int> best;
+  int bestOpinion = 0;
+  for (int r = 0; r < RecordCount(file); ++r) {
+    const int opinion = RecordAt(file, r).opinion;
+    if (opinion > bestOpinion && Check(profile, file, r, how, false).Passes()) {
+      best = r;
+      bestOpinion = opinion;
+    }
+  }
+  T(node).stopped = best ? "НПЦ сам подойдёт к наёмнику (запись №_" + std::to_string(*best + 1) +
+                               " с наибольшим отношением); сама запись при этом не срабатывает"
+                         : "НПЦ сам к наёмнику не подойдёт: подходящей записи нет";
 }
 
 void Run::GiveItem(std::size_t node, int profile, std::size_t file) {

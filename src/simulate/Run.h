@@ -45,6 +45,7 @@ class Run {
   void Default(std::size_t node, int profile, std::size_t file, int approach, int record);
   void InitialQuote(std::size_t node, int profile, std::size_t file);
   void GiveItem(std::size_t node, int profile, std::size_t file);
+  void Initiating(std::size_t node, int profile, std::size_t file);
   void HintFile(std::size_t node, std::size_t file);
   void StandardQuote(std::size_t node, int profile, std::size_t file, int approach);
   void SayStandard(std::size_t node, std::size_t file, int quote);

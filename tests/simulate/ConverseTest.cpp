@@ -140,6 +140,18 @@ TEST(Converse, EffectsInTheGamesOrderWithImmediateAndQueued) {
   EXPECT_EQ(test::EffectWords(u.trace), (std::vector<std::string>{"ui 65000 i", "action 12 q"}));
 }
 
+// The game recomputes some facts at every check: what a script sets for them does not hold.
+TEST(Converse, SettingAComputedFactChangesNothing) {
+  Folder f;
+  Rec a = Says(1);
+  a.setFact = 47;  // the NPC is wounded: the game's own reading
+  f.Script("057.npc", {{1, a}});
+  const Conversation c = Sim(f.Path()).Talk(57, With(approach::kFriendly));
+  ASSERT_EQ(c.trace.effects.size(), 1u);
+  EXPECT_FALSE(c.state.Fact(47));
+  EXPECT_NE(c.trace.effects[0].text.find("пересчитает"), std::string::npos);
+}
+
 TEST(Converse, TriggerPreCheckSeesTheFiringRecordsChangesAndStopsTheChain) {
   Folder f;
   Rec a = Says(1);
@@ -300,6 +312,28 @@ TEST(Converse, MeanwhileScenesRunTheQueensSceneFileAndEndWithTheirScriptsReset) 
   EXPECT_FALSE(c.state.meanwhile);
   EXPECT_FALSE(c.state.Said("075.npc", 0));
   EXPECT_EQ(sim.Talk(75, With(approach::kFriendly)).trace.file, "075.npc");
+}
+
+// First aid looks for approach-11 records but tests them as triggers; an NPC walking up to a
+// mercenary picks the eligible record with the highest opinion (only 255 passes with desire 0)
+// and fires none.
+TEST(Converse, FirstAidNeverFiresAndInitiatingOnlyChooses) {
+  Folder f;
+  Rec aid = Says(1);
+  aid.approach = 11;
+  Rec low = Says(2);
+  low.approach = 7;
+  low.opinion = 0;
+  Rec high = Says(3);
+  high.approach = 7;
+  f.Script("057.npc", {{1, aid}, {2, low}, {3, high}});
+  const Sim sim(f.Path());
+  const Conversation firstAid = sim.Talk(57, With(approach::kFirstAid));
+  EXPECT_FALSE(firstAid.trace.record);
+  EXPECT_FALSE(firstAid.trace.standardQuote);
+  const Conversation walk = sim.Talk(57, With(approach::kInitiating));
+  EXPECT_FALSE(walk.trace.record);
+  EXPECT_NE(walk.trace.stopped.find("запись №_3"), std::string::npos) << walk.trace.stopped;
 }
 
 TEST(Converse, NoScriptGivesNothing) {
