@@ -336,6 +336,28 @@ TEST(Converse, FirstAidNeverFiresAndInitiatingOnlyChooses) {
   EXPECT_NE(walk.trace.stopped.find("запись №_3"), std::string::npos) << walk.trace.stopped;
 }
 
+// Hint files are scanned with approach 0 and no profile: records need approach 0 and opinion 0
+// or 255, day 254 is a plain first day, and the one used is marked said and starts its quest.
+TEST(Converse, HintFilesGiveTheirFirstEligibleHint) {
+  Folder f;
+  Rec needsDesire = Says(1);
+  needsDesire.opinion = 10;
+  Rec day254 = Says(2);
+  day254.firstDay = 254;
+  Rec hint = Says(3);
+  hint.startQuest = 5;
+  hint.action = 12;
+  f.Script("A2.npc", {{1, needsDesire}, {2, day254}, {3, hint}});
+  const Sim sim(f.Path());
+  const Conversation c = ConverseFile(sim.index, sim.names, *sim.index.NpcFileByName("A2.npc"), GameState{});
+  EXPECT_EQ(c.trace.record, 3);
+  EXPECT_EQ(test::EffectWords(c.trace), (std::vector<std::string>{"startQuest 5 i"}));
+  EXPECT_TRUE(c.state.Said("a2.npc", 2));
+  GameState late;
+  late.day = 254;
+  EXPECT_EQ(ConverseFile(sim.index, sim.names, *sim.index.NpcFileByName("A2.npc"), late).trace.record, 2);
+}
+
 TEST(Converse, NoScriptGivesNothing) {
   Folder f;
   f.Script("057.npc", {});
