@@ -12,6 +12,8 @@ inline constexpr std::string_view kWarning = "предупреждение";
 inline constexpr std::string_view kInfo = "сведения";
 
 inline constexpr std::string_view kNoTargetFile = "Управление передаётся НПЦ №_%1, а его файла в папке нет";
+inline constexpr std::string_view kNoSceneFile =
+    "Управление передаётся НПЦ №_%1, а в этой сцене его записи берутся из файла %2, которого в папке нет";
 inline constexpr std::string_view kTargetUnreadable = "Управление передаётся НПЦ №_%1, а его файл %2 не прочитан";
 inline constexpr std::string_view kBeyondLastRecord =
     "Управление передаётся на запись №_%1, а в файле %2 последняя запись №_%3";

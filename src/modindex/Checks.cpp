@@ -1,6 +1,7 @@
 #include "modindex/Checks.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <set>
 
 #include "modindex/CheckTexts.h"
@@ -17,6 +18,13 @@ constexpr int kPhraseField = 13;
 constexpr int kQuestReceivedField = 8;
 constexpr int kQuestGivenField = 15;
 constexpr int kTargetNpcField = 17;
+
+// "176.npc": the script name the game opens for a profile.
+std::string ScriptNameOf(int profile) {
+  char name[16];
+  std::snprintf(name, sizeof name, "%03d.npc", profile);
+  return name;
+}
 
 class Checker {
  public:
@@ -72,14 +80,24 @@ class Checker {
     switch (link.status) {
       case ChainStatus::Linked:
       case ChainStatus::MercenaryQuote: return;
-      case ChainStatus::NoTargetFile:
-        if (const auto f = x_.NpcFileOfProfile(link.targetProfile)) {
-          Add(link.from, kTargetNpcField, Severity::Error,
-              texts::Fill(texts::kTargetUnreadable, {to_string(link.targetNpc), x_.NpcFiles()[*f].name}));
-        } else {
-          Add(link.from, kTargetNpcField, Severity::Error, texts::Fill(texts::kNoTargetFile, {to_string(link.targetNpc)}));
+      case ChainStatus::NoTargetFile: {
+        // A file of the target that is there but unreadable, else the one file that was wanted
+        // (the scene's own for the Queen and Elliot in a meanwhile scene), else none at all.
+        for (int profile : link.profiles) {
+          if (const auto f = x_.NpcFileOfProfile(profile)) {
+            Add(link.from, kTargetNpcField, Severity::Error,
+                texts::Fill(texts::kTargetUnreadable, {to_string(link.targetNpc), x_.NpcFiles()[*f].name}));
+            return;
+          }
         }
+        if (link.profiles.size() == 1 && link.profiles.front() != link.targetNpc) {
+          Add(link.from, kTargetNpcField, Severity::Error,
+              texts::Fill(texts::kNoSceneFile, {to_string(link.targetNpc), ScriptNameOf(link.profiles.front())}));
+          return;
+        }
+        Add(link.from, kTargetNpcField, Severity::Error, texts::Fill(texts::kNoTargetFile, {to_string(link.targetNpc)}));
         return;
+      }
       case ChainStatus::BeyondLastRecord: {
         // One target file: name it and its last record; several (the Queen's and Elliot's
         // scenes): none of them has it.

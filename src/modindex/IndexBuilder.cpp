@@ -111,25 +111,25 @@ class IndexBuilder {
     }
   }
 
-  // The files whose record a hand-over to targetProfile may reach from file `from`.
-  std::vector<std::size_t> Candidates(const NpcFileEntry& from, int targetProfile) const {
-    std::vector<std::size_t> files;
-    const auto add = [&](int profile) {
-      if (const auto f = x_.NpcFileOfProfile(profile); f && x_.npcFiles_[*f].Readable()) files.push_back(*f);
-    };
+  // The profiles whose scripts a hand-over to targetProfile may reach from file `from`.
+  static std::vector<int> TargetProfiles(const NpcFileEntry& from, int targetProfile) {
     const bool queen = targetProfile == kQueenProfile;
-    if (!queen && targetProfile != kElliotProfile) {
-      add(targetProfile);
-      return files;
-    }
+    if (!queen && targetProfile != kElliotProfile) return {targetProfile};
+    const int base = queen ? kQueenSceneBase : kElliotSceneBase;
     // During scene m the game runs the Queen from 160+m and Elliot from 180+m; a scene's files
     // only ever run during that scene.
-    if (const auto scene = from.profile ? MeanwhileScene(*from.profile) : std::nullopt) {
-      add((queen ? kQueenSceneBase : kElliotSceneBase) + scene->scene);
-      return files;
+    if (const auto scene = from.profile ? MeanwhileScene(*from.profile) : std::nullopt) return {base + scene->scene};
+    std::vector<int> profiles{targetProfile};
+    for (int m = 0; m < kSceneCount; ++m) profiles.push_back(base + m);
+    return profiles;
+  }
+
+  // The readable scripts of those profiles.
+  std::vector<std::size_t> ReadableFiles(const std::vector<int>& profiles) const {
+    std::vector<std::size_t> files;
+    for (int profile : profiles) {
+      if (const auto f = x_.NpcFileOfProfile(profile); f && x_.npcFiles_[*f].Readable()) files.push_back(*f);
     }
-    add(targetProfile);
-    for (int m = 0; m < kSceneCount; ++m) add((queen ? kQueenSceneBase : kElliotSceneBase) + m);
     return files;
   }
 
@@ -147,11 +147,13 @@ class IndexBuilder {
     } else if (targetNpc == 1) {
       link.kind = ChainKind::Self;
       link.targetProfile = from.profile.value_or(-1);
+      if (from.profile) link.profiles = {*from.profile};
       files.push_back(at.file);
     } else {
       link.kind = ChainKind::Profile;
       link.targetProfile = targetNpc;
-      files = Candidates(from, targetNpc);
+      link.profiles = TargetProfiles(from, targetNpc);
+      files = ReadableFiles(link.profiles);
     }
     if (link.kind != ChainKind::Mercenary) Resolve(link, files);
     link.files = std::move(files);

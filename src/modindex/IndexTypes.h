@@ -83,7 +83,9 @@ struct ChainLink {
   // The records it may reach: one, or for the Queen and Elliot from outside a meanwhile scene
   // every file of theirs that has the record. Empty records only when no other one is left.
   std::vector<RecordRef> targets;
-  std::vector<std::size_t> files;  // the readable files of the target that were looked in
+  std::vector<int> profiles;       // the profiles whose scripts were looked for (176 for Elliot's
+                                   // scene 16 handing to the Queen; 75 and 160-176 from elsewhere)
+  std::vector<std::size_t> files;  // the readable files of those profiles, looked in
   std::string description;  // the description of byte 18
 };
 

@@ -175,6 +175,8 @@ TEST(ModIndexChains, MeanwhileScenesTakeTheirOwnFiles) {
       {"161.npc", 1, ChainStatus::Linked, {{"181.npc", 1}}},
       {"181.npc", 1, ChainStatus::Linked, {{"161.npc", 2}}},
       {"181.npc", 2, ChainStatus::EmptyRecord, {{"161.npc", 3}}},
+      // Scene 2 has no Queen's file: 075.npc's record does not stand in for it.
+      {"182.npc", 1, ChainStatus::NoTargetFile, {}},
       // From outside a scene the Queen may be 075 or any scene's file: broken only when none has it.
       {"057.npc", 1, ChainStatus::Linked, {{"075.npc", 3}}},
       {"057.npc", 2, ChainStatus::EmptyRecord, {{"075.npc", 5}, {"161.npc", 5}}},

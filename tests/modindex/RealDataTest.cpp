@@ -42,6 +42,20 @@ TEST_F(VanillaFolder, IndexesEveryFileAndLinksTheBartendersDialogue) {
   EXPECT_EQ(index_.DialogueOfProfile(97), index_.DialogueFileByName("097.EDT"));
 }
 
+// 196.NPC is Elliot's script of meanwhile scene 16: his hand-overs to the Queen are meant for
+// 176.npc, which this folder does not have, although 075.NPC is there.
+TEST_F(VanillaFolder, ElliotsLastSceneLooksForTheQueensSceneFile) {
+  const auto elliot = index_.NpcFileByName("196.NPC");
+  ASSERT_TRUE(elliot);
+  ASSERT_TRUE(index_.NpcFileByName("075.NPC"));
+  const ChainLink* link = index_.ChainFrom(RecordRef{*elliot, 1});
+  ASSERT_NE(link, nullptr);
+  EXPECT_EQ(link->targetNpc, 75);
+  EXPECT_EQ(link->profiles, std::vector<int>{176});
+  EXPECT_EQ(link->status, ChainStatus::NoTargetFile);
+  EXPECT_EQ(index_.NpcFiles()[*elliot].dialogueName, "135.EDT");
+}
+
 // Each occurrence carries what DescribeField says of its field, however the index came to it.
 TEST_F(VanillaFolder, OccurrencesCarryTheFieldsOwnDescription) {
   ASSERT_FALSE(index_.Occurrences().empty());
