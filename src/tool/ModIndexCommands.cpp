@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogue/TextEdition.h"
 #include "modindex/ChainGraph.h"
 #include "modindex/Checks.h"
 #include "modindex/FileNames.h"
@@ -38,9 +39,11 @@ namespace fs = std::filesystem;
 
 std::string Dump(const Json& json) { return json.dump(2, ' ', false, Json::error_handler_t::replace); }
 
-// The index of the folder, or exit 2 when the folder cannot be read.
-ModIndex IndexOrFail(const std::string& command, const std::string& dir, const semantics::CodeListFolder& lists) {
-  ModIndex index = ModIndex::Build(dir, lists);
+// The index of the folder, or exit 2 when the folder cannot be read. editionName is one of
+// --edition's names; "auto" (or empty) reads each dialogue file in the edition it shows.
+ModIndex IndexOrFail(const std::string& command, const std::string& dir, const semantics::CodeListFolder& lists,
+                     const std::string& editionName) {
+  ModIndex index = ModIndex::Build(dir, lists, dialogue::EditionFromOptionName(editionName));
   if (!index.ReadError().empty()) Fail(command + ": " + index.ReadError(), 2);
   return index;
 }
@@ -107,6 +110,7 @@ struct XrefOptions {
   int record = 0;
   bool json = false;
   std::string lists;
+  std::string edition = "auto";
 };
 
 std::optional<std::size_t> NpcFileFor(const ModIndex& index, const std::string& npc) {
@@ -194,7 +198,7 @@ void PrintSummary(const ModIndex& index, const semantics::CodeListFolder& lists,
 
 void RunXref(const XrefOptions& o) {
   const semantics::CodeListFolder lists(ListFolderOr(o.lists), semantics::ListPresence::Snapshot);
-  const ModIndex index = IndexOrFail("xref", o.dir, lists);
+  const ModIndex index = IndexOrFail("xref", o.dir, lists, o.edition);
   std::vector<Occurrence> found;
   if (o.fact || o.quest || o.item) {
     const Subject subject = o.fact ? Subject::Fact : o.quest ? Subject::Quest : Subject::Item;
@@ -221,9 +225,9 @@ void RunXref(const XrefOptions& o) {
   std::cout << out << std::flush;
 }
 
-void RunCheck(const std::string& dir, bool json, const std::string& listsOption) {
+void RunCheck(const std::string& dir, bool json, const std::string& listsOption, const std::string& edition) {
   const semantics::CodeListFolder lists(ListFolderOr(listsOption), semantics::ListPresence::Snapshot);
-  const ModIndex index = IndexOrFail("check", dir, lists);
+  const ModIndex index = IndexOrFail("check", dir, lists, edition);
   const std::vector<Finding> findings = CheckIndex(index, lists);
   if (json) {
     Json list = Json::array();
@@ -248,9 +252,10 @@ bool EndsWithSvg(const std::string& path) {
   return path.size() > 4 && LowerName(path.substr(path.size() - 4)) == ".svg";
 }
 
-void RunGraph(const std::string& dir, const std::string& npc, const std::string& output, const std::string& listsOption) {
+void RunGraph(const std::string& dir, const std::string& npc, const std::string& output, const std::string& listsOption,
+              const std::string& edition) {
   const semantics::CodeListFolder lists(ListFolderOr(listsOption), semantics::ListPresence::Snapshot);
-  const ModIndex index = IndexOrFail("graph", dir, lists);
+  const ModIndex index = IndexOrFail("graph", dir, lists, edition);
   std::optional<std::size_t> file;
   if (!npc.empty()) {
     file = NpcFileFor(index, npc);
@@ -275,6 +280,16 @@ void RunGraph(const std::string& dir, const std::string& npc, const std::string&
   if (run.exitCode != 0) Fail("graph: dot failed with exit code " + std::to_string(run.exitCode));
 }
 
+constexpr const char* kEditionHelp =
+    "Text edition of the dialogue files: auto (each file as its bytes show, else as most files of the folder "
+    "show), russian (Windows-1251), unicode, polish";
+
+CLI::Option* AddEdition(CLI::App* cmd, std::string& edition) {
+  return cmd->add_option("--edition", edition, kEditionHelp)
+      ->check(CLI::IsMember({"auto", "russian", "unicode", "polish"}, CLI::ignore_case))
+      ->capture_default_str();
+}
+
 void Setup(CLI::App& app) {
   {
     auto* cmd = app.add_subcommand(
@@ -293,6 +308,7 @@ void Setup(CLI::App& app) {
     item->excludes(npc);
     cmd->add_flag("--json", o->json, "Print {\"occurrences\": [{file, record, field, role, description}, ...]}");
     cmd->add_option("--lists", o->lists, kListsHelp);
+    AddEdition(cmd, o->edition);
     cmd->callback([o] { RunXref(*o); });
   }
   {
@@ -302,10 +318,12 @@ void Setup(CLI::App& app) {
     auto dir = std::make_shared<std::string>();
     auto json = std::make_shared<bool>(false);
     auto lists = std::make_shared<std::string>();
+    auto edition = std::make_shared<std::string>("auto");
     cmd->add_option("dir", *dir, "The mod folder")->required();
     cmd->add_flag("--json", *json, "Print {\"findings\": [{file, record, field, severity, message}, ...]}");
     cmd->add_option("--lists", *lists, kListsHelp);
-    cmd->callback([dir, json, lists] { RunCheck(*dir, *json, *lists); });
+    AddEdition(cmd, *edition);
+    cmd->callback([dir, json, lists, edition] { RunCheck(*dir, *json, *lists, *edition); });
   }
   {
     auto* cmd = app.add_subcommand("graph", "The control hand-overs of a mod folder as a Graphviz graph");
@@ -313,11 +331,13 @@ void Setup(CLI::App& app) {
     auto npc = std::make_shared<std::string>();
     auto output = std::make_shared<std::string>();
     auto lists = std::make_shared<std::string>();
+    auto edition = std::make_shared<std::string>("auto");
     cmd->add_option("dir", *dir, "The mod folder")->required();
     cmd->add_option("--npc", *npc, "Only the chains of this NPC (profile number or file name)");
     cmd->add_option("-o", *output, "FILE.dot for the graph, FILE.svg for the picture drawn by Graphviz")->required();
     cmd->add_option("--lists", *lists, kListsHelp);
-    cmd->callback([dir, npc, output, lists] { RunGraph(*dir, *npc, *output, *lists); });
+    AddEdition(cmd, *edition);
+    cmd->callback([dir, npc, output, lists, edition] { RunGraph(*dir, *npc, *output, *lists, *edition); });
   }
 }
 

@@ -138,6 +138,33 @@ TEST(XrefCommand, SummaryCountsEveryKind) {
                                    "beyond-last-record": 1, "empty-record": 1})"));
 }
 
+TEST(XrefCommand, PhrasesInTheEditionTheFileShowsOrTheOneGiven) {
+  const fs::path dir = fs::temp_directory_path() / ("zelkor-xref-edition-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  fs::copy_file(Fixture("phrases") + "/057.npc", dir / "057.npc");
+  // Two Chinese phrases: units above 256 show the Unicode edition.
+  std::string edt(2 * 480, '\0');
+  const char16_t* phrases[] = {u"你好", u"再见"};
+  for (int p = 0; p < 2; ++p) {
+    for (int i = 0; i < 2; ++i) {
+      const unsigned unit = phrases[p][i] + 1u;
+      edt[p * 480 + 2 * i] = static_cast<char>(unit & 0xFF);
+      edt[p * 480 + 2 * i + 1] = static_cast<char>(unit >> 8);
+    }
+  }
+  std::ofstream(dir / "057.EDT", std::ios::binary) << edt;
+  const auto text = [&](const std::string& edition) {
+    const auto run = Tool({"xref", dir.string(), "--npc", "57", "--record", "1", "--json", "--edition", edition});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    return Json::parse(run.out)["occurrences"][0]["phrases"][0]["text"].get<std::string>();
+  };
+  EXPECT_EQ(text("auto"), "你好");
+  EXPECT_EQ(text("unicode"), "你好");
+  EXPECT_NE(text("russian"), "你好");
+  EXPECT_EQ(Tool({"check", dir.string(), "--edition", "klingon"}).exitCode, 105);  // refused by the parser
+  fs::remove_all(dir);
+}
+
 class GraphCommand : public ::testing::Test {
  protected:
   void SetUp() override {
