@@ -44,6 +44,9 @@ MainWindow::MainWindow(UserDialogs& dialogs, QWidget* parent) : QMainWindow(pare
 
 MainWindow::~MainWindow() {
   if (qApp) qApp->removeEventFilter(this);
+  // The undo stack dies with the window's children and clears itself as it goes; windows that
+  // follow its index must not be called back into a window that is half destroyed.
+  undoStack_->blockSignals(true);
 }
 
 void MainWindow::BuildWidgets() {
