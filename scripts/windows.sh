@@ -21,6 +21,9 @@ cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake
 cmake --build "$build" -j "$jobs"
 [ "${2:-}" = "--test" ] || exit 0
 
+scratch=$(mktemp -d)
+# The Wine session the tests brought up ends with them.
+trap 'rm -rf "$scratch"; WINEPREFIX="$build/wineprefix" wineserver -k >/dev/null 2>&1 || true' EXIT
 (cd "$build" && ctest --output-on-failure --timeout 300 -j "$jobs")
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
@@ -32,8 +35,6 @@ listing=$(cd "$build" && cmake -E tar tf "$zip")
 for f in zelkor-tool.exe README.md LICENSE; do
   grep -qx "zelkor-tool-$version-win64/$f" <<<"$listing" || { echo "missing from $(basename "$zip"): $f"; exit 1; }
 done
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
 (cd "$scratch" && cmake -E tar xf "$zip")
 out=$("$root/scripts/wine-run.sh" "$build/wineprefix" "$scratch/zelkor-tool-$version-win64/zelkor-tool.exe" \
       info "$root/examples/sample.npc")

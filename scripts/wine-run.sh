@@ -12,23 +12,36 @@ unset DISPLAY WAYLAND_DISPLAY
 wine=$(command -v wine || true)
 [ -n "$wine" ] || { echo "wine-run.sh: wine is not installed (scripts/deps.sh)" >&2; exit 127; }
 
-# The first program to start makes the prefix, once, under a lock: tests start in parallel.
+# Runs a command with no file of ours open but /dev/null: what Wine starts in the background
+# (its server, its service processes) inherits every open file, and a pipe of the caller's held
+# by them would keep ctest waiting for the end of a program long gone.
+detached() {
+  (
+    for fd in /proc/self/fd/*; do
+      n=${fd##*/}
+      if [ "$n" -gt 2 ] 2>/dev/null; then eval "exec $n>&-"; fi
+    done
+    exec "$@"
+  ) </dev/null >/dev/null 2>&1
+}
+
+# Under a lock, since tests start in parallel: the prefix is made once, and a Wine session (the
+# server, kept 30 s after the last program, and the service processes) is brought up detached
+# before any program of ours can start one with its own output attached.
+mkdir -p "$(dirname "$prefix")"
+exec 9>"$prefix.lock"
+flock 9
 if [ ! -f "$prefix/.zelkor-ready" ]; then
-  mkdir -p "$(dirname "$prefix")"
-  exec 9>"$prefix.lock"
-  flock 9
-  if [ ! -f "$prefix/.zelkor-ready" ]; then
-    rm -rf "$prefix"
-    if ! timeout 300 "$wine" wineboot --init >/dev/null 2>&1 || ! timeout 120 wineserver -w; then
-      echo "wine-run.sh: could not set up the Wine prefix $prefix" >&2
-      exit 1
-    fi
-    touch "$prefix/.zelkor-ready"
+  rm -rf "$prefix"
+  if ! detached timeout 300 "$wine" wineboot --init || ! detached timeout 120 wineserver -w; then
+    echo "wine-run.sh: could not set up the Wine prefix $prefix" >&2
+    exit 1
   fi
-  flock -u 9
-  exec 9>&-
+  touch "$prefix/.zelkor-ready"
 fi
-# The server stays a little after the last program, so that a test run does not start it anew
-# for every program.
-wineserver -p 30 >/dev/null 2>&1 || true
+if detached wineserver -p 30; then
+  detached timeout 120 "$wine" cmd /c exit || true
+fi
+flock -u 9
+exec 9>&-
 exec "$wine" "$@"
