@@ -4,6 +4,7 @@
 // value), on Linux the files of the freedesktop association under the user's data folder (a
 // path relative to that folder and the file's text). A scheme lists what to write for the
 // running program and which entries the check compares. None of these shows a message.
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -71,6 +72,15 @@ bool IsNpcAssociated(AssociationStore& store, const AssociationScheme& scheme);
 bool RegisterNpcAssociation(AssociationStore& store, const AssociationScheme& scheme);
 // Removes the scheme's keys (failures ignored), then publishes.
 void RemoveNpcAssociation(AssociationStore& store, const AssociationScheme& scheme);
+
+// The system's own store with the scheme for an executable path ("C:\Tools\Zelkor.exe",
+// "/opt/zelkor/zelkor"): the registry classes on Windows, the desktop files elsewhere. No
+// scheme when the path cannot be written into one (AssociationSystem.cpp).
+struct SystemAssociation {
+  std::shared_ptr<AssociationStore> store;
+  std::optional<AssociationScheme> scheme;
+};
+SystemAssociation SystemAssociationFor(const std::string& executablePath);
 
 // The same for the running program in the system's own store (AssociationSystem.cpp).
 bool IsNpcAssociated();

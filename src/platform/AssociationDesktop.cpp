@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "platform/FileWriter.h"
+#include "platform/PathText.h"
 
 #ifndef _WIN32
 #include <fcntl.h>
@@ -32,7 +33,15 @@ std::string FolderFromEnvironment(const char* variable, const char* underHome) {
 
 }  // namespace
 
-std::string UserDataFolder() { return FolderFromEnvironment("XDG_DATA_HOME", ".local/share"); }
+std::string UserDataFolder() {
+#ifdef _WIN32
+  // The roaming application data folder; the wide environment keeps a Cyrillic user name.
+  const wchar_t* appData = ::_wgetenv(L"APPDATA");
+  return appData && *appData ? FromFsPath(fs::path(appData)) : std::string();
+#else
+  return FolderFromEnvironment("XDG_DATA_HOME", ".local/share");
+#endif
+}
 std::string UserConfigFolder() { return FolderFromEnvironment("XDG_CONFIG_HOME", ".config"); }
 
 #ifdef _WIN32

@@ -11,6 +11,7 @@
 namespace zelkor::platform {
 
 // $XDG_DATA_HOME when it is an absolute path, else $HOME/.local/share; empty without either.
+// On Windows the user's application data folder (%APPDATA%).
 std::string UserDataFolder();
 // $XDG_CONFIG_HOME when it is an absolute path, else $HOME/.config; empty without either.
 std::string UserConfigFolder();

@@ -24,38 +24,29 @@ std::string CurrentExecutable() {
 
 }  // namespace
 
+SystemAssociation SystemAssociationFor(const std::string& executablePath) {
+  SystemAssociation system;
 #ifdef _WIN32
-bool IsNpcAssociated() {
-  RegistryAssociationStore store;
-  return IsNpcAssociated(store, RegistryScheme(CurrentExecutable()));
-}
-bool RegisterNpcAssociation() {
-  RegistryAssociationStore store;
-  return RegisterNpcAssociation(store, RegistryScheme(CurrentExecutable()));
-}
-void RemoveNpcAssociation() {
-  RegistryAssociationStore store;
-  RemoveNpcAssociation(store, RegistryScheme(CurrentExecutable()));
-}
+  system.store = std::make_shared<RegistryAssociationStore>();
+  system.scheme = RegistryScheme(executablePath);
 #else
+  system.store = std::make_shared<DesktopAssociationStore>(UserDataFolder(), UserConfigFolder());
+  system.scheme = DesktopScheme(executablePath);
+#endif
+  return system;
+}
+
 bool IsNpcAssociated() {
-  const auto scheme = DesktopScheme(CurrentExecutable());
-  if (!scheme) return false;
-  DesktopAssociationStore store(UserDataFolder(), UserConfigFolder());
-  return IsNpcAssociated(store, *scheme);
+  const SystemAssociation system = SystemAssociationFor(CurrentExecutable());
+  return system.scheme && IsNpcAssociated(*system.store, *system.scheme);
 }
 bool RegisterNpcAssociation() {
-  const auto scheme = DesktopScheme(CurrentExecutable());
-  if (!scheme) return false;
-  DesktopAssociationStore store(UserDataFolder(), UserConfigFolder());
-  return RegisterNpcAssociation(store, *scheme);
+  const SystemAssociation system = SystemAssociationFor(CurrentExecutable());
+  return system.scheme && RegisterNpcAssociation(*system.store, *system.scheme);
 }
 void RemoveNpcAssociation() {
-  const auto scheme = DesktopScheme(CurrentExecutable());
-  if (!scheme) return;
-  DesktopAssociationStore store(UserDataFolder(), UserConfigFolder());
-  RemoveNpcAssociation(store, *scheme);
+  const SystemAssociation system = SystemAssociationFor(CurrentExecutable());
+  if (system.scheme) RemoveNpcAssociation(*system.store, *system.scheme);
 }
-#endif
 
 }  // namespace zelkor::platform

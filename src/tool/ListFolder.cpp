@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "platform/AssociationDesktop.h"
+#include "platform/PathText.h"
 #include "platform/Paths.h"
 
 namespace zelkor::tool {
@@ -14,14 +16,8 @@ std::string EditorListFolder() {
   if (const char* home = std::getenv("ZELKOR_HOME"); home != nullptr && *home != '\0') return home;
   const std::string exeDir = platform::ExecutableDir();
   if (!platform::IsSystemProgramFolder(exeDir) && !platform::CheckWritableLocation(exeDir).readOnly) return exeDir;
-#ifdef _WIN32
-  const char* appData = std::getenv("APPDATA");
-  return appData != nullptr ? std::string(appData) + "\\Zelkor" : exeDir;
-#else
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg == '/') return std::string(xdg) + "/Zelkor";
-  const char* userHome = std::getenv("HOME");
-  return userHome != nullptr && *userHome != '\0' ? std::string(userHome) + "/.local/share/Zelkor" : exeDir;
-#endif
+  const std::string data = platform::UserDataFolder();
+  return data.empty() ? exeDir : platform::FromFsPath(platform::ToFsPath(data) / "Zelkor");
 }
 
 }  // namespace

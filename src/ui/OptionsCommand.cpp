@@ -3,24 +3,18 @@
 #include <QCoreApplication>
 #include <QDir>
 
-#include "platform/AssociationDesktop.h"
-#include "platform/AssociationRegistry.h"
+#include "platform/Association.h"
 #include "ui/DialoguePane.h"
 #include "ui/MainWindow.h"
 
 namespace zelkor::ui {
 
 OptionsAssociation SystemAssociation() {
-  OptionsAssociation association;
   const std::string executable = QDir::toNativeSeparators(QCoreApplication::applicationFilePath()).toStdString();
-#ifdef _WIN32
-  association.store = std::make_shared<platform::RegistryAssociationStore>();
-  association.scheme = platform::RegistryScheme(executable);
-#else
-  association.store =
-      std::make_shared<platform::DesktopAssociationStore>(platform::UserDataFolder(), platform::UserConfigFolder());
-  association.scheme = platform::DesktopScheme(executable);
-#endif
+  platform::SystemAssociation system = platform::SystemAssociationFor(executable);
+  OptionsAssociation association;
+  association.store = std::move(system.store);
+  association.scheme = std::move(system.scheme);
   return association;
 }
 

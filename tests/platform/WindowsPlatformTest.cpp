@@ -232,6 +232,19 @@ TEST_F(WindowsRegistryTest, AnotherProgramsExtensionIsLeftAlone) {
   EXPECT_FALSE(IsNpcAssociated());
 }
 
+// What the editor's options dialog uses: the registry store and the scheme of its own path.
+TEST_F(WindowsRegistryTest, TheSystemAssociationOfAnExecutableIsTheRegistrysOne) {
+  const SystemAssociation system = SystemAssociationFor("C:\\Игры\\Zelkor\\Zelkor.exe");
+  ASSERT_TRUE(system.store && system.scheme);
+  EXPECT_TRUE(RegisterNpcAssociation(*system.store, *system.scheme));
+  EXPECT_EQ(ClassesValue(HKEY_CURRENT_USER, L"Zelkor\\Shell\\Open\\Command"),
+            ToFsPath("\"C:\\Игры\\Zelkor\\Zelkor.exe\" \"%1\"").wstring());
+  EXPECT_TRUE(IsNpcAssociated(*system.store, *system.scheme));
+  EXPECT_FALSE(IsNpcAssociated()) << "the running test program is another executable";
+  RemoveNpcAssociation(*system.store, *system.scheme);
+  EXPECT_FALSE(ClassesValue(HKEY_CURRENT_USER, L".npc").has_value());
+}
+
 TEST_F(WindowsRegistryTest, StoreKeepsCyrillicTextAndReadsMissingKeysAsNothing) {
   RegistryAssociationStore store;
   ASSERT_TRUE(store.Write("Zelkor\\DefaultIcon", "C:\\Игры\\Зелькор.exe,3"));
