@@ -69,9 +69,9 @@ void Run::ConverseInto(std::size_t node, int profile, std::size_t file, int appr
 void Run::InitialQuote(std::size_t node, int profile, std::size_t file) {
   const std::string key = SaidKey(index_, file);
   for (int r = 0; r < RecordCount(file); ++r) {
-    if ((RecordAt(file, r).flags & flag::kOncePerConvo) != 0) state_.SetSaid(key, r, false);
+    if ((RecordAt(file, r).flags & flag::kOncePerConvo) != 0) state_.ClearSaid(key, r);
   }
-  if (profile == profile::kDarren && !FactValue(state_, fact::kDarrenRecord11)) state_.SetSaid(key, 11, false);
+  if (profile == profile::kDarren && !FactValue(state_, fact::kDarrenRecord11)) state_.ClearSaid(key, 11);
   T(node).effects.push_back({EffectKind::Action, 500, true, "НПЦ поворачивается к ближайшему наёмнику", std::nullopt});
   const int last = state_.Memory(profile).lastSpokenDay;
   if (last > 0) {

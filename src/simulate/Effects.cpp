@@ -219,6 +219,11 @@ void Run::Process(const Event& e) {
   }
 }
 
+void Run::Reload(std::size_t file) {
+  state_.said.erase(SaidKey(index_, file));
+  state_.unsaid.erase(SaidKey(index_, file));
+}
+
 void Run::DoAction(const Event& e) {
   const int a = e.value;
   if (a == kSlap) {
@@ -227,10 +232,10 @@ void Run::DoAction(const Event& e) {
     queue_.clear();
     if (state_.meanwhile) {
       for (int p : {profile::kQueen, profile::kElliot}) {
-        if (const auto f = index_.NpcFileOfProfile(p)) state_.said.erase(SaidKey(index_, *f));
+        if (const auto f = index_.NpcFileOfProfile(p)) Reload(*f);
       }
       if (std::find(std::begin(kMeanwhileWithJoe), std::end(kMeanwhileWithJoe), *state_.meanwhile) != std::end(kMeanwhileWithJoe)) {
-        if (const auto f = index_.NpcFileOfProfile(profile::kJoe)) state_.said.erase(SaidKey(index_, *f));
+        if (const auto f = index_.NpcFileOfProfile(profile::kJoe)) Reload(*f);
       }
       state_.meanwhile.reset();
     }

@@ -34,6 +34,20 @@ bool GameState::Said(const std::string& file, int record) const {
 void GameState::SetSaid(const std::string& file, int record, bool value) {
   if (record < 0 || record >= kScriptRecords) return;
   said[file].set(static_cast<std::size_t>(record), value);
+  if (value) {
+    if (const auto it = unsaid.find(file); it != unsaid.end()) it->second.reset(static_cast<std::size_t>(record));
+  }
+}
+
+void GameState::ClearSaid(const std::string& file, int record) {
+  if (record < 0 || record >= kScriptRecords) return;
+  SetSaid(file, record, false);
+  unsaid[file].set(static_cast<std::size_t>(record));
+}
+
+bool GameState::Unsaid(const std::string& file, int record) const {
+  const auto it = unsaid.find(file);
+  return it != unsaid.end() && record >= 0 && record < kScriptRecords && it->second.test(static_cast<std::size_t>(record));
 }
 
 const char* QuestStatusName(QuestStatus status) {
@@ -73,15 +87,19 @@ std::string StateToJson(const GameState& state) {
   doc["desire"] = state.desire;
   doc["given"] = {{"item", state.given.item}, {"amount", state.given.amount}, {"condition", state.given.condition}};
   doc["meanwhile"] = state.meanwhile ? json(*state.meanwhile) : json(nullptr);
-  json said = json::object();
-  for (const auto& [file, bits] : state.said) {
-    json list = json::array();
-    for (int r = 0; r < kScriptRecords; ++r) {
-      if (bits.test(static_cast<std::size_t>(r))) list.push_back(r + 1);
+  auto records = [](const std::map<std::string, std::bitset<kScriptRecords>>& byFile) {
+    json out = json::object();
+    for (const auto& [file, bits] : byFile) {
+      json list = json::array();
+      for (int r = 0; r < kScriptRecords; ++r) {
+        if (bits.test(static_cast<std::size_t>(r))) list.push_back(r + 1);
+      }
+      if (!list.empty()) out[file] = list;
     }
-    if (!list.empty()) said[file] = list;
-  }
-  doc["said"] = said;
+    return out;
+  };
+  doc["said"] = records(state.said);
+  doc["unsaid"] = records(state.unsaid);
   json profiles = json::object();
   for (const auto& [profile, m] : state.profiles) {
     json p;
@@ -170,6 +188,9 @@ GameState ParseState(const nlohmann::json& doc) {
   if (doc.contains("meanwhile") && !doc["meanwhile"].is_null()) s.meanwhile = IntIn(doc["meanwhile"], 0, 16, "meanwhile");
   for (const auto& [file, list] : Member(doc, "said").items()) {
     for (const auto& r : list) s.SetSaid(file, IntIn(r, 1, kScriptRecords, "said") - 1, true);
+  }
+  for (const auto& [file, list] : Member(doc, "unsaid").items()) {
+    for (const auto& r : list) s.ClearSaid(file, IntIn(r, 1, kScriptRecords, "unsaid") - 1);
   }
   for (const auto& [key, p] : Member(doc, "profiles").items()) {
     ProfileMemory& m = s.Memory(KeyIn(key, 0, 255, "profiles"));

@@ -65,7 +65,8 @@ struct GameState {
   int desire = 0;                 // the talk desire the player's mercenary reaches
   GivenItem given;
   std::optional<int> meanwhile;   // the meanwhile scene running, 0..16
-  std::map<std::string, std::bitset<kScriptRecords>> said;  // SAID set while playing, by file (lower case)
+  std::map<std::string, std::bitset<kScriptRecords>> said;    // SAID set while playing, by file (lower case)
+  std::map<std::string, std::bitset<kScriptRecords>> unsaid;  // SAID bits of the file cleared while playing
   std::map<int, ProfileMemory> profiles;
 
   [[nodiscard]] bool Fact(int fact) const { return fact >= 0 && fact < kFactCount && facts.test(static_cast<std::size_t>(fact)); }
@@ -75,6 +76,9 @@ struct GameState {
   [[nodiscard]] const ProfileMemory& Memory(int profile) const;
   [[nodiscard]] bool Said(const std::string& file, int record) const;  // record from 0
   void SetSaid(const std::string& file, int record, bool value);
+  // The game clears SAID wherever it was set, the file's own bit included.
+  void ClearSaid(const std::string& file, int record);
+  [[nodiscard]] bool Unsaid(const std::string& file, int record) const;
   bool operator==(const GameState&) const = default;
 };
 

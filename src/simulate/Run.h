@@ -59,6 +59,7 @@ class Run {
   void TriggerWithApproach(std::size_t node, int target, int approach);
   void QueueAction(std::size_t node, int profile, int action, int record, const std::string& when);
   void DoAction(const Event& e);
+  void Reload(std::size_t file);  // the script as in the file again: SAID as the file has it
   void Process(const Event& e);
 
   // The first record eligible in a scan of 0..49, or nothing.

@@ -16,6 +16,12 @@ int DesireFor(int approach, int desire) {
 }
 }  // namespace
 
+ScriptRecord RecordInPlay(const modindex::ModIndex& index, std::size_t file, int record, const GameState& state) {
+  ScriptRecord r = DecodeRecord(index.NpcFiles()[file].records[static_cast<std::size_t>(record)]);
+  if (state.Unsaid(SaidKey(index, file), record)) r.flags &= ~flag::kSaid;
+  return r;
+}
+
 const char* EffectKindName(EffectKind kind) {
   switch (kind) {
     case EffectKind::SetFact: return "setFact";
@@ -71,7 +77,7 @@ WhyNotAnswer WhyNot(const modindex::ModIndex& index, const CodeNames& names, mod
   how.givenItem = NormalisedGivenItem(state.given.item);
   const std::string key = SaidKey(index, ref.file);
   auto verdictOf = [&](int record, bool explain) {
-    const ScriptRecord r = DecodeRecord(entry.records[static_cast<std::size_t>(record)]);
+    const ScriptRecord r = RecordInPlay(index, ref.file, record, state);
     return Consider(r, state.Said(key, record), state, how, explain ? &names : nullptr);
   };
   const Verdict v = verdictOf(ref.record - 1, true);
@@ -106,7 +112,7 @@ Trace Run::Build(std::size_t node) {
 }
 
 ScriptRecord Run::RecordAt(std::size_t file, int record) const {
-  return DecodeRecord(index_.NpcFiles()[file].records[static_cast<std::size_t>(record)]);
+  return RecordInPlay(index_, file, record, state_);
 }
 
 int Run::RecordCount(std::size_t file) const { return index_.NpcFiles()[file].RecordCount(); }

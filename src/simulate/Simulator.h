@@ -37,6 +37,9 @@ WhyNotAnswer WhyNot(const modindex::ModIndex& index, const CodeNames& names, mod
 // the Queen and Elliot, 000 for player mercenaries, else the profile's own file.
 std::optional<std::size_t> ScriptOf(const modindex::ModIndex& index, int profile, const GameState& state);
 
+// A record as the game holds it while playing: the file's SAID bit gone when the game cleared it.
+ScriptRecord RecordInPlay(const modindex::ModIndex& index, std::size_t file, int record, const GameState& state);
+
 // The lower-case file name the state keeps SAID flags under.
 std::string SaidKey(const modindex::ModIndex& index, std::size_t file);
 

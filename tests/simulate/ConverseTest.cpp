@@ -104,6 +104,26 @@ TEST(Converse, FlagsOverTime) {
   EXPECT_FALSE(s.Said("057.npc", 1));
 }
 
+// A once-per-talk record that the file ships as said comes back when a conversation opens too.
+TEST(Converse, OpeningClearsTheFilesOwnSaidBitOfOncePerTalkRecords) {
+  Folder f;
+  Rec shipped = Says(10);
+  shipped.flags = 4 | 1;
+  f.Script("057.npc", {{1, shipped}, {2, Says(12)}});
+  const Sim sim(f.Path());
+  GameState s = With(approach::kFriendly);
+  EXPECT_EQ(sim.Talk(57, s).trace.record, 2);
+  s.approach = approach::kInitialQuote;
+  s = sim.Talk(57, s).state;
+  s.approach = approach::kFriendly;
+  const Conversation c = sim.Talk(57, s);
+  EXPECT_EQ(c.trace.record, 1);
+  std::string error;
+  const auto back = StateFromJson(StateToJson(s), error);
+  ASSERT_TRUE(back) << error;
+  EXPECT_EQ(*back, s);
+}
+
 TEST(Converse, EffectsInTheGamesOrderWithImmediateAndQueued) {
   Folder f;
   Rec a = Says(5, 2);
