@@ -6,7 +6,7 @@ pkgs=(cmake g++ make pkg-config
       libgtest-dev libgmock-dev libbenchmark-dev
       nlohmann-json3-dev libcli11-dev
       g++-mingw-w64-x86-64-posix wine wine64 googletest
-      xvfb xauth fonts-dejavu-core
+      xvfb xauth fonts-dejavu-core fonts-noto-cjk
       clang libclang-rt-14-dev
       dpkg-dev desktop-file-utils appstream lintian
       graphviz qt6-svg-dev)

@@ -36,6 +36,11 @@ constexpr Repair kPolishRepairs[] = {
 struct UnitTables {
   std::array<char16_t, kMappedValues> read{};
   std::array<std::int32_t, kMappedValues> write{};  // -1: not storable
+  // What each value below 0x800 reads as, in UTF-8 (first byte lowest) and its length: the
+  // ASCII, Latin, Polish and Cyrillic text of a file decodes as a table walk.
+  static constexpr std::size_t kShortForms = 0x800;
+  std::array<std::uint32_t, kShortForms> utf8{};
+  std::array<std::uint8_t, kShortForms> utf8Length{};
 
   UnitTables(std::span<const Repair> repairs, bool writeRepaired) {
     for (std::size_t v = 0; v < kMappedValues; ++v) read[v] = static_cast<char16_t>(v);
@@ -46,6 +51,19 @@ struct UnitTables {
     }
     for (const auto& r : repairs) {
       if (writeRepaired || write[r.character] < 0) write[r.character] = r.value;
+    }
+    for (std::size_t v = 0; v < kShortForms; ++v) {
+      const char32_t c = v < kMappedValues ? read[v] : static_cast<char32_t>(v);
+      if (c < 0x80) {
+        utf8[v] = c;
+        utf8Length[v] = 1;
+      } else if (c < 0x800) {
+        utf8[v] = (0xC0 | (c >> 6)) | ((0x80 | (c & 0x3F)) << 8);
+        utf8Length[v] = 2;
+      } else {
+        utf8[v] = (0xE0 | (c >> 12)) | ((0x80 | ((c >> 6) & 0x3F)) << 8) | ((0x80 | (c & 0x3F)) << 16);
+        utf8Length[v] = 3;
+      }
     }
   }
 };
@@ -58,6 +76,7 @@ const UnitTables& TablesOf(TextEdition edition) {
 
 bool IsSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
 
+
 // The value that stores the character, or -1.
 inline std::int32_t ValueOf(char32_t cp, const UnitTables& t) {
   if (cp < kMappedValues) return t.write[cp];
@@ -65,50 +84,66 @@ inline std::int32_t ValueOf(char32_t cp, const UnitTables& t) {
   return static_cast<std::int32_t>(cp);
 }
 
-inline char* PutUtf8(char* w, char32_t c) {
-  if (c < 0x80) {
-    *w++ = static_cast<char>(c);
-  } else if (c < 0x800) {
-    *w++ = static_cast<char>(0xC0 | (c >> 6));
-    *w++ = static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    *w++ = static_cast<char>(0xE0 | (c >> 12));
-    *w++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    *w++ = static_cast<char>(0x80 | (c & 0x3F));
-  }
-  return w;
-}
-
 std::string DecodeUnits(std::span<const std::uint8_t> entry, const UnitTables& t) {
   const std::size_t units = entry.size() / 2;  // a lone last byte is no unit
-  std::string out(units * 3, '\0');
-  char* w = out.data();
+  // Each unit gives at most three UTF-8 bytes (plus a spare one for the four-byte copy);
+  // entries of the game's sizes decode on the stack and the phrase is made once at its size.
+  constexpr std::size_t kStackUnits = 240;
+  char stack[kStackUnits * 3 + 4];
+  std::string heap;
+  char* out = stack;
+  if (units > kStackUnits) {
+    heap.resize(units * 3 + 4);
+    out = heap.data();
+  }
+  char* w = out;
   const std::uint8_t* p = entry.data();
   for (std::size_t i = 0; i < units; ++i, p += 2) {
     const unsigned u = p[0] | (static_cast<unsigned>(p[1]) << 8);
     if (u == 0) break;
     const unsigned v = u > 33 ? u - 1 : u;
-    char32_t c = v < kMappedValues ? t.read[v] : static_cast<char32_t>(v);
+    if (v < UnitTables::kShortForms) {
+      const std::uint32_t bytes = t.utf8[v];
+      if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(w, &bytes, 4);
+      } else {
+        for (int k = 0; k < 4; ++k) w[k] = static_cast<char>(bytes >> (8 * k));
+      }
+      w += t.utf8Length[v];
+      continue;
+    }
+    char32_t c = v;
     if (IsSurrogate(c)) c = 0xFFFD;  // half of a pair the game never wrote; no UTF-8 for it
-    w = PutUtf8(w, c);
+    w[0] = static_cast<char>(0xE0 | (c >> 12));
+    w[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    w[2] = static_cast<char>(0x80 | (c & 0x3F));
+    w += 3;
   }
-  out.resize(static_cast<std::size_t>(w - out.data()));
-  return out;
+  return std::string(out, static_cast<std::size_t>(w - out));
 }
 
 // Writes the phrase's units to `d`, at most `maxUnits`; false when it does not fit or holds a
-// character the edition cannot store.
-bool EncodeUnits(std::string_view s, const UnitTables& t, char* d, std::size_t maxUnits) {
+// character the edition cannot store. The one-, two- and three-byte forms of UTF-8 are read in
+// line; a four-byte form is beyond a unit anyway.
+bool EncodeUnits(std::string_view text, const UnitTables& t, char* d, std::size_t maxUnits) {
+  const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+  const std::size_t size = text.size();
   std::size_t k = 0;
   std::size_t count = 0;
-  while (k < s.size()) {
-    const auto b = static_cast<unsigned char>(s[k]);
+  while (k < size) {
+    const unsigned b = s[k];
     std::int32_t value = -1;
     if (b < 0x80) {
       value = t.write[b];
       ++k;
-    } else if (const auto cp = NextCodePoint(s, k)) {
-      value = ValueOf(*cp, t);
+    } else if (b >= 0xE0 && b < 0xF0 && k + 2 < size && (s[k + 1] & 0xC0) == 0x80 && (s[k + 2] & 0xC0) == 0x80) {
+      const unsigned cp = ((b & 0x0Fu) << 12) | ((s[k + 1] & 0x3Fu) << 6) | (s[k + 2] & 0x3Fu);
+      if (cp >= 0x800) value = ValueOf(cp, t);  // an overlong form is malformed
+      k += 3;
+    } else if (b >= 0xC2 && b < 0xE0 && k + 1 < size && (s[k + 1] & 0xC0) == 0x80) {
+      const unsigned cp = ((b & 0x1Fu) << 6) | (s[k + 1] & 0x3Fu);
+      value = cp < kMappedValues ? t.write[cp] : static_cast<std::int32_t>(cp);
+      k += 2;
     }
     if (value <= 0 || count == maxUnits) return false;
     const auto unit = static_cast<std::uint16_t>(value > 32 ? value + 1 : value);
