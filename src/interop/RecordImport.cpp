@@ -273,6 +273,12 @@ std::optional<RecordBytes> RecordFromJson(const json& object, const EngineNames&
           SetWord(r, 22, row.code);
           known = true;
         }
+        // The engine itself writes a value of these bytes that is no item as a text of digits here.
+        if (!known && (v.IsInteger() || (v.IsString() && !v.text.empty() && v.text.find_first_not_of("0123456789") == std::string::npos))) {
+          static const NameTable kNoNames;
+          if (const auto code = in.Name(name, v, kNoNames, 1, 65535)) SetWord(r, 22, *code);
+          known = true;
+        }
         if (!known) in.Refuse(name, "ожидается TURN_UI_OFF, TURN_UI_ON, SPECIAL_TURN_UI_OFF или SPECIAL_TURN_UI_ON");
         break;
       }

@@ -51,6 +51,7 @@ while IFS= read -r -d '' file; do
       compare "$file" describe "$in" --json
       compare "$file" lint "$in"
       compare "$file" convert "$in" converted.npc
+      compare "$file" json export "$in" --comments --profile IRA -o engine.json
       ;;
     *.edt)
       compare "$file" edt dump "$in" --kind npc
