@@ -1,6 +1,7 @@
 #include "simulate/CodeNames.h"
 
 #include "semantics/Description.h"
+#include "simulate/ApproachNames.h"
 
 namespace zelkor::simulate {
 
@@ -18,6 +19,11 @@ std::string CodeNames::Fact(int fact) const { return Tagged(kFactField, fact); }
 std::string CodeNames::QuestCondition(int value) const { return Tagged(kQuestConditionField, value); }
 std::string CodeNames::Quest(int quest) const { return Tagged(kQuestGivenField, quest); }
 std::string CodeNames::Approach(int approach) const { return Tagged(kApproachField, approach); }
+std::string CodeNames::TriedApproach(int approach) const {
+  const std::string_view name = approach >= 0 && approach < kApproachCount ? kApproachNames[static_cast<std::size_t>(approach)] : "?";
+  return "№_" + std::to_string(approach) + " <" + std::string(name) + ">";
+}
+
 std::string CodeNames::Item(int item) const { return Tagged(kItemField, item); }
 std::string CodeNames::Npc(int profile) const { return Tagged(kNpcField, profile); }
 std::string CodeNames::Action(int action) const { return Tagged(kActionField, action); }

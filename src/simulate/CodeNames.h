@@ -13,7 +13,8 @@ class CodeNames {
   [[nodiscard]] std::string Fact(int fact) const;          // "№_40 <name>"
   [[nodiscard]] std::string QuestCondition(int value) const;  // byte 09's code table
   [[nodiscard]] std::string Quest(int quest) const;         // a quest given or closed
-  [[nodiscard]] std::string Approach(int approach) const;
+  [[nodiscard]] std::string Approach(int approach) const;       // a record's byte 12, by its code table
+  [[nodiscard]] std::string TriedApproach(int approach) const;  // the approach the game tries
   [[nodiscard]] std::string Item(int item) const;
   [[nodiscard]] std::string Npc(int profile) const;
   [[nodiscard]] std::string Action(int action) const;

@@ -131,7 +131,7 @@ std::string ApproachText(const CodeNames& names, int required, int a) {
     case approach::kFriendlyDirectRecruit: need = "дружеский, прямой подход или вербовка"; break;
     default: need = "подход " + names.Approach(required); break;
   }
-  return "Нужен " + need + ", а сейчас " + names.Approach(a);
+  return "Нужен " + need + ", а сейчас " + names.TriedApproach(a);
 }
 
 std::optional<Verdict> DayCheck(const ScriptRecord& r, const GameState& state, const Consideration& how, const Failure& fail) {

@@ -143,7 +143,7 @@ void PrintTrace(const Trace& t, const CodeNames& names, int depth) {
   if (t.record) std::cout << "запись №_" << *t.record;
   else if (t.standardQuote) std::cout << "стандартная фраза №_" << *t.standardQuote;
   else std::cout << "ничего";
-  std::cout << " (подход " << names.Approach(t.approach) << ")\n";
+  std::cout << " (подход " << names.TriedApproach(t.approach) << ")\n";
   if (!t.stopped.empty()) std::cout << pad << "  " << t.stopped << "\n";
   for (const auto& p : t.said) std::cout << pad << "  фраза №_" << p.phrase << ": " << (p.text.empty() ? "(пусто)" : p.text) << "\n";
   for (const auto& e : t.effects) std::cout << pad << "  [" << (e.queued ? "в очереди" : "сразу") << "] " << e.text << "\n";

@@ -24,7 +24,7 @@ QString Headline(const sim::Trace& t, const sim::CodeNames& names) {
   if (t.record) what = Tr("запись №_%1").arg(*t.record);
   else if (t.standardQuote) what = Tr("стандартная фраза №_%1").arg(*t.standardQuote);
   else what = Tr("ничего не срабатывает");
-  return who + QStringLiteral(": ") + what + Tr(" (подход ") + Q(names.Approach(t.approach)) + QStringLiteral(")");
+  return who + QStringLiteral(": ") + what + Tr(" (подход ") + Q(names.TriedApproach(t.approach)) + QStringLiteral(")");
 }
 
 void AddTrace(QTreeWidgetItem* parent, const sim::Trace& t, const sim::CodeNames& names, const QString& folder) {
