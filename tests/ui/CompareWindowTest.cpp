@@ -184,6 +184,17 @@ void CompareWindowTest::phrasesOfTheDialoguePane() {
   QCOMPARE(pane->file().phrases[3], std::string(""));
   QVERIFY(!pane->button(QStringLiteral("SaveAs"))->isEnabled());
   QCOMPARE(t->rowCount(), 3);
+
+  // Another file opened in the pane: a take first compares anew and changes nothing.
+  const QString third = WriteFile(f.dir, "058.EDT", Entry("Hallo"));
+  f.dialogs.QueueOpenPath(third, 0);
+  pane->OpenCommand();
+  QCOMPARE(pane->file().path, third.toStdString());
+  w->TakeAll();
+  QCOMPARE(pane->file().phrases[3], std::string(""));
+  QCOMPARE(t->rowCount(), 2);
+  QCOMPARE(Text(t, 0, 0), QStringLiteral("001"));
+  QCOMPARE(Text(t, 1, 0), QStringLiteral("003"));
   w->close();
 }
 

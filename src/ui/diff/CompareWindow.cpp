@@ -135,6 +135,13 @@ modindex::NpcFileEntry CompareWindow::OpenNpc() const {
   return e;
 }
 
+std::string CompareWindow::DialoguePath() const { return window_.dialoguePane()->file().path; }
+
+void CompareWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && mode_ == Mode::Phrases) Refresh();
+}
+
 void CompareWindow::Refresh() {
   rows_.clear();
   table_->setRowCount(0);
@@ -160,6 +167,7 @@ void CompareWindow::Refresh() {
   } else {
     const DialoguePane* pane = window_.dialoguePane();
     const dialogue::DialogueFile& file = pane->file();
+    comparedDialogue_ = file.path;
     files_->setText(CompareWindow::tr("Этот файл: %1\nДругой файл: %2").arg(Q(file.path), Q(otherPath_)));
     for (const moddiff::PhraseDiff& p : moddiff::DiffPhrases(file.phrases, otherDialogue_.phrases)) {
       const int row = table_->rowCount();
@@ -260,6 +268,11 @@ void CompareWindow::TakePhrases(const std::vector<int>& rows) {
   DialoguePane* pane = window_.dialoguePane();
   const dialogue::DialogueFile& file = pane->file();
   if (!file.HasFile()) return;
+  if (file.path != comparedDialogue_) {
+    // Another file was opened in the pane since the table was made: show what it differs in first.
+    Refresh();
+    return;
+  }
   std::vector<PhraseTake> takes;
   QStringList refused;
   for (int row : rows) {

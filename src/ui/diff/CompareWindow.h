@@ -45,6 +45,10 @@ class CompareWindow : public QWidget {
   // Compares again with the open file as it is now.
   void Refresh();
 
+ protected:
+  // The pane has no change signal of its own: coming back to the window compares anew.
+  void changeEvent(QEvent* event) override;
+
  private:
   struct Row {
     int record = 0;      // from 1 (Records); the phrase number (Phrases)
@@ -58,6 +62,8 @@ class CompareWindow : public QWidget {
   void TakePhrases(const std::vector<int>& rows);
   std::vector<int> ShownRows() const;
   modindex::NpcFileEntry OpenNpc() const;
+  // The pane's file the table was made for; another file there makes the table stale.
+  std::string DialoguePath() const;
 
   MainWindow& window_;
   UserDialogs& dialogs_;
@@ -66,6 +72,7 @@ class CompareWindow : public QWidget {
   modindex::NpcFileEntry otherNpc_;
   modindex::DialogueFileEntry otherDialogue_;
   std::vector<Row> rows_;
+  std::string comparedDialogue_;
   QLabel* files_ = nullptr;
   QLineEdit* filter_ = nullptr;
   QTableWidget* table_ = nullptr;
