@@ -2,9 +2,9 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <system_error>
 
 #include "platform/PathText.h"
-#include <system_error>
 
 namespace zelkor::npcfile {
 namespace {
@@ -102,12 +102,7 @@ std::string AddBackslash(std::string folder) {
 }
 
 std::string AddTrailingSeparator(std::string folder) {
-#ifdef _WIN32
-  constexpr char kSeparator = '\\';
-#else
-  constexpr char kSeparator = '/';
-#endif
-  if (folder.empty() || (folder.back() != '\\' && folder.back() != '/')) folder.push_back(kSeparator);
+  if (folder.empty() || (folder.back() != '\\' && folder.back() != '/')) folder.push_back(platform::kPathSeparator);
   return folder;
 }
 

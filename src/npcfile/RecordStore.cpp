@@ -1,17 +1,11 @@
 #include "npcfile/RecordStore.h"
 
 #include <array>
-#include <cerrno>
-#include <cstdio>
 
 #include "npcfile/Common.h"
+#include "platform/FileReader.h"
 #include "platform/FileWriter.h"
 #include "platform/PathText.h"
-
-#ifndef _WIN32
-#include <fcntl.h>
-#include <unistd.h>
-#endif
 
 namespace zelkor::npcfile {
 namespace {
@@ -51,38 +45,6 @@ void AppendHex(std::string& out, std::string_view bytes) {
     *p++ = pairs[b][0];
     *p++ = pairs[b][1];
   }
-}
-
-// Reads up to 1600 bytes from the start of the file; the rest of the buffer stays zero.
-// Returns 0 on success or the errno of the failure. Plain system calls: a load is mostly
-// the cost of opening the file, and stdio would add a buffer allocation to it.
-int ReadHead(const std::string& path, std::string& bytes) {
-  bytes.assign(kNpcFileSize, '\0');
-#ifdef _WIN32
-  std::FILE* f = ::_wfopen(platform::ToFsPath(path).c_str(), L"rb");
-  if (!f) return errno ? errno : ENOENT;
-  const std::size_t got = std::fread(bytes.data(), 1, kNpcFileSize, f);
-  const int code = got < kNpcFileSize && std::ferror(f) ? (errno ? errno : EIO) : 0;
-  std::fclose(f);
-  return code;
-#else
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return errno;
-  std::size_t got = 0;
-  while (got < kNpcFileSize) {
-    const ssize_t n = ::read(fd, bytes.data() + got, kNpcFileSize - got);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      const int code = errno;
-      ::close(fd);
-      return code;
-    }
-    if (n == 0) break;
-    got += static_cast<std::size_t>(n);
-  }
-  ::close(fd);
-  return 0;
-#endif
 }
 
 }  // namespace
@@ -132,7 +94,7 @@ void DecodeNpcFile(RecordStore& store, std::string_view fileBytes) {
 
 FileOutcome ReadNpcFile(RecordStore& store, const std::string& path) {
   std::string bytes;
-  if (const int code = ReadHead(path, bytes); code != 0)
+  if (const int code = platform::ReadFileStart(path, bytes, kNpcFileSize); code != 0)
     return FileOutcome::Failure(FileErrorMessage(ErrorKind::Read, code), code, SystemErrorText(code));
   DecodeNpcFile(store, bytes);
   return FileOutcome::Success();

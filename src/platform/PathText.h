@@ -7,6 +7,13 @@
 
 namespace zelkor::platform {
 
+// The separator the system itself puts between folders.
+#ifdef _WIN32
+inline constexpr char kPathSeparator = '\\';
+#else
+inline constexpr char kPathSeparator = '/';
+#endif
+
 inline std::filesystem::path ToFsPath(std::string_view utf8) {
   return std::filesystem::path(std::u8string(reinterpret_cast<const char8_t*>(utf8.data()), utf8.size()));
 }

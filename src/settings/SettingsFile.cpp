@@ -9,12 +9,6 @@
 namespace zelkor::settings {
 namespace {
 
-#ifdef _WIN32
-constexpr char kSeparator = '\\';
-#else
-constexpr char kSeparator = '/';
-#endif
-
 // Letter case of the Latin and Cyrillic letters, which is all an executable's name will hold.
 char32_t UpperLetter(char32_t c) {
   if (c >= U'a' && c <= U'z') return c - 0x20;
@@ -92,7 +86,7 @@ class LineReader {
 
 std::string SettingsFilePath(std::string_view folder, std::string_view executableBaseName) {
   std::string path(folder);
-  if (!path.empty() && path.back() != '\\' && path.back() != '/') path.push_back(kSeparator);
+  if (!path.empty() && path.back() != '\\' && path.back() != '/') path.push_back(platform::kPathSeparator);
   path += Capitalized(executableBaseName);
   path += ".ini";
   return path;
