@@ -128,33 +128,48 @@ std::string DecodeUnits(std::span<const std::uint8_t> entry, const UnitTables& t
 bool EncodeUnits(std::string_view text, const UnitTables& t, char* d, std::size_t maxUnits) {
   const auto* s = reinterpret_cast<const unsigned char*>(text.data());
   const std::size_t size = text.size();
+  char* const end = d + 2 * maxUnits;
   std::size_t k = 0;
-  std::size_t count = 0;
-  while (k < size) {
-    const unsigned b = s[k];
-    std::int32_t value = -1;
-    if (b < 0x80) {
-      value = t.write[b];
-      ++k;
-    } else if (b >= 0xE0 && b < 0xF0 && k + 2 < size && (s[k + 1] & 0xC0) == 0x80 && (s[k + 2] & 0xC0) == 0x80) {
-      const unsigned cp = ((b & 0x0Fu) << 12) | ((s[k + 1] & 0x3Fu) << 6) | (s[k + 2] & 0x3Fu);
-      if (cp >= 0x800) value = ValueOf(cp, t);  // an overlong form is malformed
-      k += 3;
-    } else if (b >= 0xC2 && b < 0xE0 && k + 1 < size && (s[k + 1] & 0xC0) == 0x80) {
-      const unsigned cp = ((b & 0x1Fu) << 6) | (s[k + 1] & 0x3Fu);
-      value = cp < kMappedValues ? t.write[cp] : static_cast<std::int32_t>(cp);
-      k += 2;
-    }
-    if (value <= 0 || count == maxUnits) return false;
-    const auto unit = static_cast<std::uint16_t>(value > 32 ? value + 1 : value);
+  auto put = [&d](unsigned unit) {
     if constexpr (std::endian::native == std::endian::little) {
-      std::memcpy(d, &unit, 2);
+      const auto u = static_cast<std::uint16_t>(unit);
+      std::memcpy(d, &u, 2);
     } else {
       d[0] = static_cast<char>(unit & 0xFF);
       d[1] = static_cast<char>(unit >> 8);
     }
     d += 2;
-    ++count;
+  };
+  while (k < size) {
+    if (d == end) return false;  // more characters than the entry holds
+    // Every character takes at least one byte of the text, so the next `budget` bytes give no
+    // more characters than the entry has room for: no room test inside.
+    const std::size_t stop = k + std::min(size - k, static_cast<std::size_t>(end - d) / 2);
+    while (k < stop) {
+      const unsigned b = s[k];
+      if (b < 0x80) {
+        const std::int32_t value = t.write[b];
+        if (value <= 0) return false;
+        put(value > 32 ? static_cast<unsigned>(value) + 1 : static_cast<unsigned>(value));
+        ++k;
+      } else if (b >= 0xE0 && b < 0xF0 && k + 2 < size &&
+                 (((s[k + 1] & 0xC0u) ^ 0x80u) | ((s[k + 2] & 0xC0u) ^ 0x80u)) == 0) {
+        // Chinese, Korean and the rest of the plane from 0x800 on: the code point itself,
+        // unless overlong, a surrogate or 0xFFFF (whose unit would not fit).
+        const unsigned cp = ((b & 0x0Fu) << 12) | ((s[k + 1] & 0x3Fu) << 6) | (s[k + 2] & 0x3Fu);
+        if (!((cp - 0x800u) < (0xD800u - 0x800u) || (cp - 0xE000u) < (0xFFFFu - 0xE000u))) return false;
+        put(cp + 1);
+        k += 3;
+      } else if (b >= 0xC2 && b < 0xE0 && k + 1 < size && (s[k + 1] & 0xC0) == 0x80) {
+        const unsigned cp = ((b & 0x1Fu) << 6) | (s[k + 1] & 0x3Fu);
+        const std::int32_t value = cp < kMappedValues ? t.write[cp] : static_cast<std::int32_t>(cp);
+        if (value <= 0) return false;
+        put(static_cast<unsigned>(value) + 1);  // every value here is above 32
+        k += 2;
+      } else {
+        return false;  // malformed, or a four-byte form beyond a unit
+      }
+    }
   }
   return true;
 }
