@@ -252,7 +252,7 @@ void Run::StandardQuote(std::size_t node, int profile, std::size_t file, int app
 
 void Run::SayStandard(std::size_t node, std::size_t file, int quote) {
   T(node).standardQuote = quote;
-  const modindex::DialogueFileEntry* dialogue = index_.DialogueOf(file);
+  const modindex::DialogueFileEntry* dialogue = DialogueFor(T(node).profile, file);
   SaidPhrase p;
   p.phrase = quote;
   if (dialogue != nullptr && quote < static_cast<int>(dialogue->phrases.size())) {

@@ -57,7 +57,7 @@ void Run::Fire(std::size_t node, int profile, std::size_t file, int record, int 
 }
 
 void Run::Speech(std::size_t node, std::size_t file, const ScriptRecord& r) {
-  const modindex::DialogueFileEntry* dialogue = index_.DialogueOf(file);
+  const modindex::DialogueFileEntry* dialogue = DialogueFor(T(node).profile, file);
   for (int i = 0; i < r.quoteCount; ++i) {
     SaidPhrase p;
     p.phrase = (r.quote + i) & 0xFF;  // the game counts the lines in a byte

@@ -116,6 +116,7 @@ std::string StateToJson(const GameState& state) {
     profiles[std::to_string(profile)] = p;
   }
   doc["profiles"] = profiles;
+  doc["recruited"] = state.recruited;
   return doc.dump(2);
 }
 
@@ -192,6 +193,7 @@ GameState ParseState(const nlohmann::json& doc) {
   for (const auto& [file, list] : Member(doc, "unsaid").items()) {
     for (const auto& r : list) s.ClearSaid(file, IntIn(r, 1, kScriptRecords, "unsaid") - 1);
   }
+  for (const auto& p : Member(doc, "recruited")) s.recruited.insert(IntIn(p, 0, 255, "recruited"));
   for (const auto& [key, p] : Member(doc, "profiles").items()) {
     ProfileMemory& m = s.Memory(KeyIn(key, 0, 255, "profiles"));
     m.lastSpokenDay = IntOr(p, "lastSpokenDay", 0, 0, 255);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,7 @@ struct GameState {
   std::map<std::string, std::bitset<kScriptRecords>> said;    // SAID set while playing, by file (lower case)
   std::map<std::string, std::bitset<kScriptRecords>> unsaid;  // SAID bits of the file cleared while playing
   std::map<int, ProfileMemory> profiles;
+  std::set<int> recruited;        // characters on the player's team: they run 000's records
 
   [[nodiscard]] bool Fact(int fact) const { return fact >= 0 && fact < kFactCount && facts.test(static_cast<std::size_t>(fact)); }
   void SetFact(int fact, bool value);

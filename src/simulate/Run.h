@@ -67,6 +67,9 @@ class Run {
   [[nodiscard]] Verdict Check(int profile, std::size_t file, int record, const Consideration& how, bool explain) const;
   [[nodiscard]] ScriptRecord RecordAt(std::size_t file, int record) const;
   [[nodiscard]] int RecordCount(std::size_t file) const;
+  // Where a character's lines come from: a recruited character in the talk panel still speaks
+  // from its own dialogue file, though it runs the mercenaries' script.
+  [[nodiscard]] const modindex::DialogueFileEntry* DialogueFor(int profile, std::size_t file) const;
   [[nodiscard]] bool Spent() const { return fired_ >= kChainLimit; }
   Trace& T(std::size_t node) { return nodes_[node].trace; }
   std::size_t NewNode(std::optional<std::size_t> parent);

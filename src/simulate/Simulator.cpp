@@ -39,7 +39,9 @@ const char* EffectKindName(EffectKind kind) {
 std::optional<std::size_t> ScriptOf(const modindex::ModIndex& index, int npc, const GameState& state) {
   if (state.meanwhile && npc == profile::kQueen) return index.NpcFileOfProfile(kQueenMeanwhileFirst + *state.meanwhile);
   if (state.meanwhile && npc == profile::kElliot) return index.NpcFileOfProfile(kElliotMeanwhileFirst + *state.meanwhile);
-  if (npc >= 0 && npc <= profile::kLastPlayerMerc) return index.NpcFileOfProfile(kPlayerScript);
+  if ((npc >= 0 && npc <= profile::kLastPlayerMerc) || state.recruited.count(npc) != 0) {
+    return index.NpcFileOfProfile(kPlayerScript);
+  }
   return index.NpcFileOfProfile(npc);
 }
 
@@ -113,6 +115,14 @@ Trace Run::Build(std::size_t node) {
 
 ScriptRecord Run::RecordAt(std::size_t file, int record) const {
   return RecordInPlay(index_, file, record, state_);
+}
+
+const modindex::DialogueFileEntry* Run::DialogueFor(int profile, std::size_t file) const {
+  if (profile > profile::kLastPlayerMerc && index_.NpcFiles()[file].profile == kPlayerScript) {
+    const auto own = index_.DialogueOfProfile(profile);
+    return own ? &index_.DialogueFiles()[*own] : nullptr;
+  }
+  return index_.DialogueOf(file);
 }
 
 int Run::RecordCount(std::size_t file) const { return index_.NpcFiles()[file].RecordCount(); }

@@ -34,7 +34,8 @@ WhyNotAnswer WhyNot(const modindex::ModIndex& index, const CodeNames& names, mod
                     const GameState& state);
 
 // The script file a profile's records come from with this state: a meanwhile scene's file for
-// the Queen and Elliot, 000 for player mercenaries, else the profile's own file.
+// the Queen and Elliot, 000 for player mercenaries and recruited characters, else the profile's
+// own file.
 std::optional<std::size_t> ScriptOf(const modindex::ModIndex& index, int profile, const GameState& state);
 
 // A record as the game holds it while playing: the file's SAID bit gone when the game cleared it.

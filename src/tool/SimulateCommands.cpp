@@ -34,7 +34,7 @@ struct SimulateOptions {
   std::string dir, npc, approach = "friendly", lists, stateFile;
   std::vector<std::string> facts, quests;
   std::optional<int> record, day, desire, item, grid, why, amount, condition, meanwhile;
-  std::string said;
+  std::string said, recruited;
   bool json = false;
 };
 
@@ -145,7 +145,7 @@ void PrintTrace(const Trace& t, const CodeNames& names, int depth) {
   else std::cout << "ничего";
   std::cout << " (подход " << names.TriedApproach(t.approach) << ")\n";
   if (!t.stopped.empty()) std::cout << pad << "  " << t.stopped << "\n";
-  for (const auto& p : t.said) std::cout << pad << "  фраза №_" << p.phrase << ": " << (p.text.empty() ? "(пусто)" : p.text) << "\n";
+  for (const auto& p : t.said) std::cout << pad << "  фраза №_" << p.phrase << ": " << (p.text.empty() ? (p.inFile ? "(пустая строка: не произносится)" : "(нет в файле диалогов)") : p.text) << "\n";
   for (const auto& e : t.effects) std::cout << pad << "  [" << (e.queued ? "в очереди" : "сразу") << "] " << e.text << "\n";
   for (const auto& n : t.notes) std::cout << pad << "  * " << n << "\n";
   for (const auto& c : t.chain) PrintTrace(c, names, depth + 1);
@@ -162,6 +162,10 @@ void RunSimulate(const SimulateOptions& o) {
   if (!o.said.empty()) {
     std::stringstream list(o.said);
     for (std::string r; std::getline(list, r, ',');) state.SetSaid(SaidKey(index, *file), ParseInt(r, 1, kScriptRecords, "--said") - 1, true);
+  }
+  if (!o.recruited.empty()) {
+    std::stringstream list(o.recruited);
+    for (std::string p; std::getline(list, p, ',');) state.recruited.insert(ParseInt(p, 0, 169, "--recruited"));
   }
   const CodeNames names(lists);
   if (o.why) {
@@ -207,6 +211,7 @@ void Setup(CLI::App& app) {
   cmd->add_option("--condition", o->condition, "With give: the item's condition 0-100 (default 100)")->check(CLI::Range(0, 100));
   cmd->add_option("--grid", o->grid, "The grid the NPC stands on")->check(CLI::Range(0, 65535));
   cmd->add_option("--said", o->said, "R,R,...: records (1 to 50) already said");
+  cmd->add_option("--recruited", o->recruited, "P,P,...: characters on the player's team (they run 000's records)");
   cmd->add_option("--meanwhile", o->meanwhile, "The meanwhile scene running (0-16)")->check(CLI::Range(0, 16));
   cmd->add_option("--state", o->stateFile, "Start from a state file saved by the editor's dry run window");
   cmd->add_option("--why", o->why, "Only say why record R (1 to 50) does or does not fire")->check(CLI::Range(1, 50));

@@ -378,6 +378,27 @@ TEST(Converse, HintFilesGiveTheirFirstEligibleHint) {
   EXPECT_EQ(ConverseFile(sim.index, sim.names, *sim.index.NpcFileByName("A2.npc"), late).trace.record, 2);
 }
 
+// A character on the player's team runs the mercenaries' shared script, and so do triggers
+// naming him; the mercenaries 0-56 always do.
+TEST(Converse, RecruitedCharactersAndMercenariesRun000) {
+  Folder f;
+  Rec hand = Says(1);
+  hand.triggerNpc = 58;
+  hand.triggerRecord = 0;
+  f.Script("000.npc", {{1, Says(2)}});
+  f.Script("057.npc", {{1, hand}});
+  f.Script("058.npc", {{1, Says(3)}});
+  f.Dialogue("058.EDT", {{2, "Своя фраза"}});
+  const Sim sim(f.Path());
+  GameState s = With(approach::kFriendly);
+  EXPECT_EQ(sim.Talk(57, s).trace.chain.at(0).file, "058.npc");
+  s.recruited = {58};
+  const Conversation c = sim.Talk(57, s);
+  EXPECT_EQ(c.trace.chain.at(0).file, "000.npc");
+  EXPECT_EQ(c.trace.chain.at(0).said.at(0).text, "Своя фраза");  // still from his own dialogue file
+  EXPECT_EQ(sim.Talk(12, With(approach::kFriendly)).trace.file, "000.npc");
+}
+
 TEST(Converse, NoScriptGivesNothing) {
   Folder f;
   f.Script("057.npc", {});
@@ -425,6 +446,7 @@ TEST(GameStateJson, RoundTripAndRefusals) {
   m.inventory = {201, 202};
   m.grid = 9000;
   m.lastSaid = LastSaid{true, 4};
+  s.recruited = {58, 61};
   std::string error;
   const auto back = StateFromJson(StateToJson(s), error);
   ASSERT_TRUE(back) << error;
