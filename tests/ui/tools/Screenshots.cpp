@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QListWidget>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QMessageBox>
@@ -154,5 +155,9 @@ int main(int argc, char** argv) {
   dryRun->WhyNotShownRecord();
   QTest::qWait(100);
   dryRun->grab().save(out + "/dryrun.png");
+  // With fact 43 true Skyrider's (097) talk hands over to another of his records: a chain.
+  if (auto* facts = dryRun->findChild<QListWidget*>(QStringLiteral("DryRunFacts"))) facts->item(43)->setCheckState(Qt::Checked);
+  QTest::qWait(100);
+  dryRun->grab().save(out + "/dryrun-chain.png");
   return 0;
 }
