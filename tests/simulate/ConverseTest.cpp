@@ -235,6 +235,62 @@ TEST(Converse, WalkThenTheRecordForTheDestinationGrid) {
   EXPECT_EQ(c.trace.chain[0].record, 2);
 }
 
+// Repeat says the last block again and does nothing else; "who are you" always says quote 0.
+TEST(Converse, RepeatAndWhoAreYou) {
+  Folder f;
+  Rec a = Says(20, 2);
+  a.setFact = 52;
+  f.Script("057.npc", {{1, a}});
+  const Sim sim(f.Path());
+  GameState s = sim.Talk(57, With(approach::kFriendly)).state;
+  s.SetFact(52, false);
+  s.approach = approach::kRepeat;
+  const Conversation again = sim.Talk(57, s);
+  ASSERT_EQ(again.trace.said.size(), 2u);
+  EXPECT_EQ(again.trace.said[0].phrase, 20);
+  EXPECT_TRUE(again.trace.effects.empty());
+  EXPECT_FALSE(again.state.Fact(52));
+  EXPECT_EQ(sim.Talk(57, With(approach::kRepeat)).trace.standardQuote, 0);  // nothing said yet
+  EXPECT_EQ(sim.Talk(57, With(approach::kWhoAreYou)).trace.standardQuote, 0);
+}
+
+// Hand-overs that are not a record's: a mercenary's own quote, the Queen's slap that comes back
+// as approach 20, and a teleport that arrives at once.
+TEST(Converse, MercenaryQuoteSlapAndTeleport) {
+  Folder f;
+  Rec merc = Says(1);
+  merc.triggerNpc = 0;
+  merc.triggerRecord = 33;
+  merc.approach = 3;
+  Rec slap = Says(2);
+  slap.action = -28;
+  slap.approach = 4;
+  Rec afterSlap = Says(3);
+  afterSlap.approach = 20;
+  Rec teleport = Says(4);
+  teleport.goTo = 500;
+  teleport.action = 150;
+  Rec arrived = Says(5);
+  arrived.item = -500;
+  arrived.approach = 10;
+  f.Script("075.npc", {{1, merc}, {2, slap}, {3, afterSlap}, {4, teleport}, {5, arrived}});
+  const Sim sim(f.Path());
+  const Conversation m = sim.Talk(75, With(approach::kThreaten));
+  EXPECT_EQ(test::EffectWords(m.trace), (std::vector<std::string>{"trigger 33 q"}));
+  EXPECT_EQ(m.trace.effects[0].targetNpc, 0);
+  EXPECT_TRUE(m.trace.chain.empty());
+  const Conversation s = sim.Talk(75, With(approach::kRecruit));
+  ASSERT_EQ(s.trace.chain.size(), 1u);
+  EXPECT_EQ(s.trace.chain[0].approach, approach::kDoneSlapped);
+  EXPECT_EQ(s.trace.chain[0].record, 3);
+  const Conversation t = sim.Talk(75, With(approach::kFriendly));
+  EXPECT_EQ(t.trace.record, 4);
+  EXPECT_EQ(test::EffectWords(t.trace), (std::vector<std::string>{"move 500 i", "action 150 q", "trigger 5 i"}));
+  EXPECT_EQ(t.state.Memory(75).grid, 500);
+  ASSERT_EQ(t.trace.chain.size(), 1u);
+  EXPECT_EQ(t.trace.chain[0].record, 5);
+}
+
 TEST(Converse, EndlessChainIsCutAndReported) {
   Folder f;
   Rec loop = Says(1);
