@@ -1,5 +1,7 @@
 #include "platform/Console.h"
 
+#include <cstdlib>
+
 #include "platform/PathText.h"
 
 #ifdef _WIN32
@@ -33,6 +35,19 @@ std::vector<std::string> CommandLineArguments(int argc, char** argv) {
   }
 #endif
   return std::vector<std::string>(argv, argv + argc);
+}
+
+std::optional<std::string> EnvironmentText(const char* name) {
+#ifdef _WIN32
+  const std::wstring wideName = ToFsPath(name).wstring();
+  const wchar_t* value = ::_wgetenv(wideName.c_str());
+  if (!value || !*value) return std::nullopt;
+  return FromFsPath(std::filesystem::path(value));
+#else
+  const char* value = std::getenv(name);
+  if (!value || !*value) return std::nullopt;
+  return std::string(value);
+#endif
 }
 
 }  // namespace zelkor::platform

@@ -1,8 +1,7 @@
 #include "tool/ListFolder.h"
 
-#include <cstdlib>
-
 #include "platform/AssociationDesktop.h"
+#include "platform/Console.h"
 #include "platform/PathText.h"
 #include "platform/Paths.h"
 
@@ -13,7 +12,7 @@ namespace {
 // folder (root may write /usr/bin, but an installed program keeps nothing there), else the user's
 // data folder (<data home>/Zelkor, where an installed editor keeps them).
 std::string EditorListFolder() {
-  if (const char* home = std::getenv("ZELKOR_HOME"); home != nullptr && *home != '\0') return home;
+  if (const auto home = platform::EnvironmentText("ZELKOR_HOME")) return *home;
   const std::string exeDir = platform::ExecutableDir();
   if (!platform::IsSystemProgramFolder(exeDir) && !platform::CheckWritableLocation(exeDir).readOnly) return exeDir;
   const std::string data = platform::UserDataFolder();

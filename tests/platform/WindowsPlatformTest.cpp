@@ -14,6 +14,7 @@
 
 #include "platform/Association.h"
 #include "platform/AssociationRegistry.h"
+#include "platform/Console.h"
 #include "platform/DriveType.h"
 #include "platform/FileWriter.h"
 #include "platform/PathText.h"
@@ -154,6 +155,13 @@ TEST(WindowsExecutable, FolderAndNameComeFromTheModuleFileName) {
   EXPECT_EQ(ExecutableDir() + "\\" + ExecutableBaseName() + ".exe", module);
   EXPECT_EQ(ExecutableBaseName(), "test_platform");
   EXPECT_EQ(ExecutableDir().substr(1, 2), ":\\") << ExecutableDir();
+}
+
+TEST(WindowsEnvironment, ValuesArriveAsUtf8) {
+  ASSERT_EQ(::_wputenv_s(L"ZELKOR_TEST_FOLDER", ToFsPath("C:\\Игры\\Моды").c_str()), 0);
+  EXPECT_EQ(EnvironmentText("ZELKOR_TEST_FOLDER"), "C:\\Игры\\Моды");
+  ASSERT_EQ(::_wputenv_s(L"ZELKOR_TEST_FOLDER", L""), 0);
+  EXPECT_FALSE(EnvironmentText("ZELKOR_TEST_FOLDER").has_value());
 }
 
 TEST(WindowsDrives, TheSystemDriveIsFixedAndAMissingDriveHasNoRoot) {
