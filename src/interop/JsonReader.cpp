@@ -70,7 +70,7 @@ class Reader {
     switch (s_[pos_]) {
       case '{': return Object(v, depth, doc);
       case '[': return Array(v, depth, doc);
-      case '"': v.kind = JsonValue::Kind::String; return String(v.text);
+      case '"': v.kind = JsonValue::Kind::String; return String(v.text, doc);
       case 't': v.kind = JsonValue::Kind::Bool; v.boolean = true; return Literal("true");
       case 'f': v.kind = JsonValue::Kind::Bool; return Literal("false");
       case 'n': return Literal("null");
@@ -80,7 +80,7 @@ class Reader {
 
   bool Object(JsonValue& v, int depth, JsonDocument& doc) {
     v.kind = JsonValue::Kind::Object;
-    v.members.reserve(16);  // a record seldom has more keys
+    v.members.reserve(8);
     ++pos_;
     Skip();
     if (pos_ < s_.size() && s_[pos_] == '}') return ++pos_, true;
@@ -88,11 +88,11 @@ class Reader {
       Skip();
       if (pos_ >= s_.size() || s_[pos_] != '"') return Error("ожидается ключ в кавычках");
       JsonMember m;
-      if (!String(m.key)) return false;
+      if (!String(m.key, doc)) return false;
       for (const JsonMember& other : v.members) {
         if (other.key != m.key) continue;
         if (std::find(doc.duplicateKeys.begin(), doc.duplicateKeys.end(), m.key) == doc.duplicateKeys.end())
-          doc.duplicateKeys.push_back(m.key);
+          doc.duplicateKeys.emplace_back(m.key);
         break;
       }
       Skip();
@@ -160,16 +160,24 @@ class Reader {
     return true;
   }
 
-  bool String(std::string& out) {
+  bool String(std::string_view& view, JsonDocument& doc) {
     ++pos_;
     const std::size_t start = pos_;
-    // The common case, a name without escapes, is taken in one piece.
+    // The common case, a name without escapes, stays a view into the text.
     while (pos_ < s_.size() && s_[pos_] != '"' && s_[pos_] != '\\' && static_cast<unsigned char>(s_[pos_]) >= 0x20) ++pos_;
-    out.assign(s_.data() + start, pos_ - start);
+    if (pos_ < s_.size() && s_[pos_] == '"') {
+      view = s_.substr(start, pos_ - start);
+      ++pos_;
+      return true;
+    }
+    std::string& out = doc.decoded.emplace_back(s_.substr(start, pos_ - start));
     for (;;) {
       if (pos_ >= s_.size()) return Error("строка не закрыта");
       const char c = s_[pos_];
-      if (c == '"') return ++pos_, true;
+      if (c == '"') {
+        view = out;
+        return ++pos_, true;
+      }
       if (static_cast<unsigned char>(c) < 0x20) return Error("управляющий знак внутри строки");
       ++pos_;
       if (c != '\\') {
@@ -230,7 +238,7 @@ class Reader {
       if (pos_ >= s_.size() || !Digit(s_[pos_])) return Error("неверное число");
       while (pos_ < s_.size() && Digit(s_[pos_])) ++pos_;
     }
-    v.text.assign(s_.data() + start, pos_ - start);
+    v.text = s_.substr(start, pos_ - start);
     if (fraction) {
       v.kind = JsonValue::Kind::Float;
       return true;
@@ -268,8 +276,8 @@ std::string JsonValue::Brief() const {
     case Kind::Null: return "null";
     case Kind::Bool: return boolean ? "true" : "false";
     case Kind::Integer:
-    case Kind::Float: return text;
-    case Kind::String: return "\"" + text + "\"";
+    case Kind::Float: return std::string(text);
+    case Kind::String: return std::string("\"").append(text).append("\"");
     case Kind::Array: return "[...]";
     case Kind::Object: return "{...}";
   }

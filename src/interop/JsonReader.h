@@ -1,8 +1,11 @@
 #pragma once
 // A small reader of JSON with the engine's // and /* */ comments, for files of script records.
 // It keeps what the checks need (kinds, integers as written, keys in file order, every key
-// given twice) and is several times quicker than a general document model.
+// given twice) and is several times quicker than a general document model. Texts are views into
+// the text read (or into the document, for strings with escapes): the document is good only as
+// long as that text lives.
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,7 +20,7 @@ struct JsonValue {
   Kind kind = Kind::Null;
   bool boolean = false;
   std::int64_t integer = 0;        // Integer: the value; beyond the 64-bit range it is clamped
-  std::string text;                // String: the decoded text; numbers: as written
+  std::string_view text;           // String: the decoded text; numbers: as written
   std::vector<JsonValue> elements;  // Array
   std::vector<JsonMember> members;  // Object, in file order
 
@@ -33,12 +36,13 @@ struct JsonValue {
 };
 
 struct JsonMember {
-  std::string key;
+  std::string_view key;
   JsonValue value;
 };
 
 struct JsonDocument {
   JsonValue root;
+  std::deque<std::string> decoded;       // the strings that held escapes, decoded
   std::string error;                     // empty when the text is JSON
   std::vector<std::string> duplicateKeys;  // keys given twice in one object, each once
   [[nodiscard]] bool ok() const { return error.empty(); }

@@ -33,9 +33,9 @@ class Reader {
     Refuse(key, "ожидается true или false");
     return std::nullopt;
   }
-  std::optional<int> Range(std::string_view key, std::int64_t value, const std::string& shown, int lo, int hi) {
+  std::optional<int> Range(std::string_view key, std::int64_t value, std::string_view shown, int lo, int hi) {
     if (value < lo || value > hi) {
-      Refuse(key, "значение " + shown + " вне пределов " + std::to_string(lo) + "-" + std::to_string(hi));
+      Refuse(key, "значение " + std::string(shown) + " вне пределов " + std::to_string(lo) + "-" + std::to_string(hi));
       return std::nullopt;
     }
     return static_cast<int>(value);
@@ -51,10 +51,10 @@ class Reader {
   // codes it has no name for).
   std::optional<int> Name(std::string_view key, const json& v, const NameTable& table, int lo, int hi) {
     if (v.IsString()) {
-      const std::string& text = v.text;
+      const std::string_view text = v.text;
       if (const auto code = table.CodeOf(text)) {
         if (*code >= lo && *code <= hi) return code;
-        Refuse(key, "имя " + text + " (" + std::to_string(*code) + ") здесь недопустимо");
+        Refuse(key, "имя " + std::string(text) + " (" + std::to_string(*code) + ") здесь недопустимо");
         return std::nullopt;
       }
       std::int64_t number = 0;
@@ -78,7 +78,7 @@ class Reader {
     for (const JsonMember& m : v.members) {
       bool known = false;
       for (std::string_view a : allowed) known = known || m.key == a;
-      if (!known) Refuse(std::string(key) + "." + m.key, "неизвестный ключ");
+      if (!known) Refuse(std::string(key) + "." + std::string(m.key), "неизвестный ключ");
     }
     return &v;
   }
@@ -136,7 +136,7 @@ std::optional<int> Quest(Reader& in, const json& v) {
     in.Refuse("quest", "нужны оба ключа: name и status");
     return std::nullopt;
   }
-  const std::string text = status->IsString() ? status->text : std::string();
+  const std::string_view text = status->IsString() ? status->text : std::string_view();
   int base = 0, last = 99;
   if (text == "NOTSTARTED") base = 100;
   else if (text == "DONE") base = 200, last = 54;

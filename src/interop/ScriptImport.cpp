@@ -1,6 +1,7 @@
 // Reading a file of the engine's form back into records, refusing everything the form does not
 // allow, and laying the records over a base file.
 #include <algorithm>
+#include <charconv>
 #include <set>
 
 #include "interop/JsonReader.h"
@@ -14,10 +15,13 @@ using json = JsonValue;
 std::optional<int> Profile(const json& v, const EngineNames& names) {
   if (v.IsString()) {
     if (const auto code = names.profiles.CodeOf(v.text)) return code;
-    const std::string& text = v.text;
-    if (!text.empty() && text.size() <= 3 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
-      return std::stoi(text) <= 255 ? std::optional<int>(std::stoi(text)) : std::nullopt;
-    return std::nullopt;
+    const std::string_view text = v.text;
+    int number = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (text.empty() || text.size() > 3 || text[0] == '-' || ec != std::errc() || end != text.data() + text.size() ||
+        number > 255)
+      return std::nullopt;
+    return number;
   }
   if (v.IsInteger() && v.integer >= 0 && v.integer <= 255) return static_cast<int>(v.integer);
   return std::nullopt;
@@ -36,7 +40,7 @@ void ReadEntry(const json& entry, std::size_t position, const EngineNames& names
     return;
   }
   ImportedScript script;
-  script.label = profileValue->IsString() ? profileValue->text : profileValue->Brief();
+  script.label = profileValue->IsString() ? std::string(profileValue->text) : profileValue->Brief();
   const auto profile = Profile(*profileValue, names);
   if (!profile) {
     out.errors.push_back({script.label, -1, "profile", "неизвестный профиль"});
@@ -46,7 +50,8 @@ void ReadEntry(const json& entry, std::size_t position, const EngineNames& names
   if (!profiles.insert(script.profile).second)
     out.errors.push_back({script.label, -1, "profile", "профиль указан второй раз"});
   for (const JsonMember& m : entry.members)
-    if (m.key != "profile" && m.key != "records") out.errors.push_back({script.label, -1, m.key, "неизвестный ключ"});
+    if (m.key != "profile" && m.key != "records")
+      out.errors.push_back({script.label, -1, std::string(m.key), "неизвестный ключ"});
   const json* records = entry.Find("records");
   if (!records || !records->IsArray()) {
     out.errors.push_back({script.label, -1, "records", "нет массива records"});
