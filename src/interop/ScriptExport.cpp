@@ -52,7 +52,7 @@ std::string NpcFileNameOf(int profile) {
 ExportResult ExportScripts(const std::vector<ScriptToExport>& scripts, const EngineNames& names, bool comments) {
   ExportResult result;
   std::string& out = result.text;
-  out.reserve(scripts.size() * 8192);
+  out.reserve(16 + scripts.size() * 65536);  // a file of 50 full records with comments stays below
   out += '[';
   for (std::size_t s = 0; s < scripts.size(); ++s) {
     const ScriptToExport& script = scripts[s];
