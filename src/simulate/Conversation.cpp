@@ -108,6 +108,10 @@ void Run::Default(std::size_t node, int profile, std::size_t file, int approach,
     T(node).stopped = "Первая помощь: игра проверяет такие записи как передачу управления, и ни одна не проходит";
     return;
   }
+  if (approach == approach::kBuySell && !Scan(profile, file, approach, ItemTest::Skip)) {
+    T(node).stopped = "Записи для «купить или продать» нет: открывается окно торговли";
+    return;
+  }
   if (approach == approach::kInitiating) {
     Initiating(node, profile, file);
     return;

@@ -24,7 +24,7 @@ namespace approach {
 inline constexpr int kNone = 0, kFriendly = 1, kDirect = 2, kThreaten = 3, kRecruit = 4, kRepeat = 5,
                      kGivingItem = 6, kInitiating = 7, kInitialQuote = 8, kWhoAreYou = 9, kTrigger = 10,
                      kFirstAid = 11, kSpecialInitial = 12, kEnemyQuote = 13, kHostility = 14,
-                     kInitial = 17, kSectorNotSafe = 19, kDoneSlapped = 20, kDoneGivingItem = 26,
+                     kInitial = 17, kSectorNotSafe = 19, kDoneSlapped = 20, kDoneGivingItem = 26, kBuySell = 28,
                      kOneOfFour = 29, kFriendlyDirectRecruit = 30;
 }
 

@@ -412,6 +412,24 @@ TEST(Converse, FirstAidNeverFiresAndInitiatingOnlyChooses) {
   EXPECT_NE(walk.trace.stopped.find("запись №_3"), std::string::npos) << walk.trace.stopped;
 }
 
+// Buy/sell on a dealer: a record for it fires; without one the shop opens, no quote.
+TEST(Converse, BuySellFiresItsRecordOrOpensTheShop) {
+  Folder f;
+  Rec sell = Says(5);
+  sell.approach = 28;
+  sell.item = -99;  // the fresh scan tests the grid the first look skips
+  f.Script("057.npc", {{1, sell}});
+  f.Script("058.npc", {});
+  const Sim sim(f.Path());
+  const Conversation shop = sim.Talk(58, With(approach::kBuySell));
+  EXPECT_FALSE(shop.trace.standardQuote);
+  EXPECT_NE(shop.trace.stopped.find("окно торговли"), std::string::npos);
+  EXPECT_EQ(sim.Talk(57, With(approach::kBuySell)).trace.standardQuote, 0);
+  GameState there = With(approach::kBuySell);
+  there.Memory(57).grid = 99;
+  EXPECT_EQ(sim.Talk(57, there).trace.record, 1);
+}
+
 // Hint files are scanned with approach 0 and no profile: records need approach 0 and opinion 0
 // or 255, day 254 is a plain first day, and the one used is marked said and starts its quest.
 TEST(Converse, HintFilesGiveTheirFirstEligibleHint) {

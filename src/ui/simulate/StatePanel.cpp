@@ -31,6 +31,8 @@ const ApproachChoice kApproaches[] = {
     {"Угроза (3)", sim::approach::kThreaten},          {"Вербовка (4)", sim::approach::kRecruit},
     {"Передать предмет (6)", sim::approach::kGivingItem}, {"Передача управления (10)", sim::approach::kTrigger},
     {"Начало разговора (8)", sim::approach::kInitialQuote}, {"Повтор (5)", sim::approach::kRepeat},
+    {"Купить или продать (28)", sim::approach::kBuySell}, {"«Кто ты?» (9)", sim::approach::kWhoAreYou},
+    {"НПЦ сам подходит (7)", sim::approach::kInitiating}, {"Первая помощь (11)", sim::approach::kFirstAid},
 };
 
 const char* const kQuestStatus[] = {"не начат", "выполняется", "завершён"};
