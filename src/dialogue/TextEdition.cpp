@@ -11,8 +11,6 @@
 namespace zelkor::dialogue {
 namespace {
 
-using detail::NextCodePoint;
-
 // Values below this may stand for another character; from here on a value is its code point.
 constexpr std::size_t kMappedValues = 0x180;
 
