@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include "platform/PathText.h"
+
 namespace zelkor::settings {
 namespace {
 
@@ -65,7 +67,7 @@ std::string FormatOwnPreferences(const OwnPreferences& p) {
 }
 
 OwnPreferences ReadOwnPreferences(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(platform::ToFsPath(path), std::ios::binary);
   if (!in) return {};
   std::string text(kLargestFile, '\0');
   in.read(text.data(), static_cast<std::streamsize>(text.size()));
