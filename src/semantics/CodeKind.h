@@ -25,6 +25,20 @@ constexpr std::string_view CodeKindLetter(CodeKind kind) {
   return "";
 }
 
+// What the lists are called where the user sees them: "Триггеры", "Имена", ...
+constexpr std::string_view CodeKindTitle(CodeKind kind) {
+  switch (kind) {
+    case CodeKind::N: return "Имена";
+    case CodeKind::T: return "Триггеры";
+    case CodeKind::I: return "Предметы";
+    case CodeKind::Qi: return "Принимаемые квесты";
+    case CodeKind::Qo: return "Завершенные квесты";
+    case CodeKind::A: return "Воздействия";
+    case CodeKind::R: return "Реакции";
+  }
+  return "";
+}
+
 // The kind for its letter code (exact spelling), or nothing.
 constexpr std::optional<CodeKind> CodeKindFromLetter(std::string_view letter) {
   for (CodeKind k : kAllCodeKinds) {

@@ -55,20 +55,30 @@ std::string PaneLimitMessage(std::string_view line, int itemsAdded) {
          "Номер стороки: " + std::to_string(itemsAdded);
 }
 
+std::string PaneSourceText(CodeKind kind, const PaneFill& fill) {
+  std::string text = "Список: " + std::string(CodeKindTitle(kind));
+  if (fill.fromListFile) return text + " — файл " + fill.sourcePath;
+  return text + " — встроенный";
+}
+
 PaneFill ReadPaneItems(CodeKind kind, const std::string& path) {
   PaneFill fill;
   fill.fromListFile = true;
+  fill.sourcePath = path;
   fill.error = ReadPaneList(path, [&](const PaneListLine& line) {
     if (static_cast<int>(fill.items.size()) >= kPaneItemLimit) {
       fill.limitMessage = PaneLimitMessage(line.line, static_cast<int>(fill.items.size()));
       fill.items.emplace_back(kPaneAbortItem);
+      fill.codes.push_back(-1);
       return false;
     }
     fill.items.push_back(PaneItemText(kind, line.code, line.name));
+    fill.codes.push_back(line.code);
     return true;
   });
   if (!fill.error.empty()) {
     fill.items.clear();
+    fill.codes.clear();
     fill.limitMessage.clear();
   }
   return fill;
@@ -80,6 +90,7 @@ PaneFill FillCodeList(CodeKind kind, const CodeListFolder& lists) {
   const std::vector<int>& codes = BuiltInCodes(kind);
   fill.items.reserve(codes.size());
   for (int code : codes) fill.items.push_back(PaneItemText(kind, code, BuiltInName(kind, std::to_string(code))));
+  fill.codes = codes;
   return fill;
 }
 

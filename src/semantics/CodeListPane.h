@@ -24,10 +24,16 @@ std::string PaneLimitMessage(std::string_view line, int itemsAdded);
 
 struct PaneFill {
   std::vector<std::string> items;  // in order; on a read error empty
+  std::vector<int> codes;          // the code of each item; -1 for the abort item
   bool fromListFile = false;
+  std::string sourcePath;          // the list file read, empty for the built-in table
   std::string limitMessage;        // non-empty when the limit stopped reading (exclamation)
   std::string error;               // "Error N ..." when the list file could not be read (critical)
 };
+
+// What the pane's tool tip says of its list: "Список: Триггеры — встроенный", or
+// "Список: Триггеры — файл /path/Trigg.txt" for a list read from its file.
+std::string PaneSourceText(CodeKind kind, const PaneFill& fill);
 
 // The items of kind: from its list file in lists when present, else one per built-in code.
 PaneFill FillCodeList(CodeKind kind, const CodeListFolder& lists);

@@ -40,17 +40,29 @@ CodeListPane::CodeListPane(UserDialogs* dialogs, QWidget* parent)
   setUniformItemSizes(true);
   setLayoutMode(QListView::Batched);
   setBatchSize(2000);
+  connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+    if (const auto code = CodeAt(row(item))) emit codeChosen(*code);
+  });
+}
+
+std::optional<int> CodeListPane::CodeAt(int row) const {
+  if (row < 0 || row >= count() || static_cast<std::size_t>(row) >= codes_.size() || codes_[row] < 0)
+    return std::nullopt;
+  return codes_[row];
 }
 
 void CodeListPane::Fill(semantics::CodeKind kind, const std::string& listFolder) {
   listFolder_ = listFolder;
   BusyPointer busy;
   clear();
+  codes_.clear();
   shownKind_ = kind;
 
   const semantics::CodeListFolder folder(listFolder);
   semantics::PaneFill fill = semantics::FillCodeList(kind, folder);
 
+  listToolTip_ = QString::fromStdString(semantics::PaneSourceText(kind, fill));
+  setToolTip(listToolTip_);
   if (!fill.error.empty()) {
     // A list file that cannot be read leaves nothing half-shown.
     busy.Release();
@@ -70,6 +82,7 @@ void CodeListPane::Fill(semantics::CodeKind kind, const std::string& listFolder)
   const bool stopped = !fill.limitMessage.empty();
   if (stopped && !texts.isEmpty() && texts.back() == abortItem) texts.removeLast();
   addItems(texts);
+  codes_ = std::move(fill.codes);
   // A new list is read from its top, whatever the old one was scrolled to.
   scrollToTop();
   horizontalScrollBar()->setValue(0);
@@ -97,6 +110,7 @@ void CodeListPane::SelectRow(int row) {
   scrollToItem(item(row), QAbstractItemView::EnsureVisible);
 }
 
+// An item's own tip when its text is cut; the list's name and source elsewhere.
 bool CodeListPane::viewportEvent(QEvent* event) {
   if (event->type() != QEvent::ToolTip) return QListWidget::viewportEvent(event);
   auto* help = static_cast<QHelpEvent*>(event);
@@ -105,6 +119,8 @@ bool CodeListPane::viewportEvent(QEvent* event) {
   const QRect rect = visualRect(index);
   if (!text.isEmpty() && fontMetrics().horizontalAdvance(text) + 2 * spacing() + 6 > viewport()->width() - rect.left())
     QToolTip::showText(help->globalPos(), text, viewport(), rect);
+  else if (!listToolTip_.isEmpty())
+    QToolTip::showText(help->globalPos(), listToolTip_, viewport());  // which list this is
   else
     QToolTip::hideText();
   return true;

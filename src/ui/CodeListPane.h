@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "semantics/CodeKind.h"
 
@@ -42,19 +43,28 @@ class CodeListPane : public QListWidget {
 
   // The item texts in order (what the pane shows).
   QStringList ItemTexts() const;
+  // The code of the item at row, or nothing (no such row, or the abort item).
+  std::optional<int> CodeAt(int row) const;
+  // Which list is shown and where it came from, as the pane's tool tip says it.
+  QString ListToolTip() const { return listToolTip_; }
 
  signals:
   // After every fill, with the number of items now in the pane.
   void filled(int itemCount);
+  // The user double-clicked the item of a code: the code is to be taken into the record.
+  void codeChosen(int code);
 
  protected:
-  // A name cut by the pane's width shows whole in a tool tip over its item.
+  // A name cut by the pane's width shows whole in a tool tip over its item; elsewhere the
+  // tool tip names the list and its source.
   bool viewportEvent(QEvent* event) override;
 
  private:
   UserDialogs* dialogs_ = nullptr;
   std::string listFolder_;
   std::optional<semantics::CodeKind> shownKind_;
+  std::vector<int> codes_;
+  QString listToolTip_;
 };
 
 }  // namespace zelkor::ui

@@ -17,6 +17,7 @@
 #include "dialogue/PhraseCodec.h"
 #include "platform/Paths.h"
 #include "ui/DialogueTextBox.h"
+#include "ui/ModifiedMark.h"
 #include "ui/PathFit.h"
 
 // The pane's icons live in the static zelkor_ui library; they must be registered by name.
@@ -156,12 +157,19 @@ void DialoguePane::BuildStatusBar() {
   positionPanel_->setMinimumWidth(m.horizontalAdvance(QStringLiteral("(000:142)")) + 12);
   filePanel_ = panel("SBarDPanel3");
   filePanel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  filePanel_->installEventFilter(this);
   editionPanel_ = panel("SBarDEdition");
   editionPanel_->setMinimumWidth(m.horizontalAdvance(QStringLiteral("Unicode")) + 12);
   editionPanel_->setAlignment(Qt::AlignCenter);
   sbarD_->addWidget(lengthPanel_);
   sbarD_->addWidget(positionPanel_);
+  // Beside the file panel: the modified mark while the phrases have unsaved changes.
+  modifiedIcon_ = new QLabel(sbarD_);
+  modifiedIcon_->setObjectName(QStringLiteral("SBarDIcon"));
+  modifiedIcon_->setFixedSize(16, 16);
+  modifiedIcon_->hide();
   sbarD_->addWidget(editionPanel_);
+  sbarD_->addWidget(modifiedIcon_);
   sbarD_->addWidget(filePanel_, 1);
 }
 
@@ -183,6 +191,12 @@ void DialoguePane::UpdateToolTips() {
 }
 
 bool DialoguePane::eventFilter(QObject* watched, QEvent* event) {
+  // The path is fitted again whenever its panel changes size (the status bar lays its panels
+  // out after the pane's own resize).
+  if (watched == filePanel_) {
+    if (event->type() == QEvent::Resize && panelState_ == FilePanelState::Path) SbarDPathCorrect();
+    return false;
+  }
   // The hints follow the switch the moment the mouse is over the toolbar.
   switch (event->type()) {
     case QEvent::Enter:
@@ -261,6 +275,15 @@ void DialoguePane::SetTextColour(bool overLimit) {
   txt_->setPalette(p);
 }
 
+void DialoguePane::ShowModifiedState() {
+  // A new file of empty phrases has nothing to lose (nothing is asked when it is dropped).
+  const bool blank = file_.isNew && dialogue::FirstFilledPhrase(file_.phrases) == std::nullopt;
+  const bool modified = file_.HasFile() && dialogue::IsDialogueModified(file_) && !blank;
+  ShowModifiedMark(*modifiedIcon_, modified, QPixmap());
+  // Only while marked does the icon take room from the narrow file panel.
+  modifiedIcon_->setVisible(modified);
+}
+
 void DialoguePane::OnPhraseTextChanged() {
   if (inTextChange_) return;
   // The raw text: the plain text would give a no-break space back as a plain one.
@@ -290,6 +313,7 @@ void DialoguePane::OnPhraseTextChanged() {
   if (!file_.HasFile()) return;
   if (file_.currentIndex < file_.phrases.size()) file_.phrases[file_.currentIndex] = text.toStdString();
   save_->setEnabled(dialogue::IsDialogueModified(file_));
+  ShowModifiedState();
 }
 
 bool DialoguePane::NeedsFile() {

@@ -106,6 +106,8 @@ class DialoguePane : public QWidget {
   void SetPhrase(int index, const std::string& text);
   void ShowDialogueFile();
   void OnPhraseTextChanged();
+  // The modified mark beside the file panel follows the unsaved changes.
+  void ShowModifiedState();
 
   // The window's keys of the pane; true when the pane took the key.
   bool HandleKey(QKeyEvent* event);
@@ -190,6 +192,7 @@ class DialoguePane : public QWidget {
   QLabel* lengthPanel_ = nullptr;
   QLabel* positionPanel_ = nullptr;
   QLabel* filePanel_ = nullptr;
+  QLabel* modifiedIcon_ = nullptr;
   QLabel* editionPanel_ = nullptr;
   QMenu* editionMenu_ = nullptr;
   std::array<QAction*, 3> editionActions_{};

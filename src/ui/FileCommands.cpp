@@ -14,6 +14,7 @@
 #include "platform/Paths.h"
 #include "ui/DialogSpecs.h"
 #include "ui/MainWindow.h"
+#include "ui/ModifiedMark.h"
 #include "ui/UserDialogs.h"
 
 namespace zelkor::ui {
@@ -172,8 +173,13 @@ void MainWindow::EnableFileControls() {
   recordMenu_->menuAction()->setEnabled(true);
 }
 
+void MainWindow::ShowModifiedState() {
+  if (!fileOpen_) return;
+  ShowModifiedMark(*fileIcon_, !store_.loadedHex.empty() && npcfile::IsNpcModified(store_), FileIcon(false));
+}
+
 void MainWindow::ShowFilePanels() {
-  fileIcon_->setPixmap(QPixmap(QStringLiteral(":/icons/npcfile.png")));
+  ShowModifiedState();
   if (store_.isNew) {
     pathPanel_->setText(QStringLiteral("Новый"));
     pathPanel_->setToolTip({});

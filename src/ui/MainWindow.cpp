@@ -37,6 +37,7 @@ MainWindow::MainWindow(UserDialogs& dialogs, QWidget* parent) : QMainWindow(pare
   BuildWidgets();
   SetProgramFolder(QCoreApplication::applicationDirPath());
   BuildMenus();
+  connect(this, &MainWindow::recordsChanged, this, &MainWindow::ShowModifiedState);
   dialoguePane_ = DialoguePane::Attach(*this, dialogs_);
   layout_ = new WindowLayoutApplier(*this, *centralWidget());
   qApp->installEventFilter(this);
@@ -83,7 +84,7 @@ void MainWindow::BuildWidgets() {
     cell->setAutoFillBackground(true);
     connect(cell, &ClickLabel::hovered, this, &MainWindow::Hover);
     connect(cell, &ClickLabel::pressed, this, &MainWindow::Click);
-    connect(cell, &ClickLabel::doubleClicked, this, &MainWindow::EditByte);
+    connect(cell, &ClickLabel::doubleClicked, this, [this](int index) { EditByte(index); });
     cells_[i] = cell;
   }
   PaintAllNormal();
@@ -119,6 +120,9 @@ void MainWindow::BuildWidgets() {
 
   codeList_ = new CodeListPane(&dialogs_, central);
   codeList_->setObjectName(QStringLiteral("List"));
+  // A double click takes the code into the value editor of the field in the position panel.
+  connect(codeList_, &CodeListPane::codeChosen, this,
+          [this](int code) { EditByte(positionCell_.value_or(0), QString::number(code)); });
   dialogueHost_ = new QWidget(central);
   dialogueHost_->setObjectName(QStringLiteral("DialogueHost"));
 

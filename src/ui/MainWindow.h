@@ -119,6 +119,8 @@ class MainWindow : public QMainWindow {
   void ChangeFileFormat();  // fFormat
   void EditCurrentByte();
   void EditByte(int cell);
+  // The editor with a value already typed into its new-value box (a code from the code list).
+  void EditByte(int cell, const QString& typedValue);
   void ShowHelpFile();
   void ShowAbout();
   void ShowCodeList(semantics::CodeKind kind);
@@ -207,6 +209,8 @@ class MainWindow : public QMainWindow {
   bool IsReadOnlyLocation(const QString& path, bool showMessage);
   void EnableFileControls();
   void ShowFilePanels();
+  // The file icon of the path panel: its modified variant while the file has unsaved changes.
+  void ShowModifiedState();
   void SbarPathCorrect();
   void SbarNameCorrect();
   void ResetUndoBaseline();

@@ -51,7 +51,9 @@ void MainWindow::ShowCodeList(semantics::CodeKind kind) { codeList_->ShowList(ki
 
 void MainWindow::EditCurrentByte() { EditByte(positionCell_.value_or(0)); }
 
-void MainWindow::EditByte(int cell) {
+void MainWindow::EditByte(int cell) { EditByte(cell, QString()); }
+
+void MainWindow::EditByte(int cell, const QString& typedValue) {
   if (!IsRecordShown() || cell < 0 || cell >= kCellCount) return;
   ValueEditorContext ctx;
   ctx.recordIndex = CurrentRecordNumber() - 1;
@@ -62,6 +64,7 @@ void MainWindow::EditByte(int cell) {
   ctx.noCloseAnimation = settings_.noCloseAnimation;
   ctx.codeList = codeList_;
   ctx.dialogs = &dialogs_;
+  ctx.typedValue = typedValue;
   ValueEditor editor(ctx, this);
   connect(&editor, &ValueEditor::recordApplied, this, [this](int index, const QString& hex) {
     StoreRecord(index, hex.toUpper().toStdString(), QStringLiteral("Изменить значение"), false);

@@ -91,6 +91,8 @@ ValueEditor::ValueEditor(const ValueEditorContext& context, QWidget* parent)
 
   BuildFieldList();
   InstallKeyPreview();
+  // A code taken from the code list goes into the box as if typed; Apply is still the user's.
+  if (!context_.typedValue.isEmpty()) txt_->setText(context_.typedValue);
 }
 
 ValueEditor::~ValueEditor() = default;

@@ -42,6 +42,8 @@ struct ValueEditorContext {
   bool noCloseAnimation = false; // close at once instead of shrinking for 200 ms
   CodeListPane* codeList = nullptr;  // the main window's code list pane; may be null
   UserDialogs* dialogs = nullptr;    // for the failure message of Apply; may be null
+  QString typedValue;                // already in the new-value box, checked as typed (a code
+                                     // taken from the code list pane); empty for none
 };
 
 class ValueEditor : public QDialog {

@@ -79,6 +79,26 @@ TEST(FillCodeList, APresentListGivesExactlyItsAcceptedLines) {
   EXPECT_TRUE(FillCodeList(CodeKind::T, lists).items.empty());  // the file replaces the table entirely
 }
 
+TEST(FillCodeList, EveryItemKeepsItsCodeAndTheFillNamesItsSource) {
+  TempFolder folder;
+  CodeListFolder lists(folder.Path());
+  const PaneFill builtIn = FillCodeList(CodeKind::R, lists);
+  EXPECT_EQ(builtIn.codes, BuiltInCodes(CodeKind::R));
+  EXPECT_EQ(PaneSourceText(CodeKind::R, builtIn), "Список: Реакции — встроенный");
+  folder.Write("Trigg.txt", "9=a\r\nx=b\r\n65535=c\r\n9=d\r\n");
+  const PaneFill file = FillCodeList(CodeKind::T, lists);
+  EXPECT_EQ(file.codes, (std::vector<int>{9, 65535, 9}));
+  EXPECT_EQ(file.codes.size(), file.items.size());
+  EXPECT_EQ(PaneSourceText(CodeKind::T, file), "Список: Триггеры — файл " + lists.Path(CodeKind::T));
+  struct Case {
+    CodeKind kind;
+    std::string_view title;
+  };
+  for (const Case c : {Case{CodeKind::N, "Имена"}, Case{CodeKind::I, "Предметы"}, Case{CodeKind::Qi, "Принимаемые квесты"},
+                       Case{CodeKind::Qo, "Завершенные квесты"}, Case{CodeKind::A, "Воздействия"}})
+    EXPECT_EQ(PaneSourceText(c.kind, FillCodeList(c.kind, lists)), "Список: " + std::string(c.title) + " — встроенный");
+}
+
 TEST(FillCodeList, StopsAtTheItemLimitWithTheMessageAndTheAbortItem) {
   TempFolder folder;
   CodeListFolder lists(folder.Path());
@@ -92,6 +112,7 @@ TEST(FillCodeList, StopsAtTheItemLimitWithTheMessageAndTheAbortItem) {
   ASSERT_EQ(fill.items.size(), static_cast<std::size_t>(kPaneItemLimit) + 1);
   EXPECT_EQ(fill.items[kPaneItemLimit - 1], "№_34 (22 00) n");
   EXPECT_EQ(fill.items.back(), kPaneAbortItem);
+  EXPECT_EQ(fill.codes.back(), -1);  // the abort item names no code
   EXPECT_EQ(fill.limitMessage, PaneLimitMessage(nextLine, kPaneItemLimit));
   EXPECT_EQ(fill.limitMessage,
             "Достигнут предел потребления ресурсов памяти.\n"

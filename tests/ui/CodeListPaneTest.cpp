@@ -13,6 +13,7 @@
 #include <string>
 
 #include "npcfile/Cp1251.h"
+#include "semantics/CodeListFile.h"
 #include "ui/CodeListPane.h"
 #include "ui/ScriptedUserDialogs.h"
 
@@ -55,8 +56,36 @@ class CodeListPaneTest : public QObject {
       QApplication::sendEvent(pane->viewport(), &help);
       return QToolTip::isVisible() ? QToolTip::text() : QString();
     };
-    QCOMPARE(ask(whole), QString());
+    // A whole name needs no tip of its own: the pane's names the list instead.
+    QCOMPARE(ask(whole), QStringLiteral("Список: Триггеры — встроенный"));
     QCOMPARE(ask(cut), pane->item(cut)->text());
+  }
+
+  void theToolTipNamesTheListAndItsSource() {
+    pane->Fill(CodeKind::T, Folder());
+    QCOMPARE(pane->toolTip(), QStringLiteral("Список: Триггеры — встроенный"));
+    WriteList("Trigg.txt", "5=X\r\n");
+    pane->Fill(CodeKind::T, Folder());
+    QCOMPARE(pane->toolTip(), QStringLiteral("Список: Триггеры — файл ") +
+                                  QString::fromStdString(zelkor::semantics::CodeListPath(Folder(), CodeKind::T)));
+    pane->Fill(CodeKind::Qo, Folder());
+    QCOMPARE(pane->ListToolTip(), QStringLiteral("Список: Завершенные квесты — встроенный"));
+  }
+
+  void aDoubleClickedItemOffersItsCode() {
+    pane->resize(260, 300);
+    pane->show();
+    QVERIFY(QTest::qWaitForWindowExposed(pane.get()));
+    WriteList("Items.txt", "5=X\r\n300=Y\r\n");
+    pane->Fill(CodeKind::I, Folder());
+    QSignalSpy chosen(pane.get(), &CodeListPane::codeChosen);
+    const QPoint at = pane->visualItemRect(pane->item(1)).center();
+    QTest::mouseClick(pane->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(pane->viewport(), Qt::LeftButton, {}, at);
+    QCOMPARE(chosen.count(), 1);
+    QCOMPARE(chosen.at(0).at(0).toInt(), 300);
+    QCOMPARE(pane->CodeAt(0), std::optional<int>(5));
+    QCOMPARE(pane->CodeAt(2), std::nullopt);
   }
 
   void init() {
@@ -197,6 +226,7 @@ class CodeListPaneTest : public QObject {
     QCOMPARE(pane->count(), 32736);
     QCOMPARE(pane->item(32734)->text(), QStringLiteral("№_32734 (DE 7F) Имя"));
     QCOMPARE(pane->item(32735)->text(), QStringLiteral("Error - аварийное прерывание"));
+    QCOMPARE(pane->CodeAt(32735), std::nullopt);  // the abort item offers no code
     QCOMPARE(filled.count(), 1);
     QCOMPARE(filled.at(0).at(0).toInt(), 32736);
     QVERIFY(QApplication::overrideCursor() == nullptr);

@@ -123,6 +123,7 @@ class DialoguePaneTest : public QObject {
   void gameFilesOfEveryKindSurviveASave();
   void typingTheOldTextBackTurnsSaveOff();
   void showingAPhraseNeverChangesIt();
+  void theModifiedMarkFollowsUnsavedChanges();
   void realFilesBrowsedStayUnmodified();
   void lengthPanelAndLimitColour();
   void movingBeepsAtTheEndsAndWithoutFile();
@@ -262,6 +263,36 @@ void DialoguePaneTest::showingAPhraseNeverChangesIt() {
   const QByteArray saved = ReadFile(path);
   QCOMPARE(saved.left(480 * 4), bytes.left(480 * 4));
   QCOMPARE(saved.mid(480 * 4), FileOf({"plain!"}, 480));
+}
+
+void DialoguePaneTest::theModifiedMarkFollowsUnsavedChanges() {
+  PaneFixture f;
+  auto* mark = f.pane->findChild<QLabel*>(QStringLiteral("SBarDIcon"));
+  QVERIFY(mark);
+  // The mark and its tool tip come and go together.
+  auto marked = [&] {
+    const bool shown = !mark->pixmap().isNull() && mark->isVisibleTo(f.pane.get());
+    const bool tip = mark->toolTip() == QStringLiteral("Есть несохранённые изменения");
+    if (shown != tip) qWarning("mark and tool tip disagree");
+    return shown && tip;
+  };
+  auto unmarked = [&] { return mark->isHidden() && mark->toolTip().isEmpty(); };
+  QVERIFY(unmarked());
+  const QString path = WriteFile(f.dir, "5.EDT", FileOf({"one", "two"}, 480));
+  f.Open(path);
+  QVERIFY(unmarked());
+  f.TypeAtEnd(QStringLiteral("!"));
+  QVERIFY(marked());
+  QTest::keyClick(f.txt(), Qt::Key_Backspace);
+  QVERIFY(unmarked());
+  f.TypeAtEnd(QStringLiteral("?"));
+  f.button("SaveAs")->click();
+  QVERIFY(unmarked());
+  // A new file is marked once a phrase holds text.
+  f.button("New")->click();
+  QVERIFY(unmarked());
+  f.TypeAtEnd(QStringLiteral("x"));
+  QVERIFY(marked());
 }
 
 void DialoguePaneTest::realFilesBrowsedStayUnmodified() {

@@ -42,6 +42,7 @@ class FileCommandsTest : public QObject {
   void statusBarShowsTheNpcName();
   void closingClearsTheClipboard();
   void yesForAFileGoneFromDiskSavesAs();
+  void theFileIconShowsUnsavedChanges();
 };
 
 void FileCommandsTest::yesForAFileGoneFromDiskSavesAs() {
@@ -57,6 +58,38 @@ void FileCommandsTest::yesForAFileGoneFromDiskSavesAs() {
   QCOMPARE(f.dialogs.last()->kind, AskedQuestion::Kind::SaveFile);
   QCOMPARE(ReadFile(target).left(32), QByteArray(32, '\0'));
   QVERIFY(!QFile::exists(path));
+}
+
+void FileCommandsTest::theFileIconShowsUnsavedChanges() {
+  WindowFixture f;
+  auto* icon = f.find<QLabel>(QStringLiteral("SBarIcon"));
+  const QString unsaved = QStringLiteral("Есть несохранённые изменения");
+  QImage plain;
+  auto state = [&] {
+    const QImage now = icon->pixmap().toImage();
+    if (icon->toolTip().isEmpty()) {
+      if (plain.isNull()) plain = now;
+      return now == plain ? QStringLiteral("plain") : QStringLiteral("plain tip, other icon");
+    }
+    return icon->toolTip() == unsaved && now != plain ? QStringLiteral("modified") : QStringLiteral("odd");
+  };
+  const QString path = WriteFile(f.dir, "a.npc", DistinctRecords());
+  f.Open(path);
+  QVERIFY(!icon->pixmap().isNull());
+  QCOMPARE(state(), QStringLiteral("plain"));
+  f.action("nDelFull")->trigger();
+  QCOMPARE(state(), QStringLiteral("modified"));
+  f.action("nUndo")->trigger();
+  QCOMPARE(state(), QStringLiteral("plain"));
+  f.action("nRedo")->trigger();
+  QCOMPARE(state(), QStringLiteral("modified"));
+  QVERIFY(f.window->SaveCommand());
+  QCOMPARE(state(), QStringLiteral("plain"));
+  // A new file: plain until its first change.
+  f.window->NewCommand();
+  QCOMPARE(state(), QStringLiteral("plain"));
+  f.window->StoreRecord(3, std::string(62, '0') + "11", QStringLiteral("test"), true);
+  QCOMPARE(state(), QStringLiteral("modified"));
 }
 
 void FileCommandsTest::openShowsTheFileAndItsDialogRequest() {

@@ -1,5 +1,7 @@
 // The main window as host of the value editor: what opens it, what it is told, and how its
 // Apply reaches the store as one undoable change.
+#include <QLineEdit>
+#include <QListWidget>
 #include <QTimer>
 #include <QUndoStack>
 #include <QtTest>
@@ -17,6 +19,8 @@ class ValueEditorHostTest : public QObject {
   void doubleClickOpensTheEditorAndApplyIsUndoable();
   void editCommandUsesThePositionPanel();
   void nothingOpensWithoutARecord();
+  void aCodeIsTakenFromTheCodeListInTwoClicks_data();
+  void aCodeIsTakenFromTheCodeListInTwoClicks();
 };
 
 namespace {
@@ -55,6 +59,59 @@ void ValueEditorHostTest::doubleClickOpensTheEditorAndApplyIsUndoable() {
   QVERIFY(f.info().contains(QStringLiteral("№_7")));
   f.window->undoStack()->undo();
   QCOMPARE(f.window->store().records[4], RecordHex(file, 4));
+  QVERIFY(!zelkor::npcfile::IsNpcModified(f.window->store()));
+}
+
+void ValueEditorHostTest::aCodeIsTakenFromTheCodeListInTwoClicks_data() {
+  QTest::addColumn<int>("cell");   // the field in the position panel
+  QTest::addColumn<int>("kind");   // the list shown
+  QTest::addColumn<int>("row");    // the item double-clicked
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<bool>("red");   // beyond the field's limits, as typed input would be
+  QTest::newRow("a trigger into a word") << 2 << int(zelkor::semantics::CodeKind::T) << 31 << "31" << false;
+  QTest::newRow("a reaction into a word") << 0 << int(zelkor::semantics::CodeKind::R) << 13 << "65494" << false;
+  QTest::newRow("an item too large for a byte") << 13 << int(zelkor::semantics::CodeKind::I) << 300 << "300" << true;
+  QTest::newRow("a name into a byte") << 13 << int(zelkor::semantics::CodeKind::N) << 57 << "57" << false;
+}
+
+void ValueEditorHostTest::aCodeIsTakenFromTheCodeListInTwoClicks() {
+  QFETCH(int, cell);
+  QFETCH(int, kind);
+  QFETCH(int, row);
+  QFETCH(QString, typed);
+  QFETCH(bool, red);
+  WindowFixture f;
+  const QByteArray file = DistinctRecords();
+  f.Open(WriteFile(f.dir, "a.npc", file));
+  f.window->SetRecordNumber(3);
+  f.Hover(cell);
+  f.window->ShowCodeList(static_cast<zelkor::semantics::CodeKind>(kind));
+  auto* list = f.find<QListWidget>(QStringLiteral("List"));
+  list->scrollToItem(list->item(row));
+  bool seen = false;
+  QString box;
+  QColor colour;
+  int field = -1;
+  QString working;
+  const auto check = [&](ValueEditor* editor) {
+    auto* txt = editor->findChild<QLineEdit*>(QStringLiteral("Txt"));
+    box = txt->text();
+    colour = txt->palette().color(QPalette::Text);
+    field = editor->SelectedFirstByte();
+    working = editor->WorkingHex();
+  };
+  const QPoint at = list->visualItemRect(list->item(row)).center();
+  // The first click of the two, then the second as the double click.
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+  WhenEditorOpens(check, &seen);
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+  QVERIFY(seen);
+  QCOMPARE(box, typed);
+  QCOMPARE(colour == QColor(255, 0, 0), red);
+  QCOMPARE(field, cell);  // the field of the position panel (each cell here starts its field)
+  QCOMPARE(working, QString::fromStdString(RecordHex(file, 2)));
+  // Nothing is written until Apply.
+  QCOMPARE(f.window->store().records[2], RecordHex(file, 2));
   QVERIFY(!zelkor::npcfile::IsNpcModified(f.window->store()));
 }
 

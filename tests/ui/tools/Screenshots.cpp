@@ -13,6 +13,8 @@
 #include <QMouseEvent>
 #include <QTest>
 
+#include "ui/DialoguePane.h"
+#include "ui/DialogueTextBox.h"
 #include "ui/MainWindow.h"
 #include "ui/QtUserDialogs.h"
 #include "ui/fontdialog/FontDialog.h"
@@ -98,6 +100,15 @@ int main(int argc, char** argv) {
   Hover(w, 0);
   QTest::qWait(100);
   w.grab().save(out + "/warning.png");
+  // Unsaved changes in both files: the modified marks in the two status bars.
+  if (auto* pane = w.findChild<DialoguePane*>()) {
+    pane->NewCommand();
+    pane->textBox()->setPlainText(QStringLiteral("Новая фраза"));
+  }
+  QTest::qWait(100);
+  w.grab().save(out + "/modified.png");
+  if (auto* icon = w.findChild<QLabel*>(QStringLiteral("SBarIcon")))
+    icon->grab().scaled(128, 128).save(out + "/modified-icon.png");
   // A long help text at 12 points, scrolled to its end.
   auto* help = w.findChild<QLabel*>(QStringLiteral("LblHelp"));
   QTest::mouseClick(help, Qt::LeftButton);
