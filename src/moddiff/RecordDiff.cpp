@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "moddiff/DiffTexts.h"
+#include "npcfile/RecordStore.h"
 #include "semantics/Description.h"
 
 namespace zelkor::moddiff {
@@ -18,13 +19,7 @@ std::string TwoDigits(int n) {
 }  // namespace
 
 const RecordBytes& StandardRecord() {
-  static const RecordBytes record = [] {
-    RecordBytes r{};
-    // Bytes numbered from 1: 5-9 FF, 11 FF, 14 FF, 15 01, 16-19 FF, 21-22 FF, 25-26 FF.
-    for (int b : {5, 6, 7, 8, 9, 11, 14, 16, 17, 18, 19, 21, 22, 25, 26}) r[b - 1] = 0xFF;
-    r[15 - 1] = 0x01;
-    return r;
-  }();
+  static const RecordBytes record = *semantics::ParseRecordHex(npcfile::kDeletedStandardRecord);
   return record;
 }
 

@@ -29,6 +29,8 @@ enum class NpcLayout { Standard, Buka };
 
 // One record of 32 zero bytes: 64 times "0".
 inline const std::string kEmptyRecord(kRecordHexLength, '0');
+// The neutral record "delete standard" writes: no checks, no phrase, no hand-over.
+inline const std::string kDeletedStandardRecord = "00000000FFFFFFFFFF00FF0000FF01FFFFFFFF00FFFF0000FFFF000000000000";
 
 struct RecordStore {
   std::vector<std::string> records;  // 50 ("ub") or 49 ("ja") records; empty before the first load

@@ -8,9 +8,6 @@
 #include "ui/RecordChangeCommand.h"
 
 namespace zelkor::ui {
-namespace {
-const std::string kStandardRecord = "00000000FFFFFFFFFF00FF0000FF01FFFFFFFF00FFFF0000FFFF000000000000";
-}
 
 RecordChangeCommand::RecordChangeCommand(MainWindow& window, int index, std::string before, std::string after,
                                          const QString& text, bool refreshOnFirstRedo)
@@ -65,7 +62,7 @@ void MainWindow::DeleteFully() {
 
 void MainWindow::DeleteStandard() {
   if (!IsRecordShown()) return;
-  StoreRecord(CurrentRecordNumber() - 1, kStandardRecord, QStringLiteral("Удалить стандартно"), true);
+  StoreRecord(CurrentRecordNumber() - 1, npcfile::kDeletedStandardRecord, QStringLiteral("Удалить стандартно"), true);
 }
 
 void MainWindow::CopyRecord() {
