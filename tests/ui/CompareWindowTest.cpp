@@ -117,7 +117,7 @@ void CompareWindowTest::takesAreOneUndoableChange() {
   QCOMPARE(t->rowCount(), fields - 1);
   f.window->undoStack()->undo();
   QCOMPARE(f.window->store().records[2], RecordHex(mine, 2));
-  QCOMPARE(t->rowCount(), fields);
+  QTRY_COMPARE(t->rowCount(), fields);
 
   // All rows shown by the filter: record 9 is left out, the others taken at once.
   w->filter()->setText(QStringLiteral("фразу №_9"));
@@ -183,7 +183,7 @@ void CompareWindowTest::phrasesOfTheDialoguePane() {
   QCOMPARE(pane->file().phrases[2], std::string("keep"));
   QCOMPARE(pane->file().phrases[3], std::string(""));
   QVERIFY(!pane->button(QStringLiteral("SaveAs"))->isEnabled());
-  QCOMPARE(t->rowCount(), 3);
+  QTRY_COMPARE(t->rowCount(), 3);
 
   // Another file opened in the pane: a take first compares anew and changes nothing.
   const QString third = WriteFile(f.dir, "058.EDT", Entry("Hallo"));

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QUndoStack>
 #include <QVBoxLayout>
 #include <map>
@@ -118,9 +119,10 @@ CompareWindow::CompareWindow(MainWindow& window, UserDialogs& dialogs, Mode mode
   connect(take_, &QPushButton::clicked, this, &CompareWindow::TakeSelected);
   connect(takeAll_, &QPushButton::clicked, this, &CompareWindow::TakeAll);
   connect(close, &QPushButton::clicked, this, &QWidget::close);
-  // Every change of the open file (a take, an undo, an edit in the main window) is compared anew.
-  connect(window_.undoStack(), &QUndoStack::indexChanged, this, &CompareWindow::Refresh);
-  connect(&window_, &MainWindow::recordsChanged, this, &CompareWindow::Refresh);
+  // Every change of the open file (an undo, an edit in the main window) is compared anew, once
+  // for all the records one step changes.
+  connect(window_.undoStack(), &QUndoStack::indexChanged, this, &CompareWindow::ScheduleRefresh);
+  connect(&window_, &MainWindow::recordsChanged, this, &CompareWindow::ScheduleRefresh);
   resize(1000, 520);
   Refresh();
 }
@@ -142,8 +144,19 @@ void CompareWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange && isActiveWindow() && mode_ == Mode::Phrases) Refresh();
 }
 
+void CompareWindow::ScheduleRefresh() {
+  if (refreshPending_) return;
+  refreshPending_ = true;
+  QTimer::singleShot(0, this, [this] {
+    refreshPending_ = false;
+    Refresh();
+  });
+}
+
 void CompareWindow::Refresh() {
+  if (taking_) return;
   rows_.clear();
+  table_->setUpdatesEnabled(false);
   table_->setRowCount(0);
   if (mode_ == Mode::Records) {
     const modindex::NpcFileEntry open = OpenNpc();
@@ -178,6 +191,7 @@ void CompareWindow::Refresh() {
       rows_.push_back(Row{p.index, 0, 1});
     }
   }
+  table_->setUpdatesEnabled(true);
   table_->resizeColumnsToContents();
   for (int c = 0; c < table_->columnCount(); ++c) table_->setColumnWidth(c, std::min(table_->columnWidth(c), 360));
   ApplyFilter();
@@ -227,8 +241,12 @@ void CompareWindow::TakeAll() { Take(ShownRows()); }
 
 void CompareWindow::Take(const std::vector<int>& rows) {
   if (rows.empty()) return;
+  // One comparison after the whole take, not one for every record it changes.
+  taking_ = true;
   if (mode_ == Mode::Records) TakeRecords(rows);
   else TakePhrases(rows);
+  taking_ = false;
+  Refresh();
 }
 
 void CompareWindow::TakeRecords(const std::vector<int>& rows) {
@@ -268,11 +286,9 @@ void CompareWindow::TakePhrases(const std::vector<int>& rows) {
   DialoguePane* pane = window_.dialoguePane();
   const dialogue::DialogueFile& file = pane->file();
   if (!file.HasFile()) return;
-  if (file.path != comparedDialogue_) {
-    // Another file was opened in the pane since the table was made: show what it differs in first.
-    Refresh();
-    return;
-  }
+  // Another file opened in the pane since the table was made: it is compared anew (after the
+  // take, which takes nothing) before anything is taken.
+  if (file.path != comparedDialogue_) return;
   std::vector<PhraseTake> takes;
   QStringList refused;
   for (int row : rows) {

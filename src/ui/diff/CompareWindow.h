@@ -61,6 +61,7 @@ class CompareWindow : public QWidget {
   void TakeRecords(const std::vector<int>& rows);
   void TakePhrases(const std::vector<int>& rows);
   std::vector<int> ShownRows() const;
+  void ScheduleRefresh();
   modindex::NpcFileEntry OpenNpc() const;
   // The pane's file the table was made for; another file there makes the table stale.
   std::string DialoguePath() const;
@@ -73,6 +74,8 @@ class CompareWindow : public QWidget {
   modindex::DialogueFileEntry otherDialogue_;
   std::vector<Row> rows_;
   std::string comparedDialogue_;
+  bool taking_ = false;
+  bool refreshPending_ = false;
   QLabel* files_ = nullptr;
   QLineEdit* filter_ = nullptr;
   QTableWidget* table_ = nullptr;
