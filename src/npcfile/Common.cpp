@@ -114,6 +114,24 @@ bool FileExists(const std::string& path) {
   return !std::filesystem::is_directory(status);
 }
 
+std::optional<std::string> FindFileAnyCase(const std::string& folder, std::string_view name) {
+  namespace fs = std::filesystem;
+  const fs::path dir = platform::ToFsPath(folder.empty() ? std::string(".") : folder);
+  std::error_code ec;
+  const fs::path exact = dir / platform::ToFsPath(name);
+  if (fs::is_regular_file(exact, ec)) return platform::FromFsPath(folder.empty() ? exact.filename() : exact);
+  const std::string wanted = AsciiUpper(name);
+  std::optional<std::string> best;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string entry = platform::FromFsPath(it->path().filename());
+    if (AsciiUpper(entry) != wanted || (best && entry >= *best)) continue;
+    std::error_code typeError;
+    if (it->is_regular_file(typeError)) best = entry;
+  }
+  if (!best) return std::nullopt;
+  return platform::FromFsPath(folder.empty() ? platform::ToFsPath(*best) : dir / platform::ToFsPath(*best));
+}
+
 std::string CaptionWithShortcut(std::string_view caption, std::string_view key) {
   std::string text(caption);
   text.push_back('\t');

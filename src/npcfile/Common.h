@@ -50,6 +50,11 @@ inline constexpr std::string_view kMakerContact = "zelkor@users.noreply.github.c
 // True when path names an existing entry that is not a folder.
 [[nodiscard]] bool FileExists(const std::string& path);
 
+// The plain file `name` in `folder` whatever the letter case of its name (files copied from a
+// Windows installation keep theirs): the exact name when it is there, else the first in name
+// order that differs only in letter case; nothing when there is none.
+[[nodiscard]] std::optional<std::string> FindFileAnyCase(const std::string& folder, std::string_view name);
+
 // caption + tab + key: a menu caption that shows its shortcut.
 [[nodiscard]] std::string CaptionWithShortcut(std::string_view caption, std::string_view key);
 

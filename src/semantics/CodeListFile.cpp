@@ -93,13 +93,25 @@ CodeListFolder::CodeListFolder(std::string folder, ListPresence presence)
   }
 }
 
+const std::string& CodeListFolder::Path(CodeKind kind) const {
+  const std::string& found = found_[Index(kind)];
+  return found.empty() ? paths_[Index(kind)] : found;
+}
+
 bool CodeListFolder::Present(CodeKind kind) const {
   if (snapshot_) return present_[Index(kind)];
+  std::string& found = found_[Index(kind)];
+  found.clear();
   std::error_code ec;
   const auto status = std::filesystem::status(fsPaths_[Index(kind)], ec);
   // A plain file (hidden and read-only ones included); a pipe or device of that name would
   // block the reader, and a folder is not a file.
-  return !ec && std::filesystem::is_regular_file(status);
+  if (!ec && std::filesystem::is_regular_file(status)) return true;
+  if (!ec && std::filesystem::exists(status)) return false;  // there, but no plain file
+  const auto other = npcfile::FindFileAnyCase(folder_, CodeListFileName(kind));
+  if (!other) return false;
+  found = *other;
+  return true;
 }
 
 ListNameLookup LookupListName(const std::string& path, int value) {

@@ -33,8 +33,12 @@ class CodeListFolder {
   explicit CodeListFolder(std::string folder, ListPresence presence = ListPresence::EveryLookup);
 
   const std::string& Folder() const { return folder_; }
-  const std::string& Path(CodeKind kind) const { return paths_[Index(kind)]; }
-  // True when the kind's file exists as a plain file (hidden and read-only files count).
+  // The kind's list file: the one Present found (its name in any letter case), else the path
+  // under the file's own name.
+  const std::string& Path(CodeKind kind) const;
+  // True when the kind's file exists as a plain file (hidden and read-only files count). Its
+  // name matches in any letter case ("NPC.TXT" from a Windows installation); a file of the
+  // exact name wins.
   bool Present(CodeKind kind) const;
 
  private:
@@ -42,6 +46,7 @@ class CodeListFolder {
   std::string folder_;
   std::array<std::string, 7> paths_;
   std::array<std::filesystem::path, 7> fsPaths_;
+  mutable std::array<std::string, 7> found_;  // the file Present found last, when not of the exact name
   bool snapshot_ = false;
   std::array<bool, 7> present_{};
 };

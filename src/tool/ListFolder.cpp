@@ -1,5 +1,11 @@
 #include "tool/ListFolder.h"
 
+#include <CLI/CLI.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
 #include "platform/AssociationDesktop.h"
 #include "platform/Console.h"
 #include "platform/PathText.h"
@@ -21,6 +27,17 @@ std::string EditorListFolder() {
 
 }  // namespace
 
-std::string ListFolderOr(const std::string& lists) { return lists.empty() ? EditorListFolder() : lists; }
+std::string ListFolderOr(const std::string& lists) {
+  if (lists.empty()) return EditorListFolder();
+  // A folder that is not there would quietly mean the built-in tables: refuse it instead.
+  std::error_code ec;
+  const auto status = std::filesystem::status(platform::ToFsPath(lists), ec);
+  if (!std::filesystem::is_directory(status)) {
+    const std::string why = std::filesystem::exists(status) ? "is not a folder" : "does not exist";
+    std::cerr << "zelkor-tool: --lists " << lists << ": " << why << "\n";
+    throw CLI::RuntimeError(2);
+  }
+  return lists;
+}
 
 }  // namespace zelkor::tool

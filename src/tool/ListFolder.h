@@ -5,7 +5,8 @@
 namespace zelkor::tool {
 
 // The folder named with --lists, or when that is empty the editor's own list folder, so the
-// tool and the editor read the same lists.
+// tool and the editor read the same lists. A --lists that names no folder (missing, or a file)
+// is refused with a message and exit status 2.
 std::string ListFolderOr(const std::string& lists);
 
 inline constexpr const char* kListsHelp =

@@ -162,20 +162,46 @@ void RunDescribe(const DescribeOptions& o) {
   if (!listError.empty()) Fail(listError);
 }
 
-// The *.npc files (any letter case) under a folder, in name order.
-std::vector<std::string> NpcFilesUnder(const std::string& folder) {
+// The *.npc files (any letter case) under a folder, and what could not be looked at: an
+// unreadable sub-folder, or an entry named *.npc that is no plain file (a pipe, a device, a
+// link that leads nowhere), each with its reason. Links to folders are not followed.
+struct FolderScan {
   std::vector<std::string> files;
+  std::vector<std::string> skipped;
+};
+
+bool HasNpcExtension(const fs::path& path) {
+  std::string ext = platform::FromFsPath(path.extension());
+  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return ext == ".npc";
+}
+
+void ScanFolder(const fs::path& folder, FolderScan& scan) {
   std::error_code ec;
-  fs::recursive_directory_iterator it(platform::ToFsPath(folder), fs::directory_options::skip_permission_denied, ec);
-  for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-    std::error_code typeError;
-    if (!it->is_regular_file(typeError)) continue;
-    std::string ext = platform::FromFsPath(it->path().extension());
-    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (ext == ".npc") files.push_back(platform::FromFsPath(it->path()));
+  fs::directory_iterator it(folder, ec);
+  if (ec) {
+    scan.skipped.push_back(platform::FromFsPath(folder) + ": folder not read: " + ec.message());
+    return;
   }
-  std::sort(files.begin(), files.end());
-  return files;
+  for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    const fs::path& path = it->path();
+    std::error_code linkError, typeError;
+    const fs::file_status own = it->symlink_status(linkError);
+    const fs::file_status target = it->status(typeError);
+    if (fs::is_directory(target) && !fs::is_symlink(own)) {
+      ScanFolder(path, scan);
+      continue;
+    }
+    if (!HasNpcExtension(path)) continue;
+    if (fs::is_regular_file(target)) {
+      scan.files.push_back(platform::FromFsPath(path));
+    } else if (fs::is_symlink(own) && !fs::exists(target)) {
+      scan.skipped.push_back(platform::FromFsPath(path) + ": link to nothing");
+    } else if (!fs::is_directory(target)) {
+      scan.skipped.push_back(platform::FromFsPath(path) + ": not a plain file (a pipe, socket or device)");
+    }
+  }
+  if (ec) scan.skipped.push_back(platform::FromFsPath(folder) + ": folder not read to its end: " + ec.message());
 }
 
 void RunLint(const std::vector<std::string>& paths, const std::string& listsOption) {
@@ -186,8 +212,13 @@ void RunLint(const std::vector<std::string>& paths, const std::string& listsOpti
   for (const std::string& path : paths) {
     std::error_code ec;
     if (fs::is_directory(platform::ToFsPath(path), ec)) {
-      const auto found = NpcFilesUnder(path);
-      files.insert(files.end(), found.begin(), found.end());
+      FolderScan scan;
+      ScanFolder(platform::ToFsPath(path), scan);
+      std::sort(scan.files.begin(), scan.files.end());
+      // Nothing passes unchecked without a word.
+      for (const std::string& why : scan.skipped) std::cerr << "lint: skipped " << why << "\n";
+      if (scan.files.empty()) std::cerr << "lint: " << path << ": no .npc file found\n";
+      files.insert(files.end(), scan.files.begin(), scan.files.end());
     } else {
       files.push_back(path);
     }
@@ -199,6 +230,7 @@ void RunLint(const std::vector<std::string>& paths, const std::string& listsOpti
     Appender& operator<<(std::string_view s) { text += s; return *this; }
     Appender& operator<<(int n) { text += std::to_string(n); return *this; }
   } out{outText};
+  std::size_t checked = 0;
   for (const std::string& file : files) {
     const LoadedFile loaded = LoadNpcFile(file);
     if (!loaded.error.empty()) {
@@ -206,6 +238,7 @@ void RunLint(const std::vector<std::string>& paths, const std::string& listsOpti
       anyUnreadable = true;
       continue;
     }
+    ++checked;
     const auto& records = loaded.store.records;
     for (int i = 0; i < static_cast<int>(records.size()); ++i) {
       if (records[static_cast<std::size_t>(i)] == npcfile::kEmptyRecord) continue;
@@ -221,7 +254,8 @@ void RunLint(const std::vector<std::string>& paths, const std::string& listsOpti
     }
   }
   std::cout << outText << std::flush;
-  if (anyUnreadable) throw CLI::RuntimeError(2);
+  // Exit 2 also when nothing at all could be checked.
+  if (anyUnreadable || checked == 0) throw CLI::RuntimeError(2);
   if (anyFinding) throw CLI::RuntimeError(1);
 }
 

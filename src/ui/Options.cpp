@@ -2,6 +2,8 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
+#include <QLabel>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -123,7 +125,13 @@ QWidget* Options::BuildListPage() {
   grid->addWidget(check_, 4, 1);
   connect(check_, &QCheckBox::toggled, this,
           [this](bool on) { SetSwitch(&settings::Settings::askBeforeReplace, on); });
-  grid->setRowStretch(5, 1);
+  // After an extraction: the folder the lists went to (it may be the user's data folder).
+  listFolderLine_ = new QLabel(page);
+  listFolderLine_->setObjectName(QStringLiteral("LblListFolder"));
+  listFolderLine_->setTextFormat(Qt::PlainText);
+  listFolderLine_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  grid->addWidget(listFolderLine_, 5, 0, 1, 2);
+  grid->setRowStretch(6, 1);
   return page;
 }
 
@@ -258,6 +266,13 @@ bool Options::Extract(semantics::CodeKind kind) {
   const semantics::ExtractResult r = semantics::ExtractList(kind, listFolder_.toStdString(), confirm);
   if (r.status == semantics::ExtractStatus::ReadOnlyLocation || r.status == semantics::ExtractStatus::WriteFailed)
     dialogs_.Message(this, kTitle, QString::fromStdString(r.message), MessageIcon::Critical);
+  if (r.status == semantics::ExtractStatus::Written) {
+    const QString folder = QDir::toNativeSeparators(QFileInfo(QString::fromStdString(r.path)).absolutePath());
+    const QString line = tr("Списки в папке: %1").arg(folder);
+    const int room = listFolderLine_->width() > 20 ? listFolderLine_->width() : width() - 24;
+    listFolderLine_->setText(listFolderLine_->fontMetrics().elidedText(line, Qt::ElideMiddle, room));
+    listFolderLine_->setToolTip(folder);
+  }
   return r.ok();
 }
 

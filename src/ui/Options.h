@@ -17,6 +17,7 @@
 #include "settings/Settings.h"
 
 class QCheckBox;
+class QLabel;
 class QGroupBox;
 class QPushButton;
 class QStackedWidget;
@@ -99,6 +100,7 @@ class Options : public QDialog {
   QGroupBox* frame1_ = nullptr;
   QStackedWidget* pages_ = nullptr;
   QCheckBox* check_ = nullptr;
+  QLabel* listFolderLine_ = nullptr;  // where the extracted lists went
   QCheckBox* checkR_ = nullptr;
   QCheckBox* checkA_ = nullptr;
   QCheckBox* checkH_ = nullptr;

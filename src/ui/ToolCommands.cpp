@@ -79,8 +79,9 @@ void MainWindow::EditByte(int cell, const QString& typedValue) {
 }
 
 void MainWindow::ShowHelpFile() {
-  const QString path = helpFile ? helpFile()
-                                : Q(npcfile::AddTrailingSeparator(programFolder_.toStdString())) + QStringLiteral("Zelkor.hlp");
+  // The help file's name matches in any letter case, as on the Windows it comes from.
+  const auto found = npcfile::FindFileAnyCase(programFolder_.toStdString(), "Zelkor.hlp");
+  const QString path = helpFile ? helpFile() : found ? Q(*found) : QString();
   if (!path.isEmpty() && npcfile::FileExists(path.toStdString())) {
     const QUrl url = QUrl::fromLocalFile(path);
     if (openUrl ? openUrl(url) : QDesktopServices::openUrl(url)) return;

@@ -163,6 +163,36 @@ TEST(CodeListFolder, NamesTheSevenFilesAndSeesThemComeAndGo) {
   EXPECT_EQ(CodeListPath(folder.Path() + "/", CodeKind::N), folder.Path() + "/Npc.txt");
 }
 
+TEST(CodeListFolder, FindsAListWhateverTheLetterCaseOfItsName) {
+  TempFolder folder;
+  // As copied from a Windows installation.
+  folder.Write("NPC.TXT", "7=Caps\r\n");
+  folder.Write("trigg.TXT", "5=Lower\r\n");
+  for (const ListPresence presence : {ListPresence::EveryLookup, ListPresence::Snapshot}) {
+    CodeListFolder lists(folder.Path(), presence);
+    EXPECT_TRUE(lists.Present(CodeKind::N));
+    EXPECT_EQ(lists.Path(CodeKind::N), folder.File("NPC.TXT"));
+    EXPECT_EQ(FindListName(lists.Path(CodeKind::N), 7), "Caps");
+    EXPECT_TRUE(lists.Present(CodeKind::T));
+    EXPECT_EQ(FindListName(lists.Path(CodeKind::T), 5), "Lower");
+    EXPECT_FALSE(lists.Present(CodeKind::I));
+    EXPECT_EQ(lists.Path(CodeKind::I), folder.File("Items.txt"));
+  }
+  // The file of the exact name wins; without it the first other spelling in name order.
+  folder.Write("Npc.txt", "7=Exact\r\n");
+  folder.Write("npc.txt", "7=Small\r\n");
+  CodeListFolder lists(folder.Path());
+  ASSERT_TRUE(lists.Present(CodeKind::N));
+  EXPECT_EQ(FindListName(lists.Path(CodeKind::N), 7), "Exact");
+  std::filesystem::remove(folder.File("Npc.txt"));
+  ASSERT_TRUE(lists.Present(CodeKind::N));
+  EXPECT_EQ(lists.Path(CodeKind::N), folder.File("NPC.TXT"));
+  // A folder of the name is no list.
+  std::filesystem::remove(folder.File("trigg.TXT"));
+  std::filesystem::create_directory(folder.File("TRIGG.txt"));
+  EXPECT_FALSE(lists.Present(CodeKind::T));
+}
+
 // The name a list line gives back to the description reader: lines over 80 characters keep 77.
 std::string DescriptionCut(std::string_view code, const std::string& name) {
   const std::string line = std::string(code) + "=" + npcfile::Utf8ToCp1251(name);

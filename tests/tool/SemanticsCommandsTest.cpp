@@ -2,6 +2,7 @@
 // temporary folder and on the real game files.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -287,8 +288,58 @@ TEST_F(SemanticsCommandsTest, ExtractWritesListsAndLeavesExistingOnesUnlessForce
   EXPECT_GT(unknown.exitCode, 0);
   EXPECT_FALSE(fs::exists(dir_ / "fresh" / "Trigg.txt"));
   const ToolResult noFolder = Tool({"extract", "T", "--lists", (dir_ / "no" / "such").string()});
-  EXPECT_EQ(noFolder.exitCode, 1);
-  EXPECT_THAT(noFolder.err, HasSubstr("Error "));
+  EXPECT_EQ(noFolder.exitCode, 2);
+  EXPECT_THAT(noFolder.err, HasSubstr("does not exist"));
+}
+
+TEST_F(SemanticsCommandsTest, AListsOptionThatNamesNoFolderIsRefused) {
+  const std::string file = Make("a.npc", NpcFile(false, 1, kCleanRecord));
+  const std::string notAFolder = Make("Trigg.txt", "5=X\r\n");
+  const std::string missing = (dir_ / "no such folder").string();
+  struct Case {
+    std::vector<std::string> args;
+  };
+  const Case cases[] = {
+      {{"describe", file}}, {{"lint", file}}, {{"codes", "T"}}, {{"extract", "T"}},
+  };
+  for (const Case& c : cases) {
+    for (const auto& [lists, why] : {std::pair{missing, "does not exist"}, std::pair{notAFolder, "is not a folder"}}) {
+      std::vector<std::string> args = c.args;
+      args.insert(args.end(), {"--lists", lists});
+      const ToolResult run = Tool(args);
+      EXPECT_EQ(run.exitCode, 2) << c.args[0] << " " << lists;
+      EXPECT_THAT(run.err, HasSubstr("--lists " + lists + ": " + why)) << c.args[0];
+      EXPECT_TRUE(run.out.empty()) << c.args[0] << run.out;  // no built-in names passed off as the lists
+    }
+  }
+}
+
+TEST_F(SemanticsCommandsTest, LintNamesWhatItSkipsAndSaysWhenNothingWasFound) {
+  const std::string good = Make("mod/a.npc", NpcFile(false, 1, kCleanRecord));
+  const fs::path mod = dir_ / "mod";
+  ASSERT_EQ(::mkfifo((mod / "pipe.npc").c_str(), 0600), 0);
+  fs::create_symlink(mod / "gone.npc", mod / "dangling.npc");
+  fs::create_directories(mod / "locked");
+  Make("mod/locked/b.npc", NpcFile(false, 1, kCleanRecord));
+  fs::permissions(mod / "locked", fs::perms::none);
+  // Root reads a folder without permissions all the same; the case then has nothing to skip.
+  std::error_code probe;
+  fs::directory_iterator(mod / "locked", probe);
+  const bool locked = static_cast<bool>(probe);
+  const ToolResult run = Tool({"lint", mod.string(), "--lists", Lists()});
+  fs::permissions(mod / "locked", fs::perms::owner_all);
+  EXPECT_EQ(run.exitCode, 0) << run.err;  // a.npc was checked and is clean
+  EXPECT_THAT(run.err, HasSubstr("skipped " + (mod / "pipe.npc").string() + ": not a plain file"));
+  EXPECT_THAT(run.err, HasSubstr("skipped " + (mod / "dangling.npc").string() + ": link to nothing"));
+  if (locked) EXPECT_THAT(run.err, HasSubstr("skipped " + (mod / "locked").string() + ": folder not read"));
+  EXPECT_THAT(run.err, ::testing::Not(HasSubstr(good)));
+
+  fs::create_directories(dir_ / "empty");
+  Make("empty/readme.txt", "no scripts here");
+  const ToolResult none = Tool({"lint", (dir_ / "empty").string(), "--lists", Lists()});
+  EXPECT_EQ(none.exitCode, 2);
+  EXPECT_THAT(none.err, HasSubstr((dir_ / "empty").string() + ": no .npc file found"));
+  EXPECT_TRUE(none.out.empty());
 }
 
 // Every script under `folder` describes in full and lints without a crash; returns how many.

@@ -25,6 +25,7 @@ class MenusAndKeysTest : public QObject {
   void copyAndPasteKeys();
   void altXClosesTheWindow();
   void helpFileMissingOrPresent();
+  void helpFileNameMatchesInAnyLetterCase();
   void aboutBox();
 };
 
@@ -263,6 +264,24 @@ void MenusAndKeysTest::helpFileMissingOrPresent() {
   f.window->openUrl = [](const QUrl&) { return false; };
   f.action("nHelp")->trigger();
   QCOMPARE(f.dialogs.asked().size(), std::size_t{1});
+}
+
+void MenusAndKeysTest::helpFileNameMatchesInAnyLetterCase() {
+  WindowFixture f;
+  QList<QUrl> opened;
+  f.window->openUrl = [&](const QUrl& url) {
+    opened << url;
+    return true;
+  };
+  // Copied from a Windows installation in capitals.
+  WriteFile(f.dir, "ZELKOR.HLP", "help");
+  f.action("nHelp")->trigger();
+  QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(f.dir.filePath("ZELKOR.HLP"))});
+  // The file of the exact name wins over the others.
+  WriteFile(f.dir, "Zelkor.hlp", "help");
+  f.action("nHelp")->trigger();
+  QCOMPARE(opened.last(), QUrl::fromLocalFile(f.dir.filePath("Zelkor.hlp")));
+  QVERIFY(f.dialogs.asked().empty());
 }
 
 void MenusAndKeysTest::aboutBox() {

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <filesystem>
 
 #include "OptionsTestSupport.h"
@@ -107,6 +108,12 @@ void OptionsExtractTest::eachButtonWritesItsList() {
   QVERIFY(QFileInfo(path).isFile());
   QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{file});
   QVERIFY(f.dialogs.asked().empty());
+  // The dialog says where the list went.
+  auto* where = f.options->findChild<QLabel*>(QStringLiteral("LblListFolder"));
+  QVERIFY(where);
+  QCOMPARE(where->toolTip(), QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
+  QVERIFY2(where->text().startsWith(QStringLiteral("Списки в папке: ")), qPrintable(where->text()));
+  QVERIFY(where->isVisible());
 
   bool crlf = false;
   const QStringList lines = LinesOf(ReadAll(path), &crlf);
