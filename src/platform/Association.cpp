@@ -85,6 +85,7 @@ std::optional<AssociationScheme> DesktopScheme(const std::string& executablePath
                             "Comment=" + kNpcTypeDescription + "\n" +
                             "Exec=" + *exec + "\n" +
                             "MimeType=" + kNpcMimeType + ";\n" +
+                            "Icon=" + kNpcIconName + "\n" +
                             "Terminal=false\n"
                             "NoDisplay=true\n";
   const std::string mime = std::string(
@@ -92,6 +93,7 @@ std::optional<AssociationScheme> DesktopScheme(const std::string& executablePath
                                "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
                                "  <mime-type type=\"") + kNpcMimeType + "\">\n" +
                            "    <comment>" + kNpcTypeDescription + "</comment>\n" +
+                           "    <icon name=\"" + kNpcIconName + "\"/>\n" +
                            "    <glob pattern=\"*.npc\"/>\n"
                            "  </mime-type>\n"
                            "</mime-info>\n";

@@ -22,6 +22,8 @@ class AssociationStore {
   virtual bool Remove(const std::string& key) = 0;
   // Tells the system that the association changed (after a registration or a removal).
   virtual void Publish(bool registered) { (void)registered; }
+  // Why the last Write failed, as the system put it; empty when it did not say.
+  virtual std::string LastError() const { return {}; }
 };
 
 enum class Compare { None, Exact, IgnoreAsciiCase };
@@ -57,6 +59,9 @@ AssociationScheme RegistryScheme(const std::string& executablePath);
 // desktop entry (a line break or another control character in it).
 inline constexpr const char* kNpcMimeType = "application/x-ja2-npc";
 inline constexpr const char* kNpcDesktopFile = "zelkor-npc.desktop";
+// The program's icon in the desktop's icon theme (the package installs it), shown for the
+// program and for *.npc files.
+inline constexpr const char* kNpcIconName = "org.zelkor.Zelkor";
 inline constexpr const char* kDesktopEntryKey = "applications/zelkor-npc.desktop";
 inline constexpr const char* kMimePackageKey = "mime/packages/zelkor-npc.xml";
 std::optional<AssociationScheme> DesktopScheme(const std::string& executablePath);

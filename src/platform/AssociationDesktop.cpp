@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <thread>
 
 #include "platform/FileWriter.h"
@@ -135,8 +136,13 @@ bool DesktopAssociationStore::Write(const std::string& key, const std::string& v
   if (path.empty()) return false;
   std::error_code ec;
   fs::create_directories(fs::path(path).parent_path(), ec);
-  if (ec) return false;
-  return ReplaceFile(path, value).ok();
+  if (ec) {
+    lastError_ = FromFsPath(fs::path(path).parent_path()) + ": " + ec.message();
+    return false;
+  }
+  const WriteResult written = ReplaceFile(path, value);
+  if (!written.ok()) lastError_ = path + ": " + written.errorText;
+  return written.ok();
 }
 
 bool DesktopAssociationStore::Remove(const std::string& key) {
@@ -159,6 +165,36 @@ void DesktopAssociationStore::Publish(bool registered) {
   if (fs::is_directory(appsFolder, ec)) runner_({"update-desktop-database", appsFolder}, env);
   // xdg-mime writes the user's mimeapps.list; only with a config folder of our own choosing.
   if (registered && !configFolder_.empty()) runner_({"xdg-mime", "default", kNpcDesktopFile, kNpcMimeType}, env);
+  if (!registered && !configFolder_.empty()) RemoveOurDefault((fs::path(configFolder_) / "mimeapps.list").string());
+}
+
+void RemoveOurDefault(const std::string& mimeappsPath) {
+  std::error_code ec;
+  if (!fs::is_regular_file(ToFsPath(mimeappsPath), ec)) return;
+  const auto size = fs::file_size(ToFsPath(mimeappsPath), ec);
+  if (ec || size > kMaxEntrySize) return;
+  std::ifstream in(ToFsPath(mimeappsPath), std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // Only the line that makes our entry the default of our type, and only in its section.
+  const std::string ours = std::string(kNpcMimeType) + "=" + kNpcDesktopFile;
+  std::string kept, section;
+  bool changed = false;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    end = end == std::string::npos ? text.size() : end + 1;
+    const std::string line = text.substr(start, end - start);
+    std::string bare = line;
+    while (!bare.empty() && (bare.back() == '\n' || bare.back() == '\r')) bare.pop_back();
+    if (!bare.empty() && bare.front() == '[') section = bare;
+    if (section == "[Default Applications]" && (bare == ours || bare == ours + ";")) {
+      changed = true;
+    } else {
+      kept += line;
+    }
+    start = end;
+  }
+  if (changed) (void)ReplaceFile(mimeappsPath, kept);
 }
 
 }  // namespace zelkor::platform

@@ -30,6 +30,10 @@ bool RunTool(const std::vector<std::string>& argv, const ToolEnvironment& enviro
 // folder and, after a registration, makes the desktop entry the default for the type with
 // xdg-mime. Every tool is told the store's data and config folders (XDG_DATA_HOME,
 // XDG_CONFIG_HOME), so a store over temporary folders never touches the real user's files.
+// Takes the line that makes our desktop entry the default for *.npc files out of the
+// "[Default Applications]" section of a mimeapps.list; other lines stay as they are.
+void RemoveOurDefault(const std::string& mimeappsPath);
+
 class DesktopAssociationStore : public AssociationStore {
  public:
   using Runner = std::function<bool(const std::vector<std::string>& argv, const ToolEnvironment& environment)>;
@@ -40,6 +44,7 @@ class DesktopAssociationStore : public AssociationStore {
   [[nodiscard]] bool Write(const std::string& key, const std::string& value) override;
   bool Remove(const std::string& key) override;
   void Publish(bool registered) override;
+  std::string LastError() const override { return lastError_; }
 
   const std::string& dataFolder() const { return dataFolder_; }
   static Runner DefaultRunner();  // RunTool
@@ -50,6 +55,7 @@ class DesktopAssociationStore : public AssociationStore {
   std::string dataFolder_;
   std::string configFolder_;
   Runner runner_;
+  std::string lastError_;
 };
 
 }  // namespace zelkor::platform

@@ -233,8 +233,16 @@ void Options::OnAssociationChanged(bool checked) {
     if (checked) (void)platform::RegisterNpcAssociation(*association_.store, *association_.scheme);
     else platform::RemoveNpcAssociation(*association_.store, *association_.scheme);
   }
-  // The box shows what the system now holds, so a refused registration does not look made.
-  ShowAssociation(IsAssociated());
+  // The box shows what the system now holds, so a refused registration does not look made;
+  // and the user learns why the tick went away.
+  const bool associated = IsAssociated();
+  ShowAssociation(associated);
+  if (checked && !associated) {
+    QString text = tr("Не удалось связать файлы *.npc с этой программой.");
+    const std::string reason = association_.store ? association_.store->LastError() : std::string();
+    if (!reason.empty()) text += QLatin1Char('\n') + QString::fromStdString(reason);
+    dialogs_.Message(this, kTitle, text, MessageIcon::Exclamation);
+  }
 }
 
 void Options::OnDeriveNameChanged(bool checked) {

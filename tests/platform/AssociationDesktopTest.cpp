@@ -155,6 +155,43 @@ TEST_F(DesktopAssociation, RegisterCheckRemoveInATemporaryHome) {
   RemoveNpcAssociation(store, *scheme);                              // again: nothing to do, no failure
 }
 
+TEST_F(DesktopAssociation, TheEntryAndTheTypeCarryTheIconAndRemovalTakesOurDefaultBack) {
+  const auto scheme = DesktopScheme((home_ / "zelkor").string());
+  ASSERT_TRUE(scheme);
+  auto store = RecordingStore();
+  ASSERT_TRUE(RegisterNpcAssociation(store, *scheme));
+  EXPECT_NE(Slurp(data_ / "applications" / "zelkor-npc.desktop").find("\nIcon=org.zelkor.Zelkor\n"), std::string::npos);
+  EXPECT_NE(Slurp(data_ / "mime" / "packages" / "zelkor-npc.xml").find("<icon name=\"org.zelkor.Zelkor\"/>"),
+            std::string::npos);
+  // What xdg-mime default wrote, beside lines of other programs (one for our type in another section).
+  fs::create_directories(config_);
+  const std::string others = "[Added Associations]\napplication/x-ja2-npc=zelkor-npc.desktop;\n";
+  {
+    std::ofstream(config_ / "mimeapps.list", std::ios::binary)
+        << "[Default Applications]\ntext/plain=gedit.desktop\napplication/x-ja2-npc=zelkor-npc.desktop\n"
+        << "image/png=eog.desktop\n" << others;
+  }
+  RemoveNpcAssociation(store, *scheme);
+  EXPECT_EQ(Slurp(config_ / "mimeapps.list"),
+            "[Default Applications]\ntext/plain=gedit.desktop\nimage/png=eog.desktop\n" + others);
+  // Another program's default for the type stays.
+  {
+    std::ofstream(config_ / "mimeapps.list", std::ios::binary)
+        << "[Default Applications]\napplication/x-ja2-npc=other.desktop\n";
+  }
+  RemoveNpcAssociation(store, *scheme);
+  EXPECT_EQ(Slurp(config_ / "mimeapps.list"), "[Default Applications]\napplication/x-ja2-npc=other.desktop\n");
+}
+
+TEST_F(DesktopAssociation, AFailedWriteSaysWhy) {
+  // The data folder lies below a plain file: nothing can be created there.
+  std::ofstream(home_ / "blocker") << "x";
+  DesktopAssociationStore store((home_ / "blocker" / "data").string(), config_.string(),
+                                [](const std::vector<std::string>&, const ToolEnvironment&) { return true; });
+  EXPECT_FALSE(RegisterNpcAssociation(store, *DesktopScheme((home_ / "zelkor").string())));
+  EXPECT_EQ(store.LastError().rfind((home_ / "blocker").string(), 0), 0u) << store.LastError();
+}
+
 TEST_F(DesktopAssociation, KeysNeverLeaveTheDataFolder) {
   auto store = RecordingStore();
   for (const char* key : {"../escape.txt", "/tmp/abs.txt", "applications/../../x", ""}) {

@@ -50,6 +50,7 @@ class CountingStore : public platform::AssociationStore {
     ++removes;
     return inner_.Remove(key);
   }
+  std::string LastError() const override { return inner_.LastError(); }
   int writes = 0;
   int removes = 0;
 
@@ -276,7 +277,12 @@ void OptionsExtractTest::refusedRegistrationLeavesBoxUnchecked() {
   f.Click("CheckR");
   QVERIFY(store->writes > 0);
   QVERIFY(!f.box("CheckR")->isChecked());
-  QVERIFY(f.dialogs.asked().empty());  // the association never shows a message
+  // The box does not untick itself without a word: the message says why.
+  QCOMPARE(f.dialogs.asked().size(), std::size_t{1});
+  QCOMPARE(f.dialogs.last()->icon, MessageIcon::Exclamation);
+  const QStringList lines = f.dialogs.last()->text.split(QLatin1Char('\n'));
+  QCOMPARE(lines.value(0), QStringLiteral("Не удалось связать файлы *.npc с этой программой."));
+  QVERIFY2(lines.value(1).startsWith(home.filePath("blocker")), qPrintable(f.dialogs.last()->text));
 }
 
 QTEST_MAIN(OptionsExtractTest)
