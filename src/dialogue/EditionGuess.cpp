@@ -7,9 +7,9 @@
 namespace zelkor::dialogue {
 namespace {
 
-constexpr unsigned kLowUnits = 0x101;
+constexpr unsigned kLowUnits = 0x101;  // units up to 0x100: the whole range of the Russian form
 // Letters beyond ASCII a file needs before its low units decide the edition.
-constexpr std::uint32_t kEnoughLetters = 8;  // units up to 0x100: the whole range of the Russian form
+constexpr std::uint32_t kEnoughLetters = 8;
 
 inline unsigned UnitAt(const std::uint8_t* p) { return p[0] | (static_cast<unsigned>(p[1]) << 8); }
 

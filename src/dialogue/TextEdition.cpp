@@ -112,9 +112,12 @@ std::string DecodeUnits(std::span<const std::uint8_t> entry, const UnitTables& t
     }
     char32_t c = v;
     if (IsSurrogate(c)) c = 0xFFFD;  // half of a pair the game never wrote; no UTF-8 for it
-    w[0] = static_cast<char>(0xE0 | (c >> 12));
-    w[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    w[2] = static_cast<char>(0x80 | (c & 0x3F));
+    const std::uint32_t bytes = (0xE0 | (c >> 12)) | ((0x80 | ((c >> 6) & 0x3F)) << 8) | ((0x80 | (c & 0x3F)) << 16);
+    if constexpr (std::endian::native == std::endian::little) {
+      std::memcpy(w, &bytes, 4);  // one store; the buffer has the spare byte
+    } else {
+      for (int k = 0; k < 3; ++k) w[k] = static_cast<char>(bytes >> (8 * k));
+    }
     w += 3;
   }
   return std::string(out, static_cast<std::size_t>(w - out));
