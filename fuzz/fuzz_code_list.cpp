@@ -1,5 +1,6 @@
 // The three readers of a code list file (the description's, the code list pane's and the
 // status bar's) on any file content.
+#include <algorithm>
 #include <cctype>
 #include <cstddef>
 #include <cstdint>
@@ -25,25 +26,44 @@ const std::string& ListPath() {
   return path;
 }
 
-// The pane's and the status bar's reading of a file, written out plainly from the rules: lines
-// end at CR LF, CR or LF; empty lines and lines starting with ";" are comments; a line longer
-// than 120 characters is cut to 117 and "..."; the code is the text before the first "=".
+// The pane's and the status bar's reading of a file, written out plainly from the rules: the
+// file is UTF-8 when it is well-formed UTF-8 beyond ASCII, else Windows-1251, and a leading
+// byte-order mark is no text; lines end at CR LF, CR or LF; empty lines and lines starting
+// with ";" are comments; a line longer than 120 characters is cut to 117 and "..."; the code
+// is the text before the first "=".
 struct ModelLine {
-  std::string code;  // the code text
-  std::string name;  // code page bytes
+  std::string code;  // the code text, UTF-8
+  std::string name;  // UTF-8
 };
+
+bool IsUtf8(const std::string& s) {
+  return zelkor::npcfile::CodePointsToUtf8(zelkor::npcfile::Utf8ToCodePoints(s)) == s;
+}
+
+// The file's characters.
+std::u32string ModelText(std::string_view file) {
+  const bool beyondAscii = std::any_of(file.begin(), file.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+  const bool utf8 = beyondAscii && IsUtf8(std::string(file));
+  if (file.substr(0, 3) == "\xEF\xBB\xBF") file.remove_prefix(3);
+  if (utf8) return zelkor::npcfile::Utf8ToCodePoints(file);
+  return zelkor::npcfile::Utf8ToCodePoints(zelkor::npcfile::Cp1251ToUtf8(file));
+}
+
+std::string Utf8(const std::u32string& text) { return zelkor::npcfile::CodePointsToUtf8(text); }
+
 // The lines of a file: CR LF, CR and LF each end one; a last line without an end counts too.
-std::vector<std::string> ModelSplitLines(std::string_view file) {
-  std::vector<std::string> lines;
-  std::string current;
+std::vector<std::u32string> ModelSplitLines(std::string_view file) {
+  const std::u32string text = ModelText(file);
+  std::vector<std::u32string> lines;
+  std::u32string current;
   bool open = false;
-  for (std::size_t i = 0; i < file.size(); ++i) {
-    const char c = file[i];
-    if (c == '\r' || c == '\n') {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char32_t c = text[i];
+    if (c == U'\r' || c == U'\n') {
       lines.push_back(current);
       current.clear();
       open = false;
-      if (c == '\r' && i + 1 < file.size() && file[i + 1] == '\n') ++i;
+      if (c == U'\r' && i + 1 < text.size() && text[i + 1] == U'\n') ++i;
     } else {
       current.push_back(c);
       open = true;
@@ -55,12 +75,12 @@ std::vector<std::string> ModelSplitLines(std::string_view file) {
 
 std::vector<ModelLine> ModelLines(std::string_view file) {
   std::vector<ModelLine> out;
-  for (std::string line : ModelSplitLines(file)) {
-    if (line.empty() || line[0] == ';') continue;
-    if (line.size() > 120) line = line.substr(0, 117) + "...";
-    const std::size_t eq = line.find('=');
-    if (eq == std::string::npos) continue;
-    out.push_back({line.substr(0, eq), line.substr(eq + 1)});
+  for (std::u32string line : ModelSplitLines(file)) {
+    if (line.empty() || line[0] == U';') continue;
+    if (line.size() > 120) line = line.substr(0, 117) + U"...";
+    const std::size_t eq = line.find(U'=');
+    if (eq == std::u32string::npos) continue;
+    out.push_back({Utf8(line.substr(0, eq)), Utf8(line.substr(eq + 1))});
   }
   return out;
 }
@@ -84,20 +104,16 @@ long DescriptionCode(const std::string& text) {
 // The description reader's answer by the rules: lines cut at 80 characters to 77 and "...",
 // the code text at most 6 characters.
 std::string ModelDescriptionName(std::string_view file, int value) {
-  for (std::string line : ModelSplitLines(file)) {
-    if (line.empty() || line[0] == ';') continue;
-    if (line.size() > 80) line = line.substr(0, 77) + "...";
-    const std::size_t eq = line.find('=');
-    if (eq == std::string::npos || eq > 6) continue;
-    const long code = DescriptionCode(line.substr(0, eq));
+  for (std::u32string line : ModelSplitLines(file)) {
+    if (line.empty() || line[0] == U';') continue;
+    if (line.size() > 80) line = line.substr(0, 77) + U"...";
+    const std::size_t eq = line.find(U'=');
+    if (eq == std::u32string::npos || eq > 6) continue;
+    const long code = DescriptionCode(Utf8(line.substr(0, eq)));
     if (code > 65535 || code != value) continue;
-    return zelkor::npcfile::Cp1251ToUtf8(line.substr(eq + 1));
+    return Utf8(line.substr(eq + 1));
   }
   return "?";
-}
-
-bool IsUtf8(const std::string& s) {
-  return zelkor::npcfile::CodePointsToUtf8(zelkor::npcfile::Utf8ToCodePoints(s)) == s;
 }
 
 }  // namespace
@@ -154,7 +170,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (m.code.empty() || m.code.size() > 6 || m.code.find_first_not_of("0123456789") != std::string::npos) continue;
     const int code = std::stoi(m.code);
     if (code > 65535) continue;
-    model.emplace_back(code, zelkor::npcfile::Cp1251ToUtf8(m.name));
+    model.emplace_back(code, m.name);
   }
   FUZZ_CHECK(pane == model);
 
@@ -162,7 +178,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!modelLines.empty()) {
     const StatusNameLookup first = FindStatusBarName(ListPath(), modelLines.front().code);
     FUZZ_CHECK(first.name.has_value());
-    FUZZ_CHECK(*first.name == zelkor::npcfile::Cp1251ToUtf8(modelLines.front().name));
+    FUZZ_CHECK(*first.name == modelLines.front().name);
   }
 
   for (int code : listed) FUZZ_CHECK(LookupListName(ListPath(), code).found);

@@ -119,4 +119,54 @@ bool FitsCp1251(std::string_view utf8) {
   return true;
 }
 
+void Utf8Check::Feed(std::string_view bytes) {
+  for (const char ch : bytes) {
+    const auto b = static_cast<unsigned char>(ch);
+    if (b >= 0x80) beyondAscii_ = true;
+    if (!valid_) continue;
+    if (pending_ > 0) {
+      if (b < low_ || b > high_) {
+        valid_ = false;
+        continue;
+      }
+      low_ = 0x80;
+      high_ = 0xBF;
+      --pending_;
+      continue;
+    }
+    if (b < 0x80) continue;
+    if (b >= 0xC2 && b <= 0xDF) {
+      pending_ = 1;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+      pending_ = 2;
+      if (b == 0xE0) low_ = 0xA0;   // no overlong form
+      if (b == 0xED) high_ = 0x9F;  // no surrogate
+    } else if (b >= 0xF0 && b <= 0xF4) {
+      pending_ = 3;
+      if (b == 0xF0) low_ = 0x90;
+      if (b == 0xF4) high_ = 0x8F;  // nothing above U+10FFFF
+    } else {
+      valid_ = false;
+    }
+  }
+}
+
+std::size_t Utf8Length(std::string_view utf8) {
+  std::size_t n = 0;
+  for (const char ch : utf8)
+    if ((static_cast<unsigned char>(ch) & 0xC0) != 0x80) ++n;
+  return n;
+}
+
+std::string_view Utf8Prefix(std::string_view utf8, std::size_t count) {
+  std::size_t seen = 0;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    if ((static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80) {
+      if (seen == count) return utf8.substr(0, i);
+      ++seen;
+    }
+  }
+  return utf8;
+}
+
 }  // namespace zelkor::npcfile

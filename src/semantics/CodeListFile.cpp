@@ -23,8 +23,8 @@ constexpr std::size_t kLongestCodeText = 6;
 // their first `keep` characters and get "...".
 std::string CutLine(std::string_view kept, std::size_t length, std::size_t longest,
                     std::size_t keep) {
-  if (length <= longest) return std::string(kept.substr(0, length));
-  std::string cut(kept.substr(0, keep));
+  if (length <= longest) return std::string(npcfile::Utf8Prefix(kept, length));
+  std::string cut(npcfile::Utf8Prefix(kept, keep));
   cut += "...";
   return cut;
 }
@@ -120,12 +120,12 @@ ListNameLookup LookupListName(const std::string& path, int value) {
     if (detail::IsCommentLine(kept, length)) return true;
     // Lines over 80 characters are read as their first 77 and "...".
     const bool cut = length > 80;
-    const std::string_view line = kept.substr(0, cut ? 77 : length);
-    const std::size_t eq = line.substr(0, kLongestCodeText + 1).find('=');
+    const std::string_view line = npcfile::Utf8Prefix(kept, cut ? 77 : length);
+    const std::size_t eq = npcfile::Utf8Prefix(line, kLongestCodeText + 1).find('=');
     if (eq == std::string_view::npos) return true;
     const int code = LeadingNumber(line.substr(0, eq));
     if (code > kLargestCode || code != value) return true;
-    result.name = npcfile::Cp1251ToUtf8(line.substr(eq + 1));
+    result.name = std::string(line.substr(eq + 1));
     if (cut) result.name += "...";
     result.found = true;
     return false;
@@ -148,12 +148,13 @@ std::string ReadPaneList(const std::string& path,
     if (detail::IsCommentLine(kept, length)) return true;
     const std::string line = CutLine(kept, length, 120, 117);
     const std::size_t eq = line.find('=');
-    if (eq == std::string::npos || eq > kLongestCodeText) return true;
+    if (eq == std::string::npos || npcfile::Utf8Length(std::string_view(line).substr(0, eq)) > kLongestCodeText)
+      return true;
     const auto code = WholeNumber(std::string_view(line).substr(0, eq));
     if (!code || *code > kLargestCode) return true;
     entry.code = *code;
-    entry.name = npcfile::Cp1251ToUtf8(std::string_view(line).substr(eq + 1));
-    entry.line = npcfile::Cp1251ToUtf8(kept.substr(0, std::min(length, kept.size())));
+    entry.name = line.substr(eq + 1);
+    entry.line = std::string(kept);
     return visitor(entry);
   });
 }
@@ -166,7 +167,7 @@ StatusNameLookup FindStatusBarName(const std::string& path, std::string_view num
     const std::size_t eq = line.find('=');
     if (eq == std::string::npos) return true;
     if (std::string_view(line).substr(0, eq) != numberText) return true;
-    result.name = npcfile::Cp1251ToUtf8(std::string_view(line).substr(eq + 1));
+    result.name = line.substr(eq + 1);
     return false;
   });
   if (!result.error.empty()) result.name.reset();

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "npcfile/Common.h"
+#include "npcfile/Cp1251.h"
 #include "platform/PathText.h"
 
 namespace zelkor::semantics::detail {
@@ -19,9 +20,13 @@ namespace zelkor::semantics::detail {
 inline constexpr std::size_t kKeptLineBytes = 128;
 
 // Calls visit(kept, length) for every line of the file, where kept holds the line's first
-// bytes (up to kKeptLineBytes) and length is its full length. CR LF, CR and LF all end a
-// line; a last line without an ending counts too. visit returns false to stop. Returns the
-// "Error N" message when the file cannot be opened or read, else the empty text.
+// characters (up to kKeptLineBytes) as UTF-8 and length is its full length in characters.
+// The file is read as UTF-8 when it is well-formed UTF-8 holding text beyond ASCII (what a
+// Linux editor saves), else as Windows-1251 (a Russian Windows-1251 text is practically never
+// well-formed UTF-8); a byte-order mark at its start is no part of the first line. CR LF, CR
+// and LF all end a line; a last line without an ending counts too. visit returns false to
+// stop. Returns the "Error N" message when the file cannot be opened or read, else the empty
+// text.
 template <typename Visit>
 std::string ForEachListLine(const std::string& path, Visit&& visit) {
   const std::filesystem::path fsPath = platform::ToFsPath(path);
@@ -32,24 +37,54 @@ std::string ForEachListLine(const std::string& path, Visit&& visit) {
     const int code = std::filesystem::is_directory(status) ? EISDIR : EINVAL;
     return npcfile::UnexpectedErrorMessage(code, npcfile::SystemErrorText(code));
   }
+  char buffer[16384];
+  bool utf8 = false;
+  {
+    errno = 0;
+    std::ifstream probe(fsPath, std::ios::binary);
+    if (!probe) {
+      const int code = errno != 0 ? errno : EIO;
+      return npcfile::UnexpectedErrorMessage(code, npcfile::SystemErrorText(code));
+    }
+    npcfile::Utf8Check check;
+    while (probe && check.Valid()) {
+      probe.read(buffer, sizeof buffer);
+      if (probe.gcount() <= 0) break;
+      check.Feed(std::string_view(buffer, static_cast<std::size_t>(probe.gcount())));
+    }
+    if (probe.bad()) {
+      const int code = errno != 0 ? errno : EIO;
+      return npcfile::UnexpectedErrorMessage(code, npcfile::SystemErrorText(code));
+    }
+    utf8 = check.Valid() && check.BeyondAscii();
+  }
   errno = 0;
   std::ifstream in(fsPath, std::ios::binary);
   if (!in) {
     const int code = errno != 0 ? errno : EIO;
     return npcfile::UnexpectedErrorMessage(code, npcfile::SystemErrorText(code));
   }
-  char buffer[16384];
+  // A UTF-8 character takes up to four bytes.
+  const std::size_t keptBytes = utf8 ? 4 * kKeptLineBytes : kKeptLineBytes;
+  const auto keptText = [&](const std::string& bytes) {
+    return utf8 ? std::string(npcfile::Utf8Prefix(bytes, kKeptLineBytes)) : npcfile::Cp1251ToUtf8(bytes);
+  };
   std::string kept;
-  kept.reserve(kKeptLineBytes);
+  kept.reserve(keptBytes);
   std::size_t length = 0;
   bool inLine = false;
   bool afterCr = false;
+  bool atStart = true;
   while (in) {
     in.read(buffer, sizeof buffer);
     const std::streamsize count = in.gcount();
     if (count <= 0) break;
     const char* p = buffer;
     const char* const end = buffer + count;
+    if (atStart) {
+      atStart = false;
+      if (count >= 3 && std::string_view(buffer, 3) == "\xEF\xBB\xBF") p += 3;
+    }
     while (p < end) {
       if (afterCr) {
         afterCr = false;
@@ -63,11 +98,11 @@ std::string ForEachListLine(const std::string& path, Visit&& visit) {
       const std::size_t run = static_cast<std::size_t>(stop - p);
       if (run > 0) {
         inLine = true;
-        if (kept.size() < kKeptLineBytes) kept.append(p, std::min(run, kKeptLineBytes - kept.size()));
-        length += run;
+        if (kept.size() < keptBytes) kept.append(p, std::min(run, keptBytes - kept.size()));
+        length += utf8 ? npcfile::Utf8Length(std::string_view(p, run)) : run;
       }
       if (stop == end) break;
-      if (!visit(std::string_view(kept), length)) return {};
+      if (!visit(std::string_view(keptText(kept)), length)) return {};
       kept.clear();
       length = 0;
       inLine = false;
@@ -79,7 +114,7 @@ std::string ForEachListLine(const std::string& path, Visit&& visit) {
     const int code = errno != 0 ? errno : EIO;
     return npcfile::UnexpectedErrorMessage(code, npcfile::SystemErrorText(code));
   }
-  if (inLine) visit(std::string_view(kept), length);
+  if (inLine) visit(std::string_view(keptText(kept)), length);
   return {};
 }
 

@@ -34,7 +34,7 @@ std::vector<std::pair<int, std::string>> PaneLines(const std::string& path, std:
 
 struct ReaderCase {
   std::string_view what;
-  std::string content;                                   // the file's bytes (Windows-1251)
+  std::string content;                                   // the file's bytes (Windows-1251 or UTF-8)
   int descValue;                                         // the description reader's lookup
   std::string descName;                                  // ... and its answer
   std::vector<std::pair<int, std::string>> paneLines;    // what the pane takes, in order
@@ -46,6 +46,13 @@ TEST(CodeListReaders, ReadTheSameFileByTheirOwnRules) {
   const std::string line100 = "5=" + std::string(98, 'x');
   const std::string line120 = "6=" + std::string(118, 'y');
   const std::string line121 = "7=" + std::string(119, 'z');
+  // Cyrillic letters as a Linux editor saves them: two bytes each in UTF-8.
+  const auto zh = [](std::size_t n) {
+    std::string s;
+    for (std::size_t i = 0; i < n; ++i) s += "ж";
+    return s;
+  };
+  const std::string bom = "\xEF\xBB\xBF";
   const std::vector<ReaderCase> cases = {
       {"only the first = separates", "12=A=B\r\n", 12, "A=B", {{12, "A=B"}}, "12", "A=B"},
       {"leading zeros", "05=Five\r\n", 5, "Five", {{5, "Five"}}, "5", std::nullopt},
@@ -82,6 +89,16 @@ TEST(CodeListReaders, ReadTheSameFileByTheirOwnRules) {
        {{8, std::string(78, 'w')}}, "8", std::string(78, 'w')},
       {"an empty file", "", 0, "?", {}, "0", std::nullopt},
       {"signs and blanks", "+5=P\r\n-5=M\r\n 6=B\r\n", 5, "?", {}, "+5", "P"},
+      {"a UTF-8 file", "; список\r\n31=Данный\r\n", 31, "Данный", {{31, "Данный"}}, "31", "Данный"},
+      {"a UTF-8 file with a byte-order mark", bom + "5=Пять\r\n", 5, "Пять", {{5, "Пять"}}, "5", "Пять"},
+      {"a byte-order mark before ASCII text", bom + "5=Five\n", 5, "Five", {{5, "Five"}}, "5", "Five"},
+      {"a byte-order mark before Windows-1251 text", bom + "31=\xc4\xe0\xed\xed\xfb\xe9\r\n", 31, "Данный",
+       {{31, "Данный"}}, "31", "Данный"},
+      {"a byte-order mark before a comment", bom + ";5=C\r\n6=D\r\n", 5, "?", {{6, "D"}}, "6", "D"},
+      {"a UTF-8 line of 100 characters", "5=" + zh(98) + "\r\n", 5, zh(75) + "...", {{5, zh(98)}}, "5", zh(98)},
+      {"a UTF-8 line of 121 characters", "7=" + zh(119) + "\r\n", 7, zh(75) + "...", {{7, zh(115) + "..."}}, "7",
+       zh(115) + "..."},
+      {"UTF-8 beyond the code page", "9=Ärger 中文\r\n", 9, "Ärger 中文", {{9, "Ärger 中文"}}, "9", "Ärger 中文"},
   };
   TempFolder folder;
   for (const ReaderCase& c : cases) {

@@ -148,6 +148,18 @@ class CodeListPaneTest : public QObject {
                                              "№_300 (2C) Большой", "№_12 (0C) A=B"}));
   }
 
+  void listFilesSavedAsUtf8ShowTheirNames() {
+    // As a Linux editor saves them, with and without a byte-order mark.
+    for (const QByteArray& start : {QByteArray(), QByteArray("\xEF\xBB\xBF")}) {
+      QFile file(QDir(folder->path()).filePath("Trigg.txt"));
+      QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      file.write(start + QStringLiteral("5=Сектор освобождён\n6=Второй\n").toUtf8());
+      file.close();
+      pane->Fill(CodeKind::T, Folder());
+      QCOMPARE(pane->ItemTexts(), QStringList({"№_5 (05 00) Сектор освобождён", "№_6 (06 00) Второй"}));
+    }
+  }
+
   void aLongLineIsCutInTheItem() {
     const std::string name(150, 'n');
     WriteList("Trigg.txt", "1=" + name + "\r\n");
