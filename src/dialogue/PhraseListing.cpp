@@ -136,6 +136,27 @@ WrapWidth FixedCharacterWrap(int charsPerLine) {
                    [](char32_t) { return 1; }};
 }
 
+WrapWidth ListingFontWrap() {
+  WrapWidth w;
+  w.charWidth = ListingCharWidth;
+  w.measure = [](std::string_view utf8) {
+    int total = 0;
+    for (std::size_t i = 0; i < utf8.size();) {
+      std::size_t len = 1;
+      const auto b = static_cast<unsigned char>(utf8[i]);
+      if (b >= 0xF0) len = 4;
+      else if (b >= 0xE0) len = 3;
+      else if (b >= 0xC0) len = 2;
+      len = std::min(len, utf8.size() - i);
+      total += ListingCharWidth(CodePointOf(utf8.substr(i, len)));
+      i += len;
+    }
+    return total;
+  };
+  w.lineWidth = kListingTextWidth;
+  return w;
+}
+
 std::vector<std::string> WrapLines(std::string_view text, const WrapWidth& width) {
   std::vector<std::string> lines;
   if (text.empty()) return lines;

@@ -30,6 +30,14 @@ struct WrapWidth {
 inline constexpr int kDefaultCharsPerLine = 70;
 WrapWidth FixedCharacterWrap(int charsPerLine = kDefaultCharsPerLine);
 
+// The line breaking of the listing, one for the editor and the tool, so both write the same
+// bytes: the pixel widths of the 8-point MS Sans Serif at 96 dpi (about 5 for a small letter,
+// more for capitals, 2 for i, l and most punctuation) on the text width of the 6615-twip box
+// (441 pixels less its scroll bar and margins).
+inline constexpr int kListingTextWidth = 420;
+int ListingCharWidth(char32_t codePoint);
+WrapWidth ListingFontWrap();
+
 // All lines of the wrapped text, untrimmed: lines break after the spaces between words; a
 // word longer than a line is broken inside; line breaks in the text start new lines.
 std::vector<std::string> WrapLines(std::string_view text, const WrapWidth& width);

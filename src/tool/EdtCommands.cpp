@@ -112,7 +112,7 @@ void RunListing(const std::string& path, const std::string& kindName, const std:
   if (kind != DialogueKind::NpcDialogue) Fail("Текстовый листинг составляется только для диалогов НПЦ (--kind npc)");
   const DialogueFile file = Open(path, kind, editionName);
   if (out.empty()) out = std::string(kListingDefaultName);
-  WriteOut(out, EncodeListing(BuildPhraseListing(file.phrases, FixedCharacterWrap()), file.edition));
+  WriteOut(out, EncodeListing(BuildPhraseListing(file.phrases, ListingFontWrap()), file.edition));
   std::cout << path << " -> " << out << "\n";
 }
 

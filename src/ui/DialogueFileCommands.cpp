@@ -3,12 +3,9 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFontMetrics>
-#include <QScreen>
-#include <QStyle>
 #include <QToolButton>
 #include <filesystem>
 #include <memory>
-#include <unordered_map>
 
 #include "dialogue/DialogueSave.h"
 #include "dialogue/DialogueInfo.h"
@@ -34,12 +31,6 @@ QStringList Filters(std::string_view classic) {
   }
   return out;
 }
-
-// The listing's hidden text box: 6615 twips wide with a vertical scroll bar, 8-point sans serif.
-constexpr int kListingBoxTwips = 6615;
-constexpr int kListingFontPoints = 8;
-// The box's border and the text margins of an edit control, in pixels at any DPI.
-constexpr int kListingBoxChrome = 2 * 2 + 2 * 1;
 
 }  // namespace
 
@@ -166,37 +157,9 @@ void DialoguePane::SaveAsShortcut() {
 }
 
 dialogue::WrapWidth DialoguePane::ListingWrapWidth() const {
-  QFont font(QStringLiteral("Sans Serif"));
-  font.setStyleHint(QFont::SansSerif);
-  font.setPointSize(kListingFontPoints);
-  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-  const double dpi = screen ? screen->logicalDotsPerInchX() : 96.0;
-  const int box = static_cast<int>(kListingBoxTwips * dpi / 1440.0 + 0.5);
-  const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-  // The edit box lays text out character by character without kerning: a line's width is the
-  // sum of its characters' widths, which are measured once each.
-  struct Widths {
-    QFontMetrics metrics;
-    std::unordered_map<char32_t, int> known;
-    int Of(char32_t c) {
-      const auto it = known.find(c);
-      if (it != known.end()) return it->second;
-      const int w = metrics.horizontalAdvance(QString::fromUcs4(&c, 1));
-      known.emplace(c, w);
-      return w;
-    }
-  };
-  const auto widths = std::make_shared<Widths>(Widths{QFontMetrics(font), {}});
-  dialogue::WrapWidth w;
-  w.charWidth = [widths](char32_t c) { return widths->Of(c); };
-  w.measure = [widths](std::string_view utf8) {
-    int total = 0;
-    for (const char32_t c : QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())).toUcs4())
-      total += widths->Of(c);
-    return total;
-  };
-  w.lineWidth = box - scrollBar - kListingBoxChrome;
-  return w;
+  // The same line breaking as zelkor-tool's, whatever fonts this system has: the listing of
+  // a file is the same bytes from either.
+  return dialogue::ListingFontWrap();
 }
 
 void DialoguePane::ListingCommand() {

@@ -63,6 +63,29 @@ TEST(WrapPhrase, UsesTheGivenWidthFunction) {
   EXPECT_EQ(WrapPhrase("abc", WrapWidth{nullptr, 0, nullptr}), (std::array<std::string, 3>{"a", "b", "c"}));
 }
 
+TEST(ListingFontWrap, WidthsOfTheEightPointSansSerifOnTheBoxesTextWidth) {
+  struct Case {
+    char32_t c;
+    int pixels;
+  };
+  // Small letters about 5 pixels, capitals wider, i, l and punctuation narrow.
+  const Case cases[] = {{U'a', 5}, {U'e', 5}, {U'i', 2}, {U'l', 2}, {U'm', 7}, {U'A', 7}, {U'M', 9},  {U'I', 2},
+                        {U'.', 2}, {U' ', 2}, {U'-', 3}, {U'7', 5}, {U'д', 5}, {U'ж', 7}, {U'Д', 7}, {U'Ж', 9},
+                        {U'é', 6}, {U'中', 12}, {U'한', 12}};
+  for (const Case& c : cases) EXPECT_EQ(ListingCharWidth(c.c), c.pixels) << static_cast<unsigned>(c.c);
+  const WrapWidth w = ListingFontWrap();
+  EXPECT_EQ(w.lineWidth, kListingTextWidth);
+  EXPECT_EQ(w.measure("Mia дж."), 9 + 2 + 5 + 2 + 5 + 7 + 2);
+  // 84 letters of 5 pixels fill a line of 420; the 85th goes to the next.
+  EXPECT_EQ(WrapLines(std::string(84, 'a'), w), std::vector<std::string>{std::string(84, 'a')});
+  EXPECT_EQ(WrapLines(std::string(85, 'a'), w), (std::vector<std::string>{std::string(84, 'a'), "a"}));
+  // A full phrase of 240 ordinary letters and blanks keeps all of its text in three lines.
+  std::string phrase;
+  while (phrase.size() < 240) phrase += "word ";
+  phrase.resize(240);
+  EXPECT_LE(WrapLines(phrase, w).size(), 3u);
+}
+
 TEST(PhraseListing, LastListedPhrase) {
   struct Case {
     std::vector<int> filled;

@@ -10,6 +10,7 @@
 #include "dialogue/DialogueFile.h"
 #include "dialogue/DialogueSave.h"
 #include "dialogue/PhraseCodec.h"
+#include "dialogue/PhraseListing.h"
 #include "DialogueTestFiles.h"
 #include "RealData.h"
 
@@ -230,3 +231,38 @@ TEST(EditionRealData, KnownPhrasesReadAsTheirText) {
 }
 
 }  // namespace
+
+namespace {
+
+// How many lines the listing's line breaking gives each phrase of a file; the phrases that
+// need more than the listing's three, as "phrase N: M lines".
+std::vector<std::string> PhrasesLosingText(const std::string& path) {
+  const auto kind = KindOfName(std::filesystem::path(path).filename().string());
+  DialogueFile file;
+  if (!OpenDialogueFile(file, path, kind).ok()) return {"cannot be opened"};
+  std::vector<std::string> lost;
+  const WrapWidth width = ListingFontWrap();
+  for (std::size_t i = 0; i < file.phrases.size(); ++i) {
+    const auto lines = WrapLines(file.phrases[i], width);
+    if (lines.size() > 3) lost.push_back("phrase " + std::to_string(i) + ": " + std::to_string(lines.size()) + " lines");
+  }
+  return lost;
+}
+
+}  // namespace
+
+TEST(RealData, NoPhraseOfAGameFileLosesTextInTheListing) {
+  // Our own game-like files first, so the check runs in a clone of the project alone.
+  for (const char* name : {"057.EDT", "075.EDT", "D_057.EDT", "CIV01.EDT"})
+    EXPECT_EQ(PhrasesLosingText(std::string(ZELKOR_FIXTURES) + "/game/" + name), std::vector<std::string>{}) << name;
+  ZELKOR_SKIP_WITHOUT_REAL_DATA();
+  std::size_t checked = 0;
+  for (const auto& path : RealDialogueFiles()) {
+    // A damaged copy the game never reads: every zero byte became a blank, so it holds no
+    // phrase ends and reads as one run of junk (see the data's SOURCES.md).
+    if (path.filename() == "56.EDT") continue;
+    EXPECT_EQ(PhrasesLosingText(path.string()), std::vector<std::string>{}) << path;
+    ++checked;
+  }
+  EXPECT_GE(checked, 20u);
+}

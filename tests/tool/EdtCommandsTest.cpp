@@ -152,11 +152,15 @@ TEST_F(EdtCommandsTest, InfoPrintsTheFigures) {
 }
 
 TEST_F(EdtCommandsTest, ListingGoesToQuotesTxtOrTheGivenFile) {
-  const std::string path = Make("075.EDT", Entry("Hello there.", 480) + Entry("", 480) + Entry("", 480) +
+  // Phrase 1 fits one line of the box (narrow letters), though it is longer than 70 characters.
+  const std::string narrow = "ill " + std::string(96, 'i');
+  const std::string path = Make("075.EDT", Entry("Hello there.", 480) + Entry(narrow, 480) + Entry("", 480) +
                                                Entry(zelkor::npcfile::Utf8ToCp1251("Ну и ну"), 480));
   DialogueFile file;
   ASSERT_TRUE(OpenDialogueFile(file, path, DialogueKind::NpcDialogue).ok());
-  const std::string expected = EncodeListing(BuildPhraseListing(file.phrases, FixedCharacterWrap()));
+  // The editor's line breaking, so that both write the same bytes.
+  const std::string expected = EncodeListing(BuildPhraseListing(file.phrases, ListingFontWrap()));
+  EXPECT_NE(expected.find("1." + narrow + "\r\n2.\r\n"), std::string::npos);
 
   const ToolRun byDefault = RunEdt({"listing", path}, dir_.string());
   ASSERT_EQ(byDefault.exitCode, 0) << byDefault.err;

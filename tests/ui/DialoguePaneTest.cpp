@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "dialogue/PhraseListing.h"
 #include "platform/FileWriter.h"
 #include "ui/DialoguePane.h"
 #include "ui/DialogueTextBox.h"
@@ -139,6 +140,7 @@ class DialoguePaneTest : public QObject {
   void newFileSizesOnDisk();
   void saveAsShortcut();
   void listingWritesTheWrappedPhrases();
+  void listingIsTheSameBytesAsTheToolWrites();
   void failedWritesAreReportedAndStopTheCommand();
   void popupColourAndFont();
   void settingsInAndOut();
@@ -661,6 +663,29 @@ void DialoguePaneTest::saveAsShortcut() {
   QCOMPARE(ReadFile(copy), ReadFile(path));
   QVERIFY(f.pane->filePanelText().endsWith(QStringLiteral("copy.EDT")));
   QCOMPARE(f.beeps, 1);
+}
+
+void DialoguePaneTest::listingIsTheSameBytesAsTheToolWrites() {
+  // Our own game-like file, and the real one whose phrase endings a font-measured listing lost.
+  QStringList files{QStringLiteral(ZELKOR_FIXTURES "/game/057.EDT")};
+  if (QFileInfo::exists(QStringLiteral(ZELKOR_REALDATA "/ub-en/159.EDT")))
+    files << QStringLiteral(ZELKOR_REALDATA "/ub-en/159.EDT");
+  for (const QString& source : files) {
+    PaneFixture f;
+    f.Open(source);
+    QCOMPARE(f.pane->file().path, source.toStdString());
+    const QString target = f.dir.filePath(QStringLiteral("Quotes.txt"));
+    f.dialogs.QueueSavePath(target);
+    f.button("Print")->click();
+    // zelkor-tool edt listing writes exactly this: the same line breaking on every system.
+    const std::string expected = zelkor::dialogue::EncodeListing(
+        zelkor::dialogue::BuildPhraseListing(f.pane->file().phrases, zelkor::dialogue::ListingFontWrap()),
+        f.pane->file().edition);
+    QCOMPARE(ReadFile(target).toStdString(), expected);
+    // No phrase loses its ending to the three-line rule.
+    for (const std::string& phrase : f.pane->file().phrases)
+      QVERIFY2(zelkor::dialogue::WrapLines(phrase, f.pane->ListingWrapWidth()).size() <= 3, phrase.c_str());
+  }
 }
 
 void DialoguePaneTest::listingWritesTheWrappedPhrases() {
