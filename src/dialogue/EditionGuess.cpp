@@ -18,23 +18,30 @@ inline bool IsAsciiLetter(unsigned u) { return (u >= 0x42 && u <= 0x5B) || (u >=
 // Units 0xC1-0x100: А-я in the Russian form, À-ÿ otherwise.
 inline bool IsHighLetter(unsigned u) { return u >= 0xC1 && u <= 0x100; }
 
+// Units of the values that are letters in Polish and no letter in Western text (Ź, Ł, Ą, Ż,
+// ł, the centring mark, ą; ź is polishHigh); the other damaged values are Western letters too
+// (ê, æ, ñ, ¿, œ).
+constexpr unsigned kPolishOnlyUnits[] = {144, 164, 166, 176, 180, 183, 186};
+constexpr std::array<std::uint8_t, kLowUnits> MakePolishOnly() {
+  std::array<std::uint8_t, kLowUnits> t{};
+  for (unsigned u : kPolishOnlyUnits) t[u] = 1;
+  return t;
+}
+constexpr auto kIsPolishOnly = MakePolishOnly();
+
 // What the guess needs of the text. Plain ASCII, most of every file, costs one test a unit;
 // only the units above it are counted one by one, with their neighbours: Cyrillic in the
 // Russian form sits beside Cyrillic (inside words), an accented Western letter beside ASCII.
 struct UnitCounts {
-  std::array<std::uint32_t, kLowUnits> low{};  // units 0x81-0x100
+  std::uint32_t beyondAscii = 0;     // units 0x81-0x100
+  std::uint32_t highLetters = 0;     // units 0xC1-0x100
+  std::uint32_t polishOnly = 0;      // units of kPolishOnlyUnits
   std::uint32_t oddLow = 0;          // units 1-0x1F and 0x21, which the Russian form reads otherwise
   std::uint32_t westernHigh = 0;     // the damaged Ś and ś, which are Œ and œ in Western text
   std::uint32_t polishHigh = 0;      // the damaged ź, Ÿ otherwise
   std::uint32_t highBesideHigh = 0;  // pairs of neighbouring high letters
   std::uint32_t highBesideAscii = 0; // a high letter and an ASCII letter side by side
   bool otherHigh = false;            // any other unit above 0x100: only Unicode holds it
-
-  std::uint32_t Sum(unsigned from, unsigned to) const {  // inclusive
-    std::uint32_t n = 0;
-    for (unsigned u = from; u <= to; ++u) n += low[u];
-    return n;
-  }
 
   // Counts the units of p[0..units) up to the first zero unit (or over zero units, when
   // `wholeRun`); false once a unit only Unicode holds was seen.
@@ -52,23 +59,22 @@ struct UnitCounts {
         else return !(otherHigh = true);
         continue;
       }
-      ++low[u];
-      if (!IsHighLetter(u)) continue;
-      if (i > 0) {
-        const unsigned before = UnitAt(p + 2 * (i - 1));
-        if (IsHighLetter(before)) ++highBesideHigh;
-        else if (IsAsciiLetter(before)) ++highBesideAscii;
+      ++beyondAscii;
+      if (!IsHighLetter(u)) {
+        polishOnly += kIsPolishOnly[u];
+        continue;
       }
-      if (i + 1 < units && IsAsciiLetter(UnitAt(p + 2 * (i + 1)))) ++highBesideAscii;
+      ++highLetters;
+      // Added, not branched on: in mixed text the neighbours change at every word.
+      const unsigned before = i > 0 ? UnitAt(p + 2 * (i - 1)) : 0;
+      const unsigned after = i + 1 < units ? UnitAt(p + 2 * (i + 1)) : 0;
+      highBesideHigh += IsHighLetter(before);
+      highBesideAscii += static_cast<unsigned>(IsAsciiLetter(before)) + IsAsciiLetter(after);
     }
     return true;
   }
 };
 
-// Units of the values that are letters in Polish and no letter in Western text (Ź, Ł, Ą, Ż,
-// ł, the centring mark, ą; ź is polishHigh); the other damaged values are Western letters too
-// (ê, æ, ñ, ¿, œ).
-constexpr unsigned kPolishOnlyUnits[] = {144, 164, 166, 176, 180, 183, 186};
 
 }  // namespace
 
@@ -87,7 +93,7 @@ EditionGuess GuessEdition(std::span<const std::uint8_t> bytes, std::optional<Dia
 
   // Every edition reads a space and the units 0x22-0x80 (ASCII from '!' on) alike; the Russian
   // form reads the units up to 0x21 differently (0x21 is a space there).
-  const std::uint32_t beyondAscii = counts.Sum(0x81, 0x100) + counts.westernHigh + counts.polishHigh;
+  const std::uint32_t beyondAscii = counts.beyondAscii + counts.westernHigh + counts.polishHigh;
   if (beyondAscii == 0 && counts.oddLow == 0) return {fallback, false, true};
   // A handful of letters beyond ASCII tells nothing for sure: a Russian "Да" among English lines
   // reads as well as a German "ä". The caller's edition then, said to be a guess.
@@ -97,12 +103,10 @@ EditionGuess GuessEdition(std::span<const std::uint8_t> bytes, std::optional<Dia
   // ones (so a Russian file keeps its guess with English lines in it); letters that stand
   // alone, none of them beside an ASCII letter, count as Russian too.
   const bool russian = counts.highBesideHigh > counts.highBesideAscii ||
-                       (counts.highBesideAscii == 0 && counts.Sum(0xC1, 0x100) > 0);
+                       (counts.highBesideAscii == 0 && counts.highLetters > 0);
   if (counts.polishHigh == 0 && counts.westernHigh == 0 && russian) return {TextEdition::Russian, true, false};
 
-  std::uint32_t polish = counts.polishHigh;
-  for (unsigned u : kPolishOnlyUnits) polish += counts.low[u];
-  if (polish > 0) return {TextEdition::Polish, true, false};
+  if (counts.polishHigh + counts.polishOnly > 0) return {TextEdition::Polish, true, false};
   return {TextEdition::Unicode, true, false};
 }
 
