@@ -59,6 +59,11 @@ std::string BuildManualHtml() {
   for (const KeyRow& k : KeyRows()) html += "<tr><td>" + Escaped(k.key) + "</td><td>" + Escaped(k.action) + "</td></tr>\n";
   html += "</table>\n";
   for (const ManualSection& s : ClosingSections()) AppendSection(html, s);
+  AppendSection(html, ToolSection());
+  html += "<table>\n<tr><th>Команда</th><th>Что делает</th></tr>\n";
+  for (const ToolRow& t : ToolRows())
+    html += "<tr><td><code>zelkor-tool " + Escaped(t.synopsis) + "</code></td><td>" + std::string(t.action) + "</td></tr>\n";
+  html += "</table>\n";
   html += "</body>\n</html>\n";
   return html;
 }

@@ -1,0 +1,77 @@
+#include "manual/ManualTexts.h"
+
+#include <array>
+
+namespace zelkor::manual {
+namespace {
+
+constexpr std::array kTool = {
+    ToolRow{"info ФАЙЛ.npc [--json]", "формат (<code>ub</code>/<code>ja</code>), число записей и тип файла сценария"},
+    ToolRow{"describe ФАЙЛ.npc [--record N] [--json] [--lists ПАПКА]",
+            "каждое поле каждой записи (или записи N): позиция, подпись, значение, описание, предупреждение"},
+    ToolRow{"describe --hex HEX64 [--layout ub|ja] [--json]", "то же для одной записи, заданной 64 шестнадцатеричными цифрами"},
+    ToolRow{"lint ПУТЬ... [--lists ПАПКА]",
+            "все предупреждения непустых записей; в папках ищутся файлы <code>*.npc</code> в любом регистре; код "
+            "выхода 1, если предупреждения есть, 2 — если файл не прочитан"},
+    ToolRow{"convert ИЗ В [--to ub|ja]",
+            "переводит файл сценария в другой формат (по умолчанию — в противоположный); файл назначения не "
+            "остается пустым или недописанным"},
+    ToolRow{"codes ВИД [--lists ПАПКА]", "таблица кодов одного вида (<code>N</code>, <code>T</code>, <code>I</code>, "
+                                         "<code>Qi</code>, <code>Qo</code>, <code>A</code>, <code>R</code>)"},
+    ToolRow{"extract ВИД... [--lists ПАПКА] [--force]",
+            "записывает файлы списков (<code>all</code> — все семь); существующий файл заменяется только с "
+            "<code>--force</code>"},
+    ToolRow{"edt dump ФАЙЛ --kind npc|comments|civ [--json] [--edition E]", "все фразы файла диалога с номерами"},
+    ToolRow{"edt info ФАЙЛ --kind ... [--json] [--edition E]",
+            "сведения окна «Информация о файле» и прочитанная кодировка текста (определенная или заданная)"},
+    ToolRow{"edt listing ФАЙЛ [--kind npc] [-o ФАЙЛ] [--edition E]",
+            "текстовый листинг с комментариями (по умолчанию <code>Quotes.txt</code>)"},
+    ToolRow{"edt export ФАЙЛ --kind ... -o ТЕКСТ [--edition E]",
+            "фразы в текст UTF-8, по строке <code>NNN&lt;TAB&gt;фраза</code> на фразу"},
+    ToolRow{"edt import ТЕКСТ --kind ... -o ФАЙЛ [--edition E]",
+            "обратно в файл диалога, байт в байт как его сохраняет редактор; текст, который кодировка не "
+            "вмещает, и слишком длинная фраза отвергаются с номером строки"},
+    ToolRow{"json export ФАЙЛ.npc... [-o ФАЙЛ.json] [--comments] [--names ПАПКА] [--profile ИМЯ] [--edition E]",
+            "сценарии в JSON открытого движка (<code>script-records-NPCs.json</code>); <code>--comments</code> "
+            "добавляет текст фраз и имена триггеров"},
+    ToolRow{"json import ФАЙЛ.json -o ПАПКА|ФАЙЛ.npc [--profile ИМЯ...] [--base ПАПКА|ФАЙЛ.npc] [--layout ub|ja] "
+            "[--names ПАПКА]",
+            "обратно в файлы <code>NNN.npc</code>; с <code>--base</code> перечисленные записи заменяют записи "
+            "базовых файлов; при любой ошибке файла ничего не записывается"},
+    ToolRow{"json check ФАЙЛ.json [--layout ub|ja] [--names ПАПКА]",
+            "все ошибки такого файла, ничего не записывая; код выхода 1, если ошибки есть"},
+    ToolRow{"diff A B [--json] [--edition E] [--lists ПАПКА]",
+            "сравнивает два файла сценария или диалога, или две папки мода: каждое различающееся поле с обоими "
+            "описаниями, каждая различающаяся фраза; код выхода 0 — равны, 1 — различаются, 2 — ошибка"},
+    ToolRow{"merge БАЗА НАШ ИХ -o ВЫХОД [--prefer ours|theirs] [--edition E] [--lists ПАПКА]",
+            "слияние трех версий файлов или папок поле за полем и фраза за фразой; без <code>--prefer</code> "
+            "конфликты перечисляются, ничего не записывается и код выхода 1"},
+    ToolRow{"xref ПАПКА [--fact N | --quest N | --item N | --npc N [--record R]] [--json] [--edition E] "
+            "[--lists ПАПКА]",
+            "что записи папки мода говорят об одном триггере, квесте, предмете или НПЦ и записи: кто устанавливает "
+            "и проверяет, дает и закрывает, держит и передает, кто передает управление и кому, какие фразы "
+            "говорит; без вопроса — сводка по видам"},
+    ToolRow{"check ПАПКА [--json] [--edition E] [--lists ПАПКА]",
+            "все проблемы папки мода по файлам и записям (<code>ошибка</code>, <code>предупреждение</code>, "
+            "<code>сведения</code>): передача управления в отсутствующий файл, за последнюю или в пустую запись, "
+            "пустая или отсутствующая фраза, квест или триггер, который никто не дает, и все предупреждения "
+            "<code>lint</code>; код выхода 1 при ошибке или предупреждении, 2 — если папка не прочитана"},
+    ToolRow{"graph ПАПКА [--npc N] -o ФАЙЛ.dot|ФАЙЛ.svg [--edition E] [--lists ПАПКА]",
+            "цепочки передачи управления как граф Graphviz: записи — узлы с номером и началом фразы, записи "
+            "каждого НПЦ — отдельная группа; <code>.svg</code> рисует <code>dot</code>, если Graphviz установлен"},
+    ToolRow{"simulate ПАПКА --npc N [--approach A] [--record R] [--fact F=0|1...] "
+            "[--quest Q=notstarted|inprogress|done...] [--day D] [--desire X] [--item I] [--amount M] "
+            "[--condition C] [--grid G] [--said R,R...] [--recruited P,P...] [--meanwhile M] [--state ФАЙЛ] "
+            "[--why R] [--json] [--lists ПАПКА]",
+            "пробный разговор: какая запись сработает при заданном состоянии игры (подход <code>friendly</code>, "
+            "<code>direct</code>, <code>threaten</code>, <code>recruit</code>, <code>give</code>, "
+            "<code>trigger</code>), что НПЦ скажет и сделает и кому передаст управление; с <code>--why R</code> — "
+            "первое условие, из-за которого запись R не срабатывает; <code>--state</code> читает состояние, "
+            "сохраненное окном «Пробный разговор»"},
+};
+
+}  // namespace
+
+std::span<const ToolRow> ToolRows() { return kTool; }
+
+}  // namespace zelkor::manual
