@@ -101,6 +101,8 @@ RecordBytes MergeRecord(int record, const std::array<RecordSide, 3>& s, Prefer p
   const RecordSide& theirs = s[2];
   const auto sameBytes = [](const RecordSide& a, const RecordSide& b) { return a.bytes == b.bytes; };
   if (const auto side = Choose(base, ours, theirs, sameBytes)) return s[static_cast<int>(*side)].bytes;
+  // Deleted on both sides, each its own way: a field-by-field mix of the two would be neither.
+  if (IsDeletedRecord(ours.bytes) && IsDeletedRecord(theirs.bytes)) return ours.bytes;
   if (!IsDeletedRecord(base.bytes) && IsDeletedRecord(ours.bytes) != IsDeletedRecord(theirs.bytes)) {
     Conflict c;
     c.kind = ConflictKind::DeletedRecord;

@@ -39,6 +39,8 @@ TEST(Merge3, RecordRules) {
       {"deleted on one side, unchanged on the other", b, zero, b, zero},
       {"new record on one side", zero, zero, b, b},
       {"both delete the same way", b, zero, zero, zero},
+      {"both delete, each its own way", b, zero, StandardRecord(), zero},
+      {"both delete, each its own way, theirs fully", b, StandardRecord(), zero, StandardRecord()},
   };
   for (const RecordCase& c : cases) {
     const auto base = Npc({{7, c.base}}), ours = Npc({{7, c.ours}}), theirs = Npc({{7, c.theirs}});
