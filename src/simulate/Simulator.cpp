@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "modindex/FileNames.h"
 #include "simulate/GameCode.h"
 #include "simulate/Run.h"
 
@@ -57,6 +58,13 @@ Conversation Converse(const modindex::ModIndex& index, const CodeNames& names, i
 
 Conversation ConverseFile(const modindex::ModIndex& index, const CodeNames& names, std::size_t file, const GameState& state) {
   const auto& entry = index.NpcFiles().at(file);
+  if (const auto scene = entry.profile ? modindex::MeanwhileScene(*entry.profile) : std::nullopt;
+      scene && (!state.meanwhile || *state.meanwhile == scene->scene)) {
+    // A scene's file only ever runs during its scene, as the Queen's or Elliot's script.
+    GameState during = state;
+    during.meanwhile = scene->scene;
+    return Converse(index, names, scene->owner, during);
+  }
   if (entry.profile && ScriptOf(index, *entry.profile, state) == file) return Converse(index, names, *entry.profile, state);
   return Run(index, names, state).Talk(entry.profile, file);
 }
@@ -75,6 +83,7 @@ WhyNotAnswer WhyNot(const modindex::ModIndex& index, const CodeNames& names, mod
   how.desire = DesireFor(how.approach, state.desire);
   how.hasProfile = entry.profile.has_value();
   how.profile = entry.profile.value_or(profile::kNoProfile);
+  if (const auto scene = modindex::MeanwhileScene(how.profile)) how.profile = scene->owner;  // whose memory counts
   how.itemTest = !entry.profile ? ItemTest::Skip : a == approach::kGivingItem ? ItemTest::Give : ItemTest::Scan;
   how.givenItem = NormalisedGivenItem(state.given.item);
   const std::string key = SaidKey(index, ref.file);

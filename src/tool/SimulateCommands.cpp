@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "modindex/FileNames.h"
 #include "modindex/ModIndex.h"
 #include "semantics/CodeListFile.h"
 #include "simulate/GameCode.h"
@@ -66,9 +67,13 @@ std::pair<std::string, std::string> Split(const std::string& assignment, const s
   return {assignment.substr(0, eq), assignment.substr(eq + 1)};
 }
 
-std::optional<std::size_t> NpcFileFor(const modindex::ModIndex& index, const std::string& npc) {
+std::optional<int> ProfileNumber(const std::string& npc) {
   const bool digits = !npc.empty() && npc.size() <= 3 && std::all_of(npc.begin(), npc.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
-  if (digits) return index.NpcFileOfProfile(std::stoi(npc));
+  return digits ? std::optional<int>(std::stoi(npc)) : std::nullopt;
+}
+
+std::optional<std::size_t> NpcFileFor(const modindex::ModIndex& index, const std::string& npc) {
+  if (const auto profile = ProfileNumber(npc)) return index.NpcFileOfProfile(*profile);
   return index.NpcFileByName(npc);
 }
 
@@ -155,9 +160,19 @@ void RunSimulate(const SimulateOptions& o) {
   const semantics::CodeListFolder lists(ListFolderOr(o.lists), semantics::ListPresence::Snapshot);
   const modindex::ModIndex index = modindex::ModIndex::Build(o.dir, lists);
   if (!index.ReadError().empty()) Fail("simulate: " + index.ReadError(), 2);
-  const auto file = NpcFileFor(index, o.npc);
+  auto file = NpcFileFor(index, o.npc);
+  if (o.meanwhile) {
+    // During a scene the Queen and Elliot run that scene's file, whether or not their everyday one is there.
+    const auto asked = file ? index.NpcFiles()[*file].profile : ProfileNumber(o.npc);
+    GameState during;
+    during.meanwhile = *o.meanwhile;
+    if (asked == simulate::profile::kQueen || asked == simulate::profile::kElliot) {
+      if (const auto scene = ScriptOf(index, *asked, during)) file = scene;
+    }
+  }
   if (!file) Fail("simulate: no NPC script file for \"" + o.npc + "\" in " + o.dir);
-  const int npc = index.NpcFiles()[*file].profile.value_or(simulate::profile::kNoProfile);
+  int npc = index.NpcFiles()[*file].profile.value_or(simulate::profile::kNoProfile);
+  if (const auto scene = modindex::MeanwhileScene(npc)) npc = scene->owner;  // the scene's files are the Queen's or Elliot's
   GameState state = StateFrom(o, npc);
   if (!o.said.empty()) {
     std::stringstream list(o.said);

@@ -390,6 +390,34 @@ TEST(Converse, MeanwhileScenesRunTheQueensSceneFileAndEndWithTheirScriptsReset) 
   EXPECT_EQ(sim.Talk(75, With(approach::kFriendly)).trace.file, "075.npc");
 }
 
+// A scene's file runs only during its scene: run on its own, its hand-overs to the Queen and
+// Elliot reach that scene's files, never their everyday scripts.
+TEST(Converse, SceneFileRunOnItsOwnHandsOverWithinItsScene) {
+  Folder f;
+  Rec elliot = Says(1);
+  elliot.approach = 10;
+  elliot.triggerNpc = 75;
+  elliot.triggerRecord = 1;
+  Rec answer = Says(5);
+  answer.approach = 10;
+  f.Script("075.npc", {{2, Says(50)}});
+  f.Script("161.npc", {{2, answer}});
+  f.Script("181.npc", {{1, elliot}});
+  f.Script("182.npc", {{1, elliot}});  // scene 2: no Queen's file for it in the folder
+  const Sim sim(f.Path());
+  GameState s = With(approach::kTrigger);
+  s.triggerRecord = 0;
+  for (const auto& [elliotFile, queenFile] : {std::pair<std::string, std::string>{"181.npc", "161.npc"}, {"182.npc", ""}}) {
+    SCOPED_TRACE(elliotFile);
+    const Conversation c = ConverseFile(sim.index, sim.names, *sim.index.NpcFileByName(elliotFile), s);
+    EXPECT_EQ(c.trace.file, elliotFile);
+    EXPECT_EQ(c.trace.record, 1);
+    ASSERT_EQ(c.trace.chain.size(), 1u);
+    EXPECT_EQ(c.trace.chain[0].file, queenFile);
+    EXPECT_EQ(c.trace.chain[0].record, queenFile.empty() ? std::nullopt : std::optional<int>(2));
+  }
+}
+
 // First aid looks for approach-11 records but tests them as triggers; an NPC walking up to a
 // mercenary picks the eligible record with the highest opinion (only 255 passes with desire 0)
 // and fires none.

@@ -161,4 +161,32 @@ TEST_F(SimulateCommand, BadInputIsRefused) {
   }
 }
 
+// Elliot in scene 1 runs 181.npc even when his everyday 135.npc is not in the folder, and his
+// hand-over to the Queen reaches her scene-1 file, with --meanwhile or with the scene file named.
+TEST(SimulateMeanwhile, ElliotsSceneFileAndItsHandOverToTheQueensSceneFile) {
+  Folder f;
+  Rec elliot;
+  elliot.approach = 10;
+  elliot.quote = 1;
+  elliot.count = 1;
+  elliot.triggerNpc = 75;
+  elliot.triggerRecord = 1;
+  Rec queen;
+  queen.approach = 10;
+  queen.quote = 2;
+  queen.count = 1;
+  f.Script("075.npc", {{2, queen}});
+  f.Script("161.npc", {{2, queen}});
+  f.Script("181.npc", {{1, elliot}});
+  for (const auto& npc : {std::vector<std::string>{"--npc", "135", "--meanwhile", "1"}, {"--npc", "181.npc"}}) {
+    std::vector<std::string> args = npc;
+    args.insert(args.end(), {"--approach", "trigger", "--record", "1", "--json"});
+    const Json j = JsonOf(Simulate(f, args));
+    ASSERT_FALSE(j.is_discarded()) << testing::PrintToString(npc);
+    EXPECT_EQ(j["fired"], (Json{{"file", "181.npc"}, {"record", 1}}));
+    ASSERT_EQ(j["chain"].size(), 1u);
+    EXPECT_EQ(j["chain"][0]["fired"], (Json{{"file", "161.npc"}, {"record", 2}}));
+  }
+}
+
 }  // namespace
