@@ -16,6 +16,7 @@ inline constexpr std::string_view kPhraseLine = "%1: «%2» → «%3»";
 inline constexpr std::string_view kOnlyInFirst = "Только в первом: %1";
 inline constexpr std::string_view kOnlyInSecond = "Только во втором: %1";
 inline constexpr std::string_view kError = "Ошибка: %1";
+inline constexpr std::string_view kLayoutLine = "Формат файла: %1 → %2";
 
 inline constexpr std::string_view kNoFile = "нет файла";
 inline constexpr std::string_view kFileDeleted = "файл удалён";

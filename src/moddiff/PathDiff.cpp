@@ -26,11 +26,17 @@ void Compare(const ModFile* a, const ModFile* b, modindex::DescriptionMemo& memo
   } else if (!a->error.empty() || !b->error.empty()) {
     d.error = !a->error.empty() ? a->error : b->error;
   } else if (a->isNpc) {
+    // The game reads the two layouts differently, so equal records alone do not make equal files.
+    if (a->npc->fileType != b->npc->fileType) {
+      d.layoutA = a->npc->fileType;
+      d.layoutB = b->npc->fileType;
+    }
     d.records = DiffRecords(*a->npc, *b->npc, memo);
   } else {
     d.phrases = DiffPhrases(*a->dialogue, *b->dialogue);
   }
-  if (!d.error.empty() || !d.records.empty() || !d.phrases.empty()) report.files.push_back(std::move(d));
+  if (!d.error.empty() || !d.layoutA.empty() || !d.records.empty() || !d.phrases.empty())
+    report.files.push_back(std::move(d));
 }
 
 }  // namespace
@@ -80,6 +86,7 @@ std::string DiffText(const DiffReport& report) {
     }
     out += "--- " + f.a + "\n+++ " + f.b + "\n";
     if (!f.error.empty()) out += texts::Fill(texts::kError, {f.error}) + "\n";
+    if (!f.layoutA.empty()) out += texts::Fill(texts::kLayoutLine, {f.layoutA, f.layoutB}) + "\n";
     for (const RecordDiff& r : f.records)
       for (const FieldDiff& d : r.fields) out += DiffLine(r.record, d) + "\n";
     for (const PhraseDiff& p : f.phrases) out += DiffLine(p) + "\n";

@@ -19,6 +19,7 @@ struct FileDiff {
   Only only = Only::Both;
   bool isNpc = true;
   std::string error;  // a side could not be read
+  std::string layoutA, layoutB;  // the scripts' layouts ("ub", "ja") when they differ, else empty
   std::vector<RecordDiff> records;
   std::vector<PhraseDiff> phrases;
 };

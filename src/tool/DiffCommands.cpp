@@ -30,6 +30,7 @@ Json DiffJson(const DiffReport& report) {
            {"only", f.only == Only::A ? Json("a") : f.only == Only::B ? Json("b") : Json(nullptr)},
            {"kind", f.isNpc ? "npc" : "dialogue"}};
     if (!f.error.empty()) j["error"] = f.error;
+    if (!f.layoutA.empty()) j["layout"] = Json{{"a", f.layoutA}, {"b", f.layoutB}};
     Json records = Json::array();
     for (const RecordDiff& r : f.records) {
       Json fields = Json::array();

@@ -109,6 +109,21 @@ TEST(DiffPaths, FoldersPairedByNameInAnyCase) {
   EXPECT_FALSE(DiffPaths(t.Path("a/057.npc"), t.Path("b"), BuiltInNames()).error.empty());
 }
 
+TEST(DiffPaths, FilesOfTwoLayoutsDifferEvenWithTheSameRecords) {
+  TempFolder t;
+  t.Write("ub/057.npc", NpcBytes({{1, Said(1)}}));
+  t.Write("ja/057.npc", NpcBytes({{1, Said(1)}}, true));
+  const DiffReport r = DiffPaths(t.Path("ub/057.npc"), t.Path("ja/057.npc"), BuiltInNames());
+  ASSERT_TRUE(r.error.empty()) << r.error;
+  EXPECT_TRUE(r.Differs());
+  ASSERT_EQ(r.files.size(), 1u);
+  EXPECT_TRUE(r.files[0].records.empty());
+  EXPECT_EQ(r.files[0].layoutA, "ub");
+  EXPECT_EQ(r.files[0].layoutB, "ja");
+  EXPECT_NE(DiffText(r).find("\nФормат файла: ub → ja\n"), std::string::npos) << DiffText(r);
+  EXPECT_FALSE(DiffPaths(t.Path("ja/057.npc"), t.Path("ja/057.npc"), BuiltInNames()).Differs());
+}
+
 TEST(MergePaths, FoldersWithEveryKindOfChange) {
   TempFolder t;
   const RecordBytes r = Said(5);

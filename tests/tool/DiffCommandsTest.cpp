@@ -89,6 +89,21 @@ TEST_F(DiffTool, ExitStatusTextAndJson) {
   EXPECT_TRUE(j["files"][2]["a"].is_null());
 }
 
+TEST_F(DiffTool, TheLayoutOfTwoScriptsWithTheSameRecordsIsADifference) {
+  const std::string ub = Script(40);
+  const std::string a = Write("ub/057.npc", ub);
+  const std::string b = Write("ja/057.npc", std::string("\x39\x00\x35\x00", 4) + ub.substr(0, 49 * 32) + std::string(28, '\0'));
+  const auto text = Tool({"diff", a, b});
+  EXPECT_EQ(text.exitCode, 1) << text.err;
+  EXPECT_EQ(text.out, "--- " + a + "\n+++ " + b + "\nФормат файла: ub → ja\n");
+  const auto run = Tool({"diff", a, b, "--json"});
+  ASSERT_EQ(run.exitCode, 1) << run.err;
+  const Json j = Json::parse(run.out);
+  ASSERT_EQ(j["files"].size(), 1u);
+  EXPECT_EQ(j["files"][0]["layout"], Json({{"a", "ub"}, {"b", "ja"}}));
+  EXPECT_TRUE(j["files"][0]["records"].empty());
+}
+
 TEST_F(DiffTool, MergeListsConflictsAndWritesOnlyWithAPreference) {
   Write("base/057.npc", Script(31));
   Write("ours/057.npc", Script(40));
