@@ -84,7 +84,7 @@ void Run::InitialQuote(std::size_t node, int profile, std::size_t file) {
       ConverseInto(node, profile, file, approach::kSpecialInitial, 0);
       return;
     }
-    StandardQuote(node, profile, file, approach::kSpecialInitial);
+    SayStandard(node, file, 1);  // the "welcome back" line of the opening only
     return;
   }
   for (int a : {approach::kSpecialInitial, approach::kInitial}) {
@@ -237,7 +237,6 @@ void Run::StandardQuote(std::size_t node, int profile, std::size_t file, int app
     case approach::kTrigger:
       T(node).stopped = "Ни одна запись не подошла: передача управления молча прерывается";
       return;
-    case approach::kSpecialInitial: quote = 1; break;
     default: quote = 0; break;
   }
   SayStandard(node, file, quote);

@@ -56,7 +56,7 @@ TEST(Converse, StandardQuotesWhenNoRecordFits) {
   f.Dialogue("057.EDT");
   const Sim sim(f.Path());
   const StandardCase cases[] = {{1, false, 2}, {1, true, 9}, {2, false, 5}, {2, true, 9}, {3, false, 6}, {3, true, 9},
-                                {4, false, 7}, {4, true, 9}, {6, false, 4}, {6, true, 4}, {9, false, 0}, {20, false, 0}};
+                                {4, false, 7}, {4, true, 9}, {6, false, 4}, {6, true, 4}, {9, false, 0}, {12, false, 0}, {20, false, 0}};
   for (const auto& c : cases) {
     GameState s = With(c.approach);
     auto& m = s.Memory(57);
