@@ -285,6 +285,9 @@ std::string JsonValue::Brief() const {
 }
 
 JsonDocument ReadJson(std::string_view text) {
+  // Windows editors start a UTF-8 file with a byte-order mark; it is no part of the JSON.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   JsonDocument doc;
   Reader(text).Document(doc);
   return doc;

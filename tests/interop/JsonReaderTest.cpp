@@ -70,6 +70,14 @@ TEST(JsonReader, NamesEveryFaultWithItsPlace) {
   EXPECT_TRUE(ReadJson(std::string(60, '[') + std::string(60, ']')).ok());
 }
 
+TEST(JsonReader, AByteOrderMarkStartsTheFileButNoValue) {
+  const JsonDocument doc = ReadJson("\xEF\xBB\xBF[{\"profile\": \"MIGUEL\"}]");
+  ASSERT_TRUE(doc.ok()) << doc.error;
+  ASSERT_EQ(doc.root.kind, JsonValue::Kind::Array);
+  // Only at the start: inside the text it is a stray character as before.
+  EXPECT_FALSE(ReadJson("[] \xEF\xBB\xBF").ok());
+}
+
 TEST(JsonReader, ListsKeysGivenTwiceInOneObjectOnce) {
   const JsonDocument doc = ReadJson(R"([{"a": 1, "b": 2, "a": 3, "a": 4}, {"a": 1}, {"b": {"b": 1}}])");
   ASSERT_TRUE(doc.ok());
