@@ -46,6 +46,12 @@ std::optional<std::size_t> ScriptOf(const modindex::ModIndex& index, int npc, co
   return index.NpcFileOfProfile(npc);
 }
 
+std::optional<int> RunsAs(const modindex::ModIndex& index, std::size_t file) {
+  const auto profile = index.NpcFiles().at(file).profile;
+  if (const auto scene = profile ? modindex::MeanwhileScene(*profile) : std::nullopt) return scene->owner;
+  return profile;
+}
+
 std::string SaidKey(const modindex::ModIndex& index, std::size_t file) {
   std::string name = index.NpcFiles()[file].name;
   std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -82,8 +88,7 @@ WhyNotAnswer WhyNot(const modindex::ModIndex& index, const CodeNames& names, mod
   how.approach = entry.profile ? a : approach::kNone;
   how.desire = DesireFor(how.approach, state.desire);
   how.hasProfile = entry.profile.has_value();
-  how.profile = entry.profile.value_or(profile::kNoProfile);
-  if (const auto scene = modindex::MeanwhileScene(how.profile)) how.profile = scene->owner;  // whose memory counts
+  how.profile = RunsAs(index, ref.file).value_or(profile::kNoProfile);
   how.itemTest = !entry.profile ? ItemTest::Skip : a == approach::kGivingItem ? ItemTest::Give : ItemTest::Scan;
   how.givenItem = NormalisedGivenItem(state.given.item);
   const std::string key = SaidKey(index, ref.file);

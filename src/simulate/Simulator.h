@@ -38,6 +38,10 @@ WhyNotAnswer WhyNot(const modindex::ModIndex& index, const CodeNames& names, mod
 // own file.
 std::optional<std::size_t> ScriptOf(const modindex::ModIndex& index, int profile, const GameState& state);
 
+// The profile a script file runs as, whose memory (grid, inventory, last day spoken to) counts:
+// the Queen or Elliot for a meanwhile scene's file, else the file's own number; none for hint files.
+std::optional<int> RunsAs(const modindex::ModIndex& index, std::size_t file);
+
 // A record as the game holds it while playing: the file's SAID bit gone when the game cleared it.
 ScriptRecord RecordInPlay(const modindex::ModIndex& index, std::size_t file, int record, const GameState& state);
 

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "modindex/FileNames.h"
 #include "modindex/ModIndex.h"
 #include "semantics/CodeListFile.h"
 #include "simulate/GameCode.h"
@@ -171,8 +170,7 @@ void RunSimulate(const SimulateOptions& o) {
     }
   }
   if (!file) Fail("simulate: no NPC script file for \"" + o.npc + "\" in " + o.dir);
-  int npc = index.NpcFiles()[*file].profile.value_or(simulate::profile::kNoProfile);
-  if (const auto scene = modindex::MeanwhileScene(npc)) npc = scene->owner;  // the scene's files are the Queen's or Elliot's
+  const int npc = RunsAs(index, *file).value_or(simulate::profile::kNoProfile);
   GameState state = StateFrom(o, npc);
   if (!o.said.empty()) {
     std::stringstream list(o.said);

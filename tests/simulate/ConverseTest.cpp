@@ -416,6 +416,17 @@ TEST(Converse, SceneFileRunOnItsOwnHandsOverWithinItsScene) {
     EXPECT_EQ(c.trace.chain[0].file, queenFile);
     EXPECT_EQ(c.trace.chain[0].record, queenFile.empty() ? std::nullopt : std::optional<int>(2));
   }
+  // The scene's files run as the Queen and Elliot, so their grid and inventory count.
+  EXPECT_EQ(RunsAs(sim.index, *sim.index.NpcFileByName("181.npc")), 135);
+  EXPECT_EQ(RunsAs(sim.index, *sim.index.NpcFileByName("161.npc")), 75);
+  EXPECT_EQ(RunsAs(sim.index, *sim.index.NpcFileByName("075.npc")), 75);
+  GameState there = With(approach::kTrigger);
+  there.Memory(75).grid = 300;
+  answer.item = -300;
+  f.Script("161.npc", {{2, answer}});
+  const Sim again(f.Path());
+  EXPECT_TRUE(again.Why("161.npc", 2, there).fires);
+  EXPECT_FALSE(again.Why("161.npc", 2, With(approach::kTrigger)).fires);
 }
 
 // First aid looks for approach-11 records but tests them as triggers; an NPC walking up to a

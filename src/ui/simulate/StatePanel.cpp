@@ -194,7 +194,7 @@ void StatePanel::ChooseFile(const QString& name) {
 int StatePanel::ChosenProfile() const {
   const auto file = ChosenFile();
   if (!file || index_ == nullptr) return sim::profile::kNoProfile;
-  return index_->NpcFiles()[*file].profile.value_or(sim::profile::kNoProfile);
+  return sim::RunsAs(*index_, *file).value_or(sim::profile::kNoProfile);
 }
 
 sim::GameState StatePanel::State() const {
