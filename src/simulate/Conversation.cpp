@@ -61,6 +61,7 @@ void Run::ConverseInto(std::size_t node, int profile, std::size_t file, int appr
     default:
       Default(node, profile, file, approach, record);
       if (approach == approach::kTrigger && !T(node).record) return;  // a failed trigger leaves no trace
+      if (approach == approach::kInitiating) return;  // choosing whom to walk up to is no talk yet
       break;
   }
   if (UpdatesLastDay(approach)) state_.Memory(profile).lastSpokenDay = state_.day & 0xFF;

@@ -449,6 +449,7 @@ TEST(Converse, FirstAidNeverFiresAndInitiatingOnlyChooses) {
   const Conversation walk = sim.Talk(57, With(approach::kInitiating));
   EXPECT_FALSE(walk.trace.record);
   EXPECT_NE(walk.trace.stopped.find("запись №_3"), std::string::npos) << walk.trace.stopped;
+  EXPECT_EQ(walk.state.Memory(57).lastSpokenDay, 0);  // no talk has happened yet
 }
 
 // Buy/sell on a dealer: a record for it fires; without one the shop opens, no quote.
