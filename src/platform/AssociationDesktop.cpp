@@ -173,8 +173,12 @@ void RemoveOurDefault(const std::string& mimeappsPath) {
   if (!fs::is_regular_file(ToFsPath(mimeappsPath), ec)) return;
   const auto size = fs::file_size(ToFsPath(mimeappsPath), ec);
   if (ec || size > kMaxEntrySize) return;
-  std::ifstream in(ToFsPath(mimeappsPath), std::ios::binary);
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string text;
+  {
+    // Closed before the file is replaced: Windows renames nothing over an open file.
+    std::ifstream in(ToFsPath(mimeappsPath), std::ios::binary);
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
   // Only the line that makes our entry the default of our type, and only in its section.
   const std::string ours = std::string(kNpcMimeType) + "=" + kNpcDesktopFile;
   std::string kept, section;

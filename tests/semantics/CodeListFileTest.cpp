@@ -180,6 +180,9 @@ TEST(CodeListFolder, NamesTheSevenFilesAndSeesThemComeAndGo) {
   EXPECT_EQ(CodeListPath(folder.Path() + "/", CodeKind::N), folder.Path() + "/Npc.txt");
 }
 
+#ifndef _WIN32
+// On a file system that matches names in any letter case (Windows) there is no other spelling to
+// find, and two spellings cannot live side by side.
 TEST(CodeListFolder, FindsAListWhateverTheLetterCaseOfItsName) {
   TempFolder folder;
   // As copied from a Windows installation.
@@ -209,6 +212,7 @@ TEST(CodeListFolder, FindsAListWhateverTheLetterCaseOfItsName) {
   std::filesystem::create_directory(folder.File("TRIGG.txt"));
   EXPECT_FALSE(lists.Present(CodeKind::T));
 }
+#endif
 
 // The name a list line gives back to the description reader: lines over 80 characters keep 77.
 std::string DescriptionCut(std::string_view code, const std::string& name) {

@@ -2,7 +2,9 @@
 // temporary folder and on the real game files.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -314,7 +316,9 @@ TEST_F(SemanticsCommandsTest, AListsOptionThatNamesNoFolderIsRefused) {
   }
 }
 
-TEST_F(SemanticsCommandsTest, LintNamesWhatItSkipsAndSaysWhenNothingWasFound) {
+#ifndef _WIN32
+// Pipes, dangling links and folders without permissions are things of POSIX file systems.
+TEST_F(SemanticsCommandsTest, LintNamesWhatItSkips) {
   const std::string good = Make("mod/a.npc", NpcFile(false, 1, kCleanRecord));
   const fs::path mod = dir_ / "mod";
   ASSERT_EQ(::mkfifo((mod / "pipe.npc").c_str(), 0600), 0);
@@ -333,7 +337,10 @@ TEST_F(SemanticsCommandsTest, LintNamesWhatItSkipsAndSaysWhenNothingWasFound) {
   EXPECT_THAT(run.err, HasSubstr("skipped " + (mod / "dangling.npc").string() + ": link to nothing"));
   if (locked) EXPECT_THAT(run.err, HasSubstr("skipped " + (mod / "locked").string() + ": folder not read"));
   EXPECT_THAT(run.err, ::testing::Not(HasSubstr(good)));
+}
+#endif
 
+TEST_F(SemanticsCommandsTest, LintSaysWhenAFolderHoldsNoScript) {
   fs::create_directories(dir_ / "empty");
   Make("empty/readme.txt", "no scripts here");
   const ToolResult none = Tool({"lint", (dir_ / "empty").string(), "--lists", Lists()});
