@@ -26,6 +26,17 @@ compare() {
   local linux_status=$?
   (cd "$work/windows" && "$wine_run" "$prefix" "$windows_tool" "$@" >../windows.out 2>../windows.err)
   local windows_status=$?
+  # Now and then, on a busy machine, Wine ends a program before it has run (a failure status,
+  # not a byte on either stream); the tool never ends that way, so such a run is tried again.
+  local tries=1
+  while [ $windows_status -ne 0 ] && [ $windows_status -ne $linux_status ] && [ $tries -lt 3 ] &&
+        [ ! -s "$work/windows.out" ] && [ ! -s "$work/windows.err" ]; do
+    echo "retried under Wine (status $windows_status, no output): zelkor-tool $*"
+    rm -rf "$work/windows/"*
+    (cd "$work/windows" && "$wine_run" "$prefix" "$windows_tool" "$@" >../windows.out 2>../windows.err)
+    windows_status=$?
+    tries=$((tries + 1))
+  done
   runs=$((runs + 1))
   local why=
   [ $linux_status -eq $windows_status ] || why="exit status $linux_status on Linux, $windows_status on Windows"
