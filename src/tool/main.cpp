@@ -14,7 +14,10 @@ std::vector<CommandSetup>& CommandRegistry() {
 }  // namespace zelkor::tool
 
 // A command that fails prints its message to stderr and throws CLI::RuntimeError(exitCode);
-// the exit code then becomes the program's.
+// the exit code then becomes the program's. A command line that cannot be read (an unknown
+// option, a missing argument, a value outside its set) is a usage error: its message, then
+// exit status 2, the status every command gives for an error, so a script can tell it from
+// the 1 of "differences found" or "problems found".
 int main(int argc, char** argv) {
   // Everything the tool prints is UTF-8, and file names arrive as UTF-8 too.
   zelkor::platform::UseUtf8StandardStreams();
@@ -29,7 +32,9 @@ int main(int argc, char** argv) {
   try {
     app.parse(static_cast<int>(utf8Argv.size()), utf8Argv.data());
   } catch (const CLI::ParseError& e) {
-    return app.exit(e);
+    const int code = app.exit(e);  // prints the help, or the parser's message
+    const bool commandStatus = e.get_name() == "RuntimeError";
+    return code == 0 || commandStatus ? code : 2;
   } catch (const std::exception& e) {
     std::cerr << "zelkor-tool: " << e.what() << "\n";
     return 1;

@@ -124,7 +124,7 @@ TEST_F(DiffTool, MergeListsConflictsAndWritesOnlyWithAPreference) {
   EXPECT_NE(merged.out.find("взято: ours"), std::string::npos) << merged.out;
   EXPECT_EQ(ReadOut("out/057.npc"), Script(40));
   EXPECT_EQ(ReadOut("out/058.npc"), Script(2));
-  EXPECT_EQ(Tool({"merge", P("base"), P("ours"), P("theirs"), "-o", P("x"), "--prefer", "mine"}).exitCode, 105);
+  EXPECT_EQ(Tool({"merge", P("base"), P("ours"), P("theirs"), "-o", P("x"), "--prefer", "mine"}).exitCode, 2);
   EXPECT_EQ(Tool({"merge", P("base"), P("ours/057.npc"), P("theirs"), "-o", P("x")}).exitCode, 2);
 }
 

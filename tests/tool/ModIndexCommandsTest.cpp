@@ -161,7 +161,7 @@ TEST(XrefCommand, PhrasesInTheEditionTheFileShowsOrTheOneGiven) {
   EXPECT_EQ(text("auto"), "你好");
   EXPECT_EQ(text("unicode"), "你好");
   EXPECT_NE(text("russian"), "你好");
-  EXPECT_EQ(Tool({"check", dir.string(), "--edition", "klingon"}).exitCode, 105);  // refused by the parser
+  EXPECT_EQ(Tool({"check", dir.string(), "--edition", "klingon"}).exitCode, 2);  // refused by the parser
   fs::remove_all(dir);
 }
 

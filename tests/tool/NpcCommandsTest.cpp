@@ -195,3 +195,29 @@ TEST_F(NpcCommandsTest, EachCommandHasHelp) {
 }
 
 }  // namespace
+
+// A command line the tool cannot read ends with status 2, whatever the command, so a script
+// never mistakes it for the 1 of "differences found" or "problems found"; help is no error.
+TEST_F(NpcCommandsTest, UnreadableCommandLinesEndWithStatusTwo) {
+  const std::string good = Make("057.npc", Pattern(1));
+  const std::vector<std::vector<std::string>> cases = {
+      {},                                               // no command
+      {"frobnicate"},                                   // unknown command
+      {"info"},                                         // missing argument
+      {"info", good, "--no-such-option"},               // unknown option
+      {"info", good, "extra-argument"},                 // one argument too many
+      {"convert", good, "x.npc", "--to", "klingon"},    // value outside its set
+      {"describe", good, "--record"},                   // option without its value
+      {"diff", good},                                   // second file missing
+      {"check", dir_.string(), "--edition", "klingon"},  // value outside its set
+  };
+  for (const auto& args : cases) {
+    const ToolRun r = RunTool(args);
+    const std::string line = args.empty() ? "(none)" : args[0] + (args.size() > 1 ? " ..." + args.back() : "");
+    EXPECT_EQ(r.exitCode, 2) << line << "\n" << r.err;
+    EXPECT_FALSE(r.err.empty()) << line;
+  }
+  EXPECT_EQ(RunTool({"--help"}).exitCode, 0);
+  EXPECT_EQ(RunTool({"check", "--help"}).exitCode, 0);
+  EXPECT_EQ(RunTool({"info", (dir_ / "missing.npc").string()}).exitCode, 1);  // the command's own status stands
+}
