@@ -31,14 +31,35 @@ mkdir -p "$findings"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-failed=()
-for t in $targets; do
+# One fuzzer per processor at a time: each gets its full time, and the run takes the time of
+# the targets divided by the processors instead of their sum.
+run_target() {
+  local t="$1"
   mkdir -p "$work/$t"
   [ -d "$root/fuzz/corpus/$t" ] && cp "$root/fuzz/corpus/$t/"* "$work/$t/" 2>/dev/null || true
-  log="$findings/$t.log"
+  local status=0
+  (cd "$work" && "$build/fuzz/$t" -max_total_time="$seconds" -timeout=60 -rss_limit_mb=2048 \
+     -print_final_stats=1 -artifact_prefix="$findings/$t-" "$work/$t" >"$findings/$t.log" 2>&1) || status=$?
+  echo "$status" >"$work/$t.status"
+}
+
+running=0
+for t in $targets; do
+  if [ "$running" -ge "$jobs" ]; then
+    wait -n || true
+    running=$((running - 1))
+  fi
   echo "== $t: ${seconds}s"
-  if (cd "$work" && "$build/fuzz/$t" -max_total_time="$seconds" -timeout=60 -rss_limit_mb=2048 \
-        -print_final_stats=1 -artifact_prefix="$findings/$t-" "$work/$t" >"$log" 2>&1); then
+  run_target "$t" &
+  running=$((running + 1))
+done
+wait || true
+
+failed=()
+for t in $targets; do
+  log="$findings/$t.log"
+  if [ "$(cat "$work/$t.status" 2>/dev/null)" = 0 ]; then
+    echo "   $t:"
     grep -h 'stat::number_of_executed_units' "$log" | sed "s/^/   /" || true
   else
     echo "!! $t found a problem; log: $log" >&2
