@@ -7,7 +7,8 @@
 #   scripts/fuzz.sh [BUILD_DIR] [SECONDS_PER_TARGET]     defaults: build-fuzz, 20
 #
 # Environment: FUZZ_TARGETS="fuzz_npc_file fuzz_settings" runs only those;
-# FUZZ_BUILD_JOBS sets the build's parallelism (default: the number of processors).
+# FUZZ_BUILD_JOBS sets the build's parallelism and how many targets run at once (default: the
+# number of processors).
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
