@@ -13,7 +13,7 @@
 #include "tool/ToolCommand.h"
 
 namespace zelkor::tool {
-namespace {
+namespace diff_commands {
 
 using namespace zelkor::moddiff;
 using Json = nlohmann::ordered_json;
@@ -133,5 +133,5 @@ void Setup(CLI::App& app) {
 
 const CommandRegistrar registrar{Setup};
 
-}  // namespace
+}  // namespace diff_commands
 }  // namespace zelkor::tool

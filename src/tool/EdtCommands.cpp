@@ -20,7 +20,7 @@
 #include "tool/ToolCommand.h"
 
 namespace zelkor::tool {
-namespace {
+namespace edt_commands {
 
 using namespace zelkor::dialogue;
 
@@ -228,5 +228,5 @@ void Setup(CLI::App& app) {
 
 const CommandRegistrar registrar{Setup};
 
-}  // namespace
+}  // namespace edt_commands
 }  // namespace zelkor::tool

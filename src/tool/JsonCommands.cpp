@@ -23,7 +23,7 @@
 #include "tool/ToolCommand.h"
 
 namespace zelkor::tool {
-namespace {
+namespace json_commands {
 
 namespace fs = std::filesystem;
 using namespace zelkor::interop;
@@ -303,5 +303,5 @@ void Setup(CLI::App& app) {
 
 const CommandRegistrar registrar{Setup};
 
-}  // namespace
+}  // namespace json_commands
 }  // namespace zelkor::tool

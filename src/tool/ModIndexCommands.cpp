@@ -26,7 +26,7 @@
 #include "tool/ToolCommand.h"
 
 namespace zelkor::tool {
-namespace {
+namespace mod_index_commands {
 
 using namespace zelkor::modindex;
 using Json = nlohmann::ordered_json;
@@ -343,5 +343,5 @@ void Setup(CLI::App& app) {
 
 const CommandRegistrar registrar{Setup};
 
-}  // namespace
+}  // namespace mod_index_commands
 }  // namespace zelkor::tool

@@ -12,7 +12,7 @@
 #include "tool/ToolCommand.h"
 
 namespace zelkor::tool {
-namespace {
+namespace npc_commands {
 
 using namespace zelkor::npcfile;
 
@@ -80,5 +80,5 @@ void Setup(CLI::App& app) {
 
 const CommandRegistrar registrar{Setup};
 
-}  // namespace
+}  // namespace npc_commands
 }  // namespace zelkor::tool

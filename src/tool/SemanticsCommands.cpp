@@ -25,7 +25,7 @@
 #include "tool/ToolCommand.h"
 
 namespace zelkor::tool {
-namespace {
+namespace semantics_commands {
 
 using namespace zelkor::semantics;
 namespace fs = std::filesystem;
@@ -372,5 +372,5 @@ void Setup(CLI::App& app) {
 
 const CommandRegistrar registrar{Setup};
 
-}  // namespace
+}  // namespace semantics_commands
 }  // namespace zelkor::tool

@@ -20,7 +20,7 @@
 #include "tool/ToolCommand.h"
 
 namespace zelkor::tool {
-namespace {
+namespace simulate_commands {
 
 using namespace zelkor::simulate;
 using Json = nlohmann::ordered_json;
@@ -235,5 +235,5 @@ void Setup(CLI::App& app) {
 
 const CommandRegistrar registrar{Setup};
 
-}  // namespace
+}  // namespace simulate_commands
 }  // namespace zelkor::tool

@@ -8,7 +8,7 @@
 using namespace zelkor::dialogue;
 using zelkor::platform::DriveType;
 
-namespace {
+namespace dialogue_dialogs_test {
 
 TEST(DialogueDialogs, OpenDialogOffersTheThreeKinds) {
   DialogueFile none;
@@ -84,4 +84,4 @@ TEST(DialogueSave, OnlyFixedDisksAreSavedInPlace) {
   }
 }
 
-}  // namespace
+}  // namespace dialogue_dialogs_test

@@ -12,7 +12,7 @@ using zelkor::dialogue::testing::ReadBytes;
 using zelkor::dialogue::testing::TempDir;
 using zelkor::dialogue::testing::WriteBytes;
 
-namespace {
+namespace dialogue_file_test {
 
 TEST(DialogueKindTable, HoldsTheThreeKinds) {
   struct Row {
@@ -309,4 +309,4 @@ TEST(DialogueFile, DeletedFileGoesThroughTheSaveDialog) {
   EXPECT_FALSE(ReadOnlyRefusal(path).has_value());
 }
 
-}  // namespace
+}  // namespace dialogue_file_test

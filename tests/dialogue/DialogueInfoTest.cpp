@@ -9,7 +9,7 @@ using zelkor::dialogue::testing::Entry;
 using zelkor::dialogue::testing::TempDir;
 using zelkor::dialogue::testing::WriteBytes;
 
-namespace {
+namespace dialogue_info_test {
 
 struct Expect {
   std::string caption, kind, filled, first, last, disk, after;
@@ -74,4 +74,4 @@ TEST(DialogueInfo, KindNamesByLastIndex) {
   EXPECT_EQ(KindNameForLastIndex(50), "-");
 }
 
-}  // namespace
+}  // namespace dialogue_info_test

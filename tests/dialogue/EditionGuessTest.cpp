@@ -10,7 +10,7 @@ using zelkor::dialogue::testing::ReadBytes;
 using zelkor::dialogue::testing::TempDir;
 using zelkor::dialogue::testing::WriteBytes;
 
-namespace {
+namespace edition_guess_test {
 
 std::span<const std::uint8_t> Bytes(const std::string& s) {
   return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
@@ -188,4 +188,4 @@ TEST(EditionGuess, ASaveRefusesWhatTheEditionCannotHoldAndNamesIt) {
   EXPECT_FALSE(std::filesystem::exists(file.path));
 }
 
-}  // namespace
+}  // namespace edition_guess_test

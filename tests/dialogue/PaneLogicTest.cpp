@@ -6,7 +6,7 @@
 
 using namespace zelkor::dialogue;
 
-namespace {
+namespace pane_logic_test {
 
 TEST(PaneLogic, MovesBetweenPhrases) {
   struct Case {
@@ -101,4 +101,4 @@ TEST(PaneText, DialoguePathBesideTheScript) {
   EXPECT_EQ(DerivedDialoguePath("/games/57"), "/games/57.EDT");
 }
 
-}  // namespace
+}  // namespace pane_logic_test

@@ -4,7 +4,7 @@
 
 using namespace zelkor::dialogue;
 
-namespace {
+namespace pane_text_test {
 
 TEST(PaneText, PanelTexts) {
   EXPECT_EQ(LengthText(0, PanePhraseLimit(DialogueKind::NpcDialogue)), "000:240");
@@ -35,4 +35,4 @@ TEST(PaneText, DialogueNameFromTheScriptName) {
   for (const auto& c : cases) EXPECT_EQ(DerivedDialogueName(c.npc), c.edt) << c.npc;
 }
 
-}  // namespace
+}  // namespace pane_text_test

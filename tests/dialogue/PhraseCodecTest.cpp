@@ -7,7 +7,7 @@
 #include "npcfile/Cp1251.h"
 
 using namespace zelkor::dialogue;
-namespace {
+namespace phrase_codec_test {
 
 std::span<const std::uint8_t> Bytes(const std::string& s) {
   return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
@@ -269,4 +269,4 @@ TEST(PhraseCodec, LengthAndCutCountCharacters) {
   EXPECT_EQ(CutToLimit("", 0), "");
 }
 
-}  // namespace
+}  // namespace phrase_codec_test

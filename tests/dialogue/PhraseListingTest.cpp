@@ -9,7 +9,7 @@ using namespace zelkor::dialogue;
 using zelkor::dialogue::testing::ReadBytes;
 using zelkor::dialogue::testing::TempDir;
 
-namespace {
+namespace phrase_listing_test {
 
 TEST(WrapPhrase, BreaksBetweenWordsAndInsideLongWords) {
   struct Case {
@@ -182,4 +182,4 @@ TEST(PhraseListing, WriteFailureLeavesTheOldListing) {
   EXPECT_EQ(ReadBytes(path), "old listing");
 }
 
-}  // namespace
+}  // namespace phrase_listing_test

@@ -9,7 +9,7 @@
 
 using namespace zelkor::dialogue;
 
-namespace {
+namespace phrase_text_test {
 
 TEST(PhraseText, ExportWritesEveryPhraseOnItsOwnLine) {
   std::vector<std::string> phrases(15);
@@ -118,4 +118,4 @@ TEST(PhraseText, RandomTextNeverCrashesAndAcceptedTextIsStorable) {
   EXPECT_GT(accepted, 0) << "the generator should also produce valid texts";
 }
 
-}  // namespace
+}  // namespace phrase_text_test

@@ -18,7 +18,7 @@ using namespace zelkor::dialogue;
 using zelkor::dialogue::testing::ReadBytes;
 using zelkor::dialogue::testing::TempDir;
 
-namespace {
+namespace dialogue_real_data_test {
 
 std::string Upper(std::string s) {
   for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -230,10 +230,6 @@ TEST(EditionRealData, KnownPhrasesReadAsTheirText) {
   }
 }
 
-}  // namespace
-
-namespace {
-
 // How many lines the listing's line breaking gives each phrase of a file; the phrases that
 // need more than the listing's three, as "phrase N: M lines".
 std::vector<std::string> PhrasesLosingText(const std::string& path) {
@@ -248,8 +244,6 @@ std::vector<std::string> PhrasesLosingText(const std::string& path) {
   }
   return lost;
 }
-
-}  // namespace
 
 TEST(RealData, NoPhraseOfAGameFileLosesTextInTheListing) {
   // Our own game-like files first, so the check runs in a clone of the project alone.
@@ -266,3 +260,5 @@ TEST(RealData, NoPhraseOfAGameFileLosesTextInTheListing) {
   }
   EXPECT_GE(checked, 20u);
 }
+
+}  // namespace dialogue_real_data_test

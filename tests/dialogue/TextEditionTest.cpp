@@ -10,7 +10,7 @@
 #include "npcfile/Cp1251.h"
 
 using namespace zelkor::dialogue;
-namespace {
+namespace text_edition_test {
 
 std::span<const std::uint8_t> Bytes(const std::string& s) {
   return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
@@ -222,4 +222,4 @@ TEST(TextEdition, NamesAndLabels) {
   EXPECT_EQ(EditionFromOptionName(""), std::nullopt);
 }
 
-}  // namespace
+}  // namespace text_edition_test

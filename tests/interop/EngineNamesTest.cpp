@@ -9,7 +9,7 @@
 #include "interop/EngineNames.h"
 
 namespace zelkor::interop {
-namespace {
+namespace engine_names_test {
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
@@ -105,5 +105,5 @@ TEST_F(ModNamesTest, FaultsAreListedAndChangeNothing) {
   EXPECT_FALSE(LoadModNames(names, (dir_ / "missing").string()).ok());
 }
 
-}  // namespace
+}  // namespace engine_names_test
 }  // namespace zelkor::interop

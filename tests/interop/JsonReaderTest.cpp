@@ -6,7 +6,7 @@
 #include "interop/JsonReader.h"
 
 namespace zelkor::interop {
-namespace {
+namespace json_reader_test {
 
 using ::testing::HasSubstr;
 
@@ -84,5 +84,5 @@ TEST(JsonReader, ListsKeysGivenTwiceInOneObjectOnce) {
   EXPECT_THAT(doc.duplicateKeys, ::testing::ElementsAre("a"));
 }
 
-}  // namespace
+}  // namespace json_reader_test
 }  // namespace zelkor::interop

@@ -8,7 +8,7 @@
 #include "InteropTestSupport.h"
 
 namespace zelkor::interop {
-namespace {
+namespace record_form_test {
 
 using nlohmann::json;
 using test::ExportOne;
@@ -159,5 +159,5 @@ TEST(RoundTripTest, RandomRecordsComeBackExceptTheBytesTheFormDoesNotKeep) {
   }
 }
 
-}  // namespace
+}  // namespace record_form_test
 }  // namespace zelkor::interop

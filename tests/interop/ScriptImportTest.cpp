@@ -6,7 +6,7 @@
 #include "InteropTestSupport.h"
 
 namespace zelkor::interop {
-namespace {
+namespace script_import_test {
 
 using ::testing::HasSubstr;
 using test::With;
@@ -185,5 +185,5 @@ TEST(FileNameTest, TheProfileIsTheNamesLeadingNumber) {
   EXPECT_EQ(NpcFileNameOf(7), "007.npc");
 }
 
-}  // namespace
+}  // namespace script_import_test
 }  // namespace zelkor::interop

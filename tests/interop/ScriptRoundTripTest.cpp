@@ -11,7 +11,7 @@
 #include "InteropTestSupport.h"
 
 namespace zelkor::interop {
-namespace {
+namespace script_round_trip_test {
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
@@ -113,5 +113,5 @@ TEST(Layout, ARecordOfZeroBytesIsLeftOut) {
   EXPECT_EQ(records[0], nlohmann::json::parse(R"({"index": 5})"));
 }
 
-}  // namespace
+}  // namespace script_round_trip_test
 }  // namespace zelkor::interop

@@ -16,7 +16,7 @@
 #include "semantics/RecordField.h"
 
 namespace zelkor::manual {
-namespace {
+namespace manual_test {
 
 std::string Escaped(std::string text) {
   std::string out;
@@ -136,5 +136,5 @@ TEST(ManualTest, EveryToolCommandHasARowNamingEachOfItsOptions) {
   }
 }
 
-}  // namespace
+}  // namespace manual_test
 }  // namespace zelkor::manual

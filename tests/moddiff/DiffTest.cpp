@@ -6,7 +6,7 @@
 #include "ModDiffTestSupport.h"
 
 namespace zelkor::moddiff {
-namespace {
+namespace diff_test {
 
 using namespace test;
 
@@ -189,5 +189,5 @@ TEST(MergePaths, ConflictsWriteNothingUntilASideIsPreferred) {
   EXPECT_FALSE(t.Exists("out2"));
 }
 
-}  // namespace
+}  // namespace diff_test
 }  // namespace zelkor::moddiff

@@ -8,7 +8,7 @@
 #include "ModDiffTestSupport.h"
 
 namespace zelkor::moddiff {
-namespace {
+namespace merge3_test {
 
 using namespace test;
 
@@ -242,11 +242,11 @@ TEST(Merge3, DialogueEntriesPassThroughAsTheyAre) {
   EXPECT_EQ(out.substr(480, 480), theirsBytes.substr(480, 480));
 }
 
-}  // namespace
+}  // namespace merge3_test
 }  // namespace zelkor::moddiff
 
 namespace zelkor::moddiff {
-namespace {
+namespace merge3_test {
 
 using dialogue::TextEdition;
 
@@ -281,5 +281,5 @@ TEST(Merge3, PhrasesOfAnotherEditionAreWrittenInTheResultsEdition) {
   EXPECT_FALSE(refused.Resolved());
 }
 
-}  // namespace
+}  // namespace merge3_test
 }  // namespace zelkor::moddiff

@@ -12,7 +12,7 @@
 #include "ModDiffTestSupport.h"
 
 namespace zelkor::moddiff {
-namespace {
+namespace moddiff_real_data_test {
 
 using namespace test;
 
@@ -58,5 +58,5 @@ TEST(RealData, MapModMergedOverTheOriginals) {
   EXPECT_EQ(t.Read("out.npc"), want);
 }
 
-}  // namespace
+}  // namespace moddiff_real_data_test
 }  // namespace zelkor::moddiff

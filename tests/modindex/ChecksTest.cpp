@@ -6,7 +6,7 @@
 #include "ModIndexTestSupport.h"
 
 namespace zelkor::modindex {
-namespace {
+namespace checks_test {
 
 struct Expected {
   const char* file;
@@ -105,5 +105,5 @@ TEST(Checks, InformationAloneIsNoProblem) {
   EXPECT_TRUE(HasProblems(CheckIndex(test::IndexOf("chains"), test::BuiltInNames())));
 }
 
-}  // namespace
+}  // namespace checks_test
 }  // namespace zelkor::modindex

@@ -10,7 +10,7 @@
 #include "ModIndexTestSupport.h"
 
 namespace zelkor::modindex {
-namespace {
+namespace mod_index_test {
 
 using test::IndexOf;
 using test::Ref;
@@ -223,11 +223,11 @@ TEST(ModIndexFiles, AFolderThatCannotBeListedSaysSo) {
   EXPECT_TRUE(index.NpcFiles().empty());
 }
 
-}  // namespace
+}  // namespace mod_index_test
 }  // namespace zelkor::modindex
 
 namespace zelkor::modindex {
-namespace {
+namespace mod_index_test {
 
 TEST(ModIndexGraph, NodesForEveryEndOfTheHandOversOfOneScript) {
   const ModIndex index = test::IndexOf("chains");
@@ -257,11 +257,11 @@ TEST(ModIndexGraph, PhraseSnippetTakesTheFirstWords) {
   EXPECT_EQ(PhraseSnippet(index, Ref(index, "057.npc", 2), 4), "");  // an empty phrase
 }
 
-}  // namespace
+}  // namespace mod_index_test
 }  // namespace zelkor::modindex
 
 namespace zelkor::modindex {
-namespace {
+namespace mod_index_test {
 
 // Dialogue entries as the game stores them: a unit per character, above 32 stored plus one.
 std::string Entries(const std::vector<std::u16string>& phrases) {
@@ -304,5 +304,5 @@ TEST(ModIndexEditions, FilesThatDoNotShowTheirEditionTakeTheFolders) {
   std::filesystem::remove_all(dir);
 }
 
-}  // namespace
+}  // namespace mod_index_test
 }  // namespace zelkor::modindex

@@ -9,7 +9,7 @@
 #include "semantics/Description.h"
 
 namespace zelkor::modindex {
-namespace {
+namespace modindex_real_data_test {
 
 const std::string kVanilla = std::string(ZELKOR_REALDATA) + "/ja2-en-vanilla-slf";
 
@@ -99,5 +99,5 @@ TEST_F(VanillaFolder, ChecksNameRealRecordsAndFields) {
   }));
 }
 
-}  // namespace
+}  // namespace modindex_real_data_test
 }  // namespace zelkor::modindex

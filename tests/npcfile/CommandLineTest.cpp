@@ -10,7 +10,7 @@
 #include "TestFiles.h"
 
 namespace zelkor::npcfile {
-namespace {
+namespace command_line_test {
 
 // A filesystem of a few names: a size, or nothing for a file that cannot be measured.
 FileProbeFunction FakeFiles(std::map<std::string, std::optional<std::uintmax_t>> files) {
@@ -115,5 +115,5 @@ TEST_F(CommandLineFileTest, TheCommandFileIsMadeAbsolute) {
   EXPECT_EQ(AbsoluteCommandFile(""), "");
 }
 
-}  // namespace
+}  // namespace command_line_test
 }  // namespace zelkor::npcfile

@@ -9,7 +9,7 @@
 #include "TestFiles.h"
 
 namespace zelkor::npcfile {
-namespace {
+namespace common_test {
 
 TEST(CommonTest, HexToDecReadsCapitalDigitsOnly) {
   struct Case {
@@ -143,5 +143,5 @@ TEST_F(FileExistsTest, FilesCountFoldersDoNot) {
   EXPECT_TRUE(FileExists(file)) << "read-only files are files";
 }
 
-}  // namespace
+}  // namespace common_test
 }  // namespace zelkor::npcfile

@@ -13,7 +13,7 @@
 #endif
 
 namespace zelkor::npcfile {
-namespace {
+namespace conversion_test {
 
 using test::PatternBytes;
 using test::ReadBytes;
@@ -200,5 +200,5 @@ TEST_F(ConvertFileTest, TargetInAFolderThatCannotBeWrittenIsRefused) {
 }
 #endif
 
-}  // namespace
+}  // namespace conversion_test
 }  // namespace zelkor::npcfile

@@ -6,7 +6,7 @@
 #include "npcfile/CurrentFile.h"
 
 namespace zelkor::npcfile {
-namespace {
+namespace file_dialogs_test {
 
 using platform::DriveType;
 
@@ -128,5 +128,5 @@ TEST_F(PathExistTest, KeepsOnlyExistingFilesOnFixedDisks) {
   EXPECT_EQ(root.fileName, "old.npc");
 }
 
-}  // namespace
+}  // namespace file_dialogs_test
 }  // namespace zelkor::npcfile

@@ -9,7 +9,7 @@
 #include "npcfile/RecordStore.h"
 
 namespace zelkor::npcfile {
-namespace {
+namespace npcfile_real_data_test {
 
 std::vector<std::filesystem::path> RealNpcFiles() {
   std::vector<std::filesystem::path> files;
@@ -70,5 +70,5 @@ TEST_F(RealDataTest, EveryFileReadsSavesBackAndConverts) {
   }
 }
 
-}  // namespace
+}  // namespace npcfile_real_data_test
 }  // namespace zelkor::npcfile

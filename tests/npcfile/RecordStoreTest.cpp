@@ -9,7 +9,7 @@
 #include "platform/FileWriter.h"
 
 namespace zelkor::npcfile {
-namespace {
+namespace record_store_test {
 
 using test::PatternBytes;
 using test::ReadBytes;
@@ -262,5 +262,5 @@ TEST_F(RecordStoreFileTest, WriteIntoMissingFolderFails) {
   EXPECT_EQ(o.errorCode, ENOENT);
 }
 
-}  // namespace
+}  // namespace record_store_test
 }  // namespace zelkor::npcfile

@@ -11,7 +11,7 @@
 using namespace zelkor::platform;
 namespace fs = std::filesystem;
 
-namespace {
+namespace association_desktop_test {
 
 // Reads an Exec value back the way a desktop does: the key file's escapes first, then the
 // quoting of the command line; returns the program argument, or nothing if it is malformed.
@@ -85,8 +85,6 @@ class DesktopAssociation : public ::testing::Test {
   fs::path home_, data_, config_;
   std::vector<Call> calls_;
 };
-
-}  // namespace
 
 TEST(DesktopExec, ProgramPathsAreQuotedAndEscaped) {
   struct Case { const char* path; const char* exec; };
@@ -265,3 +263,5 @@ TEST(DesktopFolders, FollowTheXdgVariables) {
   if (oldConfig) ::setenv("XDG_CONFIG_HOME", savedConfig.c_str(), 1); else ::unsetenv("XDG_CONFIG_HOME");
 }
 #endif
+
+}  // namespace association_desktop_test

@@ -7,7 +7,7 @@
 
 using namespace zelkor::platform;
 
-namespace {
+namespace association_test {
 
 // The registry as the logic sees it: key paths (letter case ignored, as the registry does)
 // and their default values.
@@ -39,8 +39,6 @@ class MemoryStore : public AssociationStore {
   std::vector<std::string> refused;
   std::vector<bool> published;
 };
-
-}  // namespace
 
 TEST(RegistryAssociation, RegistrationWritesTheSixEntries) {
   MemoryStore store;
@@ -125,3 +123,5 @@ TEST(RegistryAssociation, RemovalTakesOnlyWhatIsOurs) {
   RemoveNpcAssociation(none, scheme);
   EXPECT_EQ(none.values, (std::map<std::string, std::string>{{"unrelated", "x"}}));
 }
+
+}  // namespace association_test

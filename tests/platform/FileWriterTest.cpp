@@ -23,7 +23,7 @@
 #endif
 
 namespace zelkor::platform {
-namespace {
+namespace file_writer_test {
 
 namespace fs = std::filesystem;
 
@@ -268,5 +268,5 @@ TEST_F(FileWriterTest, AWritableFileInAFolderThatCannotBeWrittenIsWrittenInPlace
 }
 #endif
 
-}  // namespace
+}  // namespace file_writer_test
 }  // namespace zelkor::platform

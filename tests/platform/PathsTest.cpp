@@ -18,7 +18,7 @@
 #endif
 
 namespace zelkor::platform {
-namespace {
+namespace paths_test {
 
 namespace fs = std::filesystem;
 
@@ -145,5 +145,5 @@ TEST_F(PathsTest, ReadOnlyMountIsReadOnlyAndNamedByItsMountPoint) {
 }
 #endif
 
-}  // namespace
+}  // namespace paths_test
 }  // namespace zelkor::platform

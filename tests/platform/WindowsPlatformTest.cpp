@@ -21,7 +21,7 @@
 #include "platform/Paths.h"
 
 namespace zelkor::platform {
-namespace {
+namespace windows_platform_test {
 
 namespace fs = std::filesystem;
 
@@ -264,6 +264,6 @@ TEST_F(WindowsRegistryTest, StoreKeepsCyrillicTextAndReadsMissingKeysAsNothing) 
   EXPECT_TRUE(store.Remove("Zelkor"));
 }
 
-}  // namespace
+}  // namespace windows_platform_test
 }  // namespace zelkor::platform
 #endif

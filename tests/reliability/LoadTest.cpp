@@ -11,7 +11,7 @@
 #include "npcfile/RecordStore.h"
 
 namespace zelkor::reliability {
-namespace {
+namespace load_test {
 
 #ifdef _WIN32
 // Every file operation is a round trip to the Wine server there: a tenth of the session.
@@ -114,5 +114,5 @@ TEST_F(LoadTest, TenThousandFilesOpenedEditedAndSavedInTurn) {
   EXPECT_EQ(ListFolder(dir_).size(), static_cast<std::size_t>(kFileCount)) << "temporary files left behind";
 }
 
-}  // namespace
+}  // namespace load_test
 }  // namespace zelkor::reliability

@@ -21,7 +21,7 @@
 #include "settings/SettingsFile.h"
 
 namespace zelkor::reliability {
-namespace {
+namespace write_fault_test {
 
 using npcfile::ErrorKind;
 using npcfile::FileErrorMessage;
@@ -375,5 +375,5 @@ TEST_F(AssociationWriteFaultTest, FailedRegistrationKeepsTheEarlierOne) {
   RecordPoints("DesktopAssociationStore::Write", points);
 }
 
-}  // namespace
+}  // namespace write_fault_test
 }  // namespace zelkor::reliability

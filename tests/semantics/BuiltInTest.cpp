@@ -9,7 +9,7 @@
 #include "npcfile/Cp1251.h"
 
 namespace zelkor::semantics {
-namespace {
+namespace built_in_test {
 
 struct NameCase {
   CodeKind kind;
@@ -222,5 +222,5 @@ TEST(BuiltInName, SplitsJa2AndUbNamesWhereTheGameDiffers) {
   }
 }
 
-}  // namespace
+}  // namespace built_in_test
 }  // namespace zelkor::semantics

@@ -17,7 +17,7 @@
 #endif
 
 namespace zelkor::semantics {
-namespace {
+namespace code_list_file_test {
 
 using testing::ReadAll;
 using testing::TempFolder;
@@ -332,5 +332,5 @@ TEST(ExtractList, ExtractAllOrder) {
                                                        CodeKind::N, CodeKind::Qi, CodeKind::Qo}));
 }
 
-}  // namespace
+}  // namespace code_list_file_test
 }  // namespace zelkor::semantics

@@ -8,7 +8,7 @@
 #include "SemanticsTestSupport.h"
 
 namespace zelkor::semantics {
-namespace {
+namespace code_list_pane_test {
 
 using testing::TempFolder;
 
@@ -138,5 +138,5 @@ TEST(FillCodeList, AnUnreadableListEmptiesThePaneWithTheError) {
   EXPECT_EQ(fill.error.rfind("Error ", 0), 0u);
 }
 
-}  // namespace
+}  // namespace code_list_pane_test
 }  // namespace zelkor::semantics

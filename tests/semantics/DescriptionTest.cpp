@@ -10,7 +10,7 @@
 #include "SemanticsTestSupport.h"
 
 namespace zelkor::semantics {
-namespace {
+namespace description_test {
 
 using testing::RecordWith;
 using testing::TempFolder;
@@ -296,11 +296,11 @@ TEST(HelpShow, APhraseRequestIsFollowedOnlyWithinTheLoadedFile) {
   EXPECT_FALSE(PhraseRequestApplies(0, true, 0));
 }
 
-}  // namespace
+}  // namespace description_test
 }  // namespace zelkor::semantics
 
 namespace zelkor::semantics {
-namespace {
+namespace description_test {
 
 TEST(ListNames, ASnapshotFolderKeepsThePresenceItFoundWhenOpened) {
   testing::TempFolder folder;
@@ -341,5 +341,5 @@ TEST(DescribeField, AParsedRecordDescribesLikeItsHexText) {
   }
 }
 
-}  // namespace
+}  // namespace description_test
 }  // namespace zelkor::semantics

@@ -10,7 +10,7 @@
 #include "SemanticsTestSupport.h"
 
 namespace zelkor::semantics {
-namespace {
+namespace record_field_test {
 
 TEST(RecordFields, CoverEveryByteOnceInOrder) {
   int next = 0;
@@ -165,5 +165,5 @@ TEST(HelpInfo, ReturnsAnyOtherKeyUnchanged) {
   for (std::string_view key : {"1", "3", "29", "100", "", "abc", "00"}) EXPECT_EQ(HelpInfo(key), key);
 }
 
-}  // namespace
+}  // namespace record_field_test
 }  // namespace zelkor::semantics

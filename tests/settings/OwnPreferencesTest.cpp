@@ -9,7 +9,7 @@
 
 using namespace zelkor::settings;
 
-namespace {
+namespace own_preferences_test {
 
 TEST(OwnPreferences, PathBesideTheSettingsFile) {
   const std::pair<const char*, const char*> cases[] = {
@@ -45,4 +45,4 @@ TEST(OwnPreferences, AMissingFileIsNoPreferenceAndAWrittenOneReadsBack) {
   std::filesystem::remove_all(dir);
 }
 
-}  // namespace
+}  // namespace own_preferences_test

@@ -4,13 +4,11 @@
 
 using namespace zelkor::settings;
 
-namespace {
+namespace settings_corrections_test {
 
 constexpr ScreenSize kScreen{1024 * 15, 768 * 15};  // 15360 x 11520 twips
 
 SettingsFileValues FromText(const std::string& text) { return ParseSettingsText(text); }
-
-}  // namespace
 
 TEST(SettingsCorrections, WindowHeightAndWidthLimits) {
   struct Case { float value; float expected; };
@@ -205,3 +203,5 @@ TEST(SettingsCorrections, WriteThenReadRestoresEverythingInsideTheLimits) {
     EXPECT_EQ(SettingsFromFile(file, Settings{}, kScreen, FrameSize{}, sep), s) << sep;
   }
 }
+
+}  // namespace settings_corrections_test

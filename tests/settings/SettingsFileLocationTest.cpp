@@ -11,7 +11,7 @@
 #endif
 
 namespace zelkor::settings {
-namespace {
+namespace settings_file_location_test {
 
 TEST(SettingsFileLocation, BesideTheRunningExecutableUnderItsName) {
 #ifdef _WIN32
@@ -27,5 +27,5 @@ TEST(SettingsFileLocation, BesideTheRunningExecutableUnderItsName) {
   EXPECT_EQ(SettingsFilePath(), expected);
 }
 
-}  // namespace
+}  // namespace settings_file_location_test
 }  // namespace zelkor::settings

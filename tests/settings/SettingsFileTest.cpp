@@ -8,7 +8,7 @@
 
 using namespace zelkor::settings;
 
-namespace {
+namespace settings_file_test {
 
 // The listing lines joined with CR LF, each line ended by one.
 std::string Crlf(std::initializer_list<const char*> lines) {
@@ -16,8 +16,6 @@ std::string Crlf(std::initializer_list<const char*> lines) {
   for (const char* l : lines) s += std::string(l) + "\r\n";
   return s;
 }
-
-}  // namespace
 
 TEST(SettingsFilePath, FollowsTheExecutableName) {
   // A folder without a trailing separator gets the system's own.
@@ -211,3 +209,5 @@ TEST(SettingsRoundTrip, EveryValueComesBack) {
     for (const auto& value : v.values) EXPECT_TRUE(value.has_value());
   }
 }
+
+}  // namespace settings_file_test

@@ -16,7 +16,7 @@
 using namespace zelkor::settings;
 namespace fs = std::filesystem;
 
-namespace {
+namespace settings_storage_test {
 
 class SettingsStorage : public ::testing::Test {
  protected:
@@ -41,8 +41,6 @@ class SettingsStorage : public ::testing::Test {
   fs::path dir_;
   std::string path_;
 };
-
-}  // namespace
 
 TEST_F(SettingsStorage, WrittenFileHoldsTheListingAndReadsBack) {
   Settings s;
@@ -139,3 +137,5 @@ TEST_F(SettingsStorage, FileReadingAgreesWithTextParsingAcrossItsChunks) {
   Put(split);
   EXPECT_EQ((*ReadSettingsFile(path_))[SettingsKey::ToolTip], "1");
 }
+
+}  // namespace settings_storage_test

@@ -3,7 +3,7 @@
 #include "SimulateTestSupport.h"
 
 namespace zelkor::simulate {
-namespace {
+namespace converse_test {
 
 using test::Folder;
 using test::Rec;
@@ -573,5 +573,5 @@ TEST(GameStateJson, RoundTripAndRefusals) {
   }
 }
 
-}  // namespace
+}  // namespace converse_test
 }  // namespace zelkor::simulate

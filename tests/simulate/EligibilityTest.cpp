@@ -9,7 +9,7 @@
 #include "simulate/GameCode.h"
 
 namespace zelkor::simulate {
-namespace {
+namespace eligibility_test {
 
 using test::Rec;
 
@@ -183,5 +183,5 @@ TEST(Eligibility, GivenItemsFoldTogether) {
   for (const auto& [given, folded] : cases) EXPECT_EQ(NormalisedGivenItem(given), folded) << given;
 }
 
-}  // namespace
+}  // namespace eligibility_test
 }  // namespace zelkor::simulate

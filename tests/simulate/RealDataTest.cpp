@@ -7,7 +7,7 @@
 #include "SimulateTestSupport.h"
 
 namespace zelkor::simulate {
-namespace {
+namespace simulate_real_data_test {
 
 const std::string kVanilla = std::string(ZELKOR_REALDATA) + "/ja2-en-vanilla-slf";
 
@@ -81,5 +81,5 @@ TEST_F(VanillaSkyrider, Record16HandsOverToRecord21) {
   EXPECT_EQ(sim.Talk(97, c.state).trace.record, 17);
 }
 
-}  // namespace
+}  // namespace simulate_real_data_test
 }  // namespace zelkor::simulate

@@ -9,7 +9,7 @@
 #include "ToolRunner.h"
 #include "ToolTestDir.h"
 
-namespace {
+namespace diff_commands_test {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
@@ -128,4 +128,4 @@ TEST_F(DiffTool, MergeListsConflictsAndWritesOnlyWithAPreference) {
   EXPECT_EQ(Tool({"merge", P("base"), P("ours/057.npc"), P("theirs"), "-o", P("x")}).exitCode, 2);
 }
 
-}  // namespace
+}  // namespace diff_commands_test

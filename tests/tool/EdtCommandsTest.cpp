@@ -20,7 +20,7 @@
 #include "RealData.h"
 #include "ToolRunner.h"
 
-namespace {
+namespace edt_commands_test {
 
 namespace fs = std::filesystem;
 using namespace zelkor::dialogue;
@@ -273,4 +273,4 @@ TEST_F(EdtCommandsTest, ImportSurvivesRandomText) {
   }
 }
 
-}  // namespace
+}  // namespace edt_commands_test

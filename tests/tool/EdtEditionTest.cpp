@@ -10,7 +10,7 @@
 #include "ToolRunner.h"
 #include "ToolTestDir.h"
 
-namespace {
+namespace edt_edition_test {
 
 namespace fs = std::filesystem;
 using namespace zelkor::dialogue;
@@ -122,4 +122,4 @@ TEST_F(EdtEditionTest, ListingOfAUnicodeFileIsUtf8WithAByteOrderMark) {
   EXPECT_NE(listing.find("\r\n1." + kChinese[0] + "\r\n"), std::string::npos);
 }
 
-}  // namespace
+}  // namespace edt_edition_test

@@ -14,7 +14,7 @@
 #include "dialogue/PhraseCodec.h"
 #include "dialogue/TextEdition.h"
 
-namespace {
+namespace json_commands_test {
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
@@ -194,4 +194,4 @@ TEST_F(JsonCommandsTest, CheckListsEveryFault) {
   EXPECT_EQ(buka.exitCode, 1);
 }
 
-}  // namespace
+}  // namespace json_commands_test

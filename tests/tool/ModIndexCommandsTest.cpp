@@ -12,7 +12,7 @@
 
 #include "ToolRunner.h"
 
-namespace {
+namespace mod_index_commands_test {
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
@@ -208,4 +208,4 @@ TEST_F(GraphCommand, SvgIsDrawnByGraphvizOrTheToolSaysItIsMissing) {
   EXPECT_FALSE(fs::exists(dir_ / "none.svg"));
 }
 
-}  // namespace
+}  // namespace mod_index_commands_test

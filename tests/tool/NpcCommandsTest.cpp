@@ -14,7 +14,7 @@
 
 #include "ToolRunner.h"
 
-namespace {
+namespace npc_commands_test {
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
@@ -194,8 +194,6 @@ TEST_F(NpcCommandsTest, EachCommandHasHelp) {
   EXPECT_THAT(info.out, HasSubstr("--json"));
 }
 
-}  // namespace
-
 // A command line the tool cannot read ends with status 2, whatever the command, so a script
 // never mistakes it for the 1 of "differences found" or "problems found"; help is no error.
 TEST_F(NpcCommandsTest, UnreadableCommandLinesEndWithStatusTwo) {
@@ -221,3 +219,5 @@ TEST_F(NpcCommandsTest, UnreadableCommandLinesEndWithStatusTwo) {
   EXPECT_EQ(RunTool({"check", "--help"}).exitCode, 0);
   EXPECT_EQ(RunTool({"info", (dir_ / "missing.npc").string()}).exitCode, 1);  // the command's own status stands
 }
+
+}  // namespace npc_commands_test

@@ -19,7 +19,7 @@
 #include "RealData.h"
 #include "ToolRunner.h"
 
-namespace {
+namespace semantics_commands_test {
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
@@ -335,7 +335,9 @@ TEST_F(SemanticsCommandsTest, LintNamesWhatItSkips) {
   EXPECT_EQ(run.exitCode, 0) << run.err;  // a.npc was checked and is clean
   EXPECT_THAT(run.err, HasSubstr("skipped " + (mod / "pipe.npc").string() + ": not a plain file"));
   EXPECT_THAT(run.err, HasSubstr("skipped " + (mod / "dangling.npc").string() + ": link to nothing"));
-  if (locked) EXPECT_THAT(run.err, HasSubstr("skipped " + (mod / "locked").string() + ": folder not read"));
+  if (locked) {
+    EXPECT_THAT(run.err, HasSubstr("skipped " + (mod / "locked").string() + ": folder not read"));
+  }
   EXPECT_THAT(run.err, ::testing::Not(HasSubstr(good)));
 }
 #endif
@@ -388,9 +390,9 @@ TEST_F(SemanticsCommandsTest, EveryRealScriptDescribesAndLintsWithoutCrashing) {
   EXPECT_GT(DescribeAndLintEveryScriptUnder(ZELKOR_REALDATA), 0u);
 }
 
-}  // namespace
+}  // namespace semantics_commands_test
 
-namespace {
+namespace semantics_commands_test {
 
 // Without --lists the tool reads and writes the editor's list folder; ZELKOR_HOME names it.
 TEST_F(SemanticsCommandsTest, WithoutListsTheEditorsListFolderIsUsedAndMadeOnExtract) {
@@ -408,10 +410,10 @@ TEST_F(SemanticsCommandsTest, WithoutListsTheEditorsListFolderIsUsedAndMadeOnExt
   EXPECT_EQ(after.out, "№_7 (07) Mine\n");
 }
 
-}  // namespace
+}  // namespace semantics_commands_test
 
 #ifndef _WIN32
-namespace {
+namespace semantics_commands_test {
 
 // A list that is there but cannot be read leaves its names as "?"; describe says why on stderr
 // and does not end as a success. (Reading /proc/self/mem from its start fails with EIO.)
@@ -431,5 +433,5 @@ TEST_F(SemanticsCommandsTest, DescribeReportsAListFileThatCannotBeRead) {
   EXPECT_THAT(fine.out, HasSubstr("= 5: Управление переходит к №_5 <Тревер>\n"));
 }
 
-}  // namespace
+}  // namespace semantics_commands_test
 #endif

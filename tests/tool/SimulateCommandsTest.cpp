@@ -10,7 +10,7 @@
 #include "../simulate/SimulateTestSupport.h"
 #include "ToolRunner.h"
 
-namespace {
+namespace simulate_commands_test {
 
 using ::testing::HasSubstr;
 using Json = nlohmann::json;
@@ -189,4 +189,4 @@ TEST(SimulateMeanwhile, ElliotsSceneFileAndItsHandOverToTheQueensSceneFile) {
   }
 }
 
-}  // namespace
+}  // namespace simulate_commands_test
