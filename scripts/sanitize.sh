@@ -28,8 +28,12 @@ export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 # The core tests as they are. The UI tests with full stack unwinding on every allocation, so
 # that a leak inside Qt's own threads carries the Qt library frames the suppressions match
 # (the quick unwinder stops at the first frame of a library built without frame pointers).
+# The load test opens and saves a thousand files through the window and never starts Qt's
+# sound or network threads; full unwinding would make it ten times slower, so it keeps the
+# quick unwinder (and its leaks are still errors, matched or not).
 status=0
 ctest --test-dir "$build" --output-on-failure -j "$jobs" -E '^ui_' || status=1
 ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0" \
-  ctest --test-dir "$build" --output-on-failure -j "$jobs" -R '^ui_' || status=1
+  ctest --test-dir "$build" --output-on-failure -j "$jobs" -R '^ui_' -E '^ui_ReliabilityLoadTest$' || status=1
+ctest --test-dir "$build" --output-on-failure -j "$jobs" -R '^ui_ReliabilityLoadTest$' || status=1
 exit $status
