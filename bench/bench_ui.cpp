@@ -10,8 +10,8 @@
 #include <QMouseEvent>
 #include <QTemporaryDir>
 
-#include "ui/MainWindow.h"
-#include "ui/QtUserDialogs.h"
+#include "ui/mainwindow/MainWindow.h"
+#include "ui/common/QtUserDialogs.h"
 
 using zelkor::ui::MainWindow;
 

@@ -9,8 +9,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "ui/DialoguePane.h"
-#include "ui/UserDialogs.h"
+#include "ui/dialogue/DialoguePane.h"
+#include "ui/common/UserDialogs.h"
 
 using namespace zelkor::ui;
 

@@ -9,8 +9,8 @@
 #include <QTest>
 
 #include "UiTestSupport.h"
-#include "ui/AppPaths.h"
-#include "ui/Application.h"
+#include "ui/application/AppPaths.h"
+#include "ui/application/Application.h"
 
 using namespace zelkor::ui;
 namespace platform = zelkor::platform;

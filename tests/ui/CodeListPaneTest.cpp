@@ -14,7 +14,7 @@
 
 #include "npcfile/Cp1251.h"
 #include "semantics/CodeListFile.h"
-#include "ui/CodeListPane.h"
+#include "ui/mainwindow/CodeListPane.h"
 #include "ui/ScriptedUserDialogs.h"
 
 using namespace zelkor::ui;

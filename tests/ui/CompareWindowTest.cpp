@@ -8,7 +8,7 @@
 #include <QtTest>
 
 #include "UiTestSupport.h"
-#include "ui/DialoguePane.h"
+#include "ui/dialogue/DialoguePane.h"
 #include "ui/diff/CompareWindow.h"
 
 using namespace zelkor::ui;

@@ -14,8 +14,8 @@
 
 #include "dialogue/TextEdition.h"
 #include "settings/OwnPreferences.h"
-#include "ui/DialoguePane.h"
-#include "ui/DialogueTextBox.h"
+#include "ui/dialogue/DialoguePane.h"
+#include "ui/dialogue/DialogueTextBox.h"
 #include "ui/ScriptedUserDialogs.h"
 
 using namespace zelkor::ui;

@@ -18,8 +18,8 @@
 
 #include "dialogue/PhraseListing.h"
 #include "platform/FileWriter.h"
-#include "ui/DialoguePane.h"
-#include "ui/DialogueTextBox.h"
+#include "ui/dialogue/DialoguePane.h"
+#include "ui/dialogue/DialogueTextBox.h"
 #include "ui/ScriptedUserDialogs.h"
 
 using namespace zelkor::ui;

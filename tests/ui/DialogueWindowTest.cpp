@@ -14,10 +14,10 @@
 #include <memory>
 
 #include "dialogue/DialogueInfo.h"
-#include "ui/DialoguePane.h"
-#include "ui/DialogueTextBox.h"
-#include "ui/FileProp.h"
-#include "ui/MainWindow.h"
+#include "ui/dialogue/DialoguePane.h"
+#include "ui/dialogue/DialogueTextBox.h"
+#include "ui/info/FileProp.h"
+#include "ui/mainwindow/MainWindow.h"
 #include "ui/ScriptedUserDialogs.h"
 
 using namespace zelkor::ui;

@@ -13,8 +13,8 @@
 #include "dialogue/PhraseCodec.h"
 #include "interop/ScriptJson.h"
 #include "npcfile/RecordStore.h"
-#include "ui/DialoguePane.h"
-#include "ui/MainWindow.h"
+#include "ui/dialogue/DialoguePane.h"
+#include "ui/mainwindow/MainWindow.h"
 
 using namespace zelkor::ui;
 using namespace zelkor::ui::testing;

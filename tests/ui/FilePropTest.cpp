@@ -8,8 +8,8 @@
 #include <QToolButton>
 
 #include "dialogue/DialogueFile.h"
-#include "ui/DialoguePane.h"
-#include "ui/FileProp.h"
+#include "ui/dialogue/DialoguePane.h"
+#include "ui/info/FileProp.h"
 #include "ui/ScriptedUserDialogs.h"
 
 using namespace zelkor::ui;

@@ -3,9 +3,9 @@
 #include <QTest>
 
 #include "ScriptedUserDialogs.h"
-#include "ui/DialoguePane.h"
-#include "ui/LayoutApplier.h"
-#include "ui/MainWindow.h"
+#include "ui/dialogue/DialoguePane.h"
+#include "ui/mainwindow/LayoutApplier.h"
+#include "ui/mainwindow/MainWindow.h"
 
 using namespace zelkor::ui;
 

@@ -11,13 +11,13 @@
 #include "ScriptedUserDialogs.h"
 #include "UiTestSupport.h"
 #include "settings/SettingsFile.h"
-#include "ui/AppPaths.h"
-#include "ui/Application.h"
-#include "ui/DialoguePane.h"
-#include "ui/DialogueTextBox.h"
-#include "ui/LayoutApplier.h"
-#include "ui/SplitterBar.h"
-#include "ui/MainWindow.h"
+#include "ui/application/AppPaths.h"
+#include "ui/application/Application.h"
+#include "ui/dialogue/DialoguePane.h"
+#include "ui/dialogue/DialogueTextBox.h"
+#include "ui/mainwindow/LayoutApplier.h"
+#include "ui/mainwindow/SplitterBar.h"
+#include "ui/mainwindow/MainWindow.h"
 
 using namespace zelkor;
 using namespace zelkor::ui;

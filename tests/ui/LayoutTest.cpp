@@ -14,9 +14,9 @@
 #include "UiTestSupport.h"
 #include "dialogue/DialogueFile.h"
 #include "settings/WindowLayout.h"
-#include "ui/DialoguePane.h"
-#include "ui/LayoutApplier.h"
-#include "ui/SplitterBar.h"
+#include "ui/dialogue/DialoguePane.h"
+#include "ui/mainwindow/LayoutApplier.h"
+#include "ui/mainwindow/SplitterBar.h"
 
 using namespace zelkor;
 using namespace zelkor::ui;

@@ -11,7 +11,7 @@
 #include "UiTestSupport.h"
 #include "settings/SettingsCorrections.h"
 #include "settings/SettingsFile.h"
-#include "ui/OptionsCommand.h"
+#include "ui/options/OptionsCommand.h"
 
 using namespace zelkor::ui;
 using namespace zelkor::ui::testing;

@@ -8,7 +8,7 @@
 #include <QTest>
 #include <memory>
 
-#include "ui/Options.h"
+#include "ui/options/Options.h"
 #include "ui/ScriptedUserDialogs.h"
 
 namespace zelkor::ui::testing {

@@ -1,8 +1,8 @@
 // Shortening a path for its status-bar panel, and the command line as one string.
 #include <QtTest>
 
-#include "ui/Application.h"
-#include "ui/PathFit.h"
+#include "ui/application/Application.h"
+#include "ui/common/PathFit.h"
 
 using namespace zelkor::ui;
 

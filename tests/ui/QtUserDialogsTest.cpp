@@ -13,7 +13,7 @@
 #include <QtTest>
 
 #include "UiTestSupport.h"
-#include "ui/QtUserDialogs.h"
+#include "ui/common/QtUserDialogs.h"
 
 using namespace zelkor::ui;
 using namespace zelkor::ui::testing;

@@ -8,8 +8,8 @@
 
 #include "UiTestSupport.h"
 #include "settings/Settings.h"
-#include "ui/LayoutApplier.h"
-#include "ui/ViewColours.h"
+#include "ui/mainwindow/LayoutApplier.h"
+#include "ui/recordview/ViewColours.h"
 
 using namespace zelkor::ui;
 using namespace zelkor::ui::testing;

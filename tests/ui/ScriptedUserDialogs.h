@@ -15,7 +15,7 @@
 #include <optional>
 #include <vector>
 
-#include "ui/UserDialogs.h"
+#include "ui/common/UserDialogs.h"
 
 namespace zelkor::ui::testing {
 

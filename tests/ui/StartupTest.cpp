@@ -4,9 +4,9 @@
 #include <cstdio>
 
 #include "UiTestSupport.h"
-#include "ui/Application.h"
+#include "ui/application/Application.h"
 #include "platform/CommandLineText.h"
-#include "ui/StartupCommandLine.h"
+#include "ui/application/StartupCommandLine.h"
 
 using namespace zelkor::ui;
 using namespace zelkor::ui::testing;

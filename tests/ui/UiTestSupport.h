@@ -14,7 +14,7 @@
 #include <string>
 
 #include "ScriptedUserDialogs.h"
-#include "ui/MainWindow.h"
+#include "ui/mainwindow/MainWindow.h"
 
 namespace zelkor::ui::testing {
 

@@ -7,7 +7,7 @@
 #include <QtTest>
 
 #include "UiTestSupport.h"
-#include "ui/ValueEditor.h"
+#include "ui/valueeditor/ValueEditor.h"
 
 using namespace zelkor::ui;
 using namespace zelkor::ui::testing;

@@ -20,9 +20,9 @@
 #include <QToolButton>
 #include <memory>
 
-#include "ui/CodeListPane.h"
+#include "ui/mainwindow/CodeListPane.h"
 #include "ui/ScriptedUserDialogs.h"
-#include "ui/ValueEditor.h"
+#include "ui/valueeditor/ValueEditor.h"
 
 using namespace zelkor::ui;
 using zelkor::semantics::CodeKind;

@@ -20,9 +20,9 @@
 #include "moddiff/RecordDiff.h"
 #include "modindex/FolderReader.h"
 #include "npcfile/RecordStore.h"
-#include "ui/DialoguePane.h"
-#include "ui/MainWindow.h"
-#include "ui/UserDialogs.h"
+#include "ui/dialogue/DialoguePane.h"
+#include "ui/mainwindow/MainWindow.h"
+#include "ui/common/UserDialogs.h"
 #include "ui/diff/PhraseTakeCommand.h"
 
 namespace zelkor::ui {

@@ -1,6 +1,6 @@
 #include "ui/diff/PhraseTakeCommand.h"
 
-#include "ui/DialoguePane.h"
+#include "ui/dialogue/DialoguePane.h"
 
 namespace zelkor::ui {
 

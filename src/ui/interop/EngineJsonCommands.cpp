@@ -10,9 +10,9 @@
 #include "interop/ScriptJson.h"
 #include "platform/FileWriter.h"
 #include "platform/PathText.h"
-#include "ui/DialoguePane.h"
-#include "ui/MainWindow.h"
-#include "ui/UserDialogs.h"
+#include "ui/dialogue/DialoguePane.h"
+#include "ui/mainwindow/MainWindow.h"
+#include "ui/common/UserDialogs.h"
 #include "ui/interop/RecordsReplaceCommand.h"
 
 namespace zelkor::ui {

@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <memory>
 
-#include "ui/MainWindow.h"
+#include "ui/mainwindow/MainWindow.h"
 #include "ui/simulate/DryRunWindow.h"
 
 namespace zelkor::ui {

@@ -12,8 +12,8 @@
 
 #include "platform/FileWriter.h"
 #include "simulate/Simulator.h"
-#include "ui/MainWindow.h"
-#include "ui/UserDialogs.h"
+#include "ui/mainwindow/MainWindow.h"
+#include "ui/common/UserDialogs.h"
 #include "ui/simulate/StatePanel.h"
 #include "ui/simulate/TraceTree.h"
 

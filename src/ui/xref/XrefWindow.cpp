@@ -17,8 +17,8 @@
 
 #include "npcfile/RecordStore.h"
 #include "semantics/RecordField.h"
-#include "ui/MainWindow.h"
-#include "ui/UserDialogs.h"
+#include "ui/mainwindow/MainWindow.h"
+#include "ui/common/UserDialogs.h"
 #include "ui/xref/ChainView.h"
 
 namespace zelkor::ui::xref {

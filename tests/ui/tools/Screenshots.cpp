@@ -13,10 +13,10 @@
 #include <QMouseEvent>
 #include <QTest>
 
-#include "ui/DialoguePane.h"
-#include "ui/DialogueTextBox.h"
-#include "ui/MainWindow.h"
-#include "ui/QtUserDialogs.h"
+#include "ui/dialogue/DialoguePane.h"
+#include "ui/dialogue/DialogueTextBox.h"
+#include "ui/mainwindow/MainWindow.h"
+#include "ui/common/QtUserDialogs.h"
 #include "ui/fontdialog/FontDialog.h"
 #include "ui/simulate/DryRunCommand.h"
 #include "ui/simulate/DryRunWindow.h"

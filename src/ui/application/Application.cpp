@@ -1,0 +1,101 @@
+#include "ui/application/Application.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <QScreen>
+#include <QTimer>
+#include <cmath>
+
+#include "npcfile/FileDialogs.h"
+#include "platform/CommandLineText.h"
+#include "platform/Paths.h"
+#include "settings/SettingsCorrections.h"
+#include "settings/SettingsFile.h"
+#include "settings/SettingsNumbers.h"
+#include "ui/application/AppPaths.h"
+#include "ui/mainwindow/LayoutApplier.h"
+#include "ui/mainwindow/MainWindow.h"
+#include "ui/diff/CompareWindow.h"
+#include "ui/simulate/DryRunCommand.h"
+#include "ui/xref/XrefCommand.h"
+#include "ui/options/OptionsCommand.h"
+#include "ui/common/QtUserDialogs.h"
+#include "ui/application/StartupCommandLine.h"
+
+namespace zelkor::ui {
+
+QString JoinCommandLine(const QStringList& arguments) { return arguments.join(QLatin1Char(' ')); }
+
+bool InstallRussianToolkitTexts(QCoreApplication& app) {
+  auto* translator = new QTranslator(&app);
+  if (!translator->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    delete translator;
+    return false;
+  }
+  return QCoreApplication::installTranslator(translator);
+}
+
+void ConnectSettingsFile(MainWindow& window) {
+  window.readSettings = [&window](const std::string& path, settings::Settings& s) {
+    WindowLayoutApplier& layout = *window.windowLayout();
+    QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 800);
+    const settings::ScreenSize screenTw{layout.ToTwips(area.width()), layout.ToTwips(area.height())};
+    const QSize frame = layout.FrameTwips();
+    s = settings::SettingsFromFile(settings::ReadSettingsFile(path), s, screenTw,
+                                   settings::FrameSize{frame.width(), frame.height()},
+                                   settings::DecimalSeparatorFromEnvironment());
+    // Top and left are taken on the screen's own coordinates, as they are written.
+    layout.SetOuterGeometry(QRect(static_cast<int>(std::lround(s.windowLeft)) + layout.ToTwips(area.left()),
+                                  static_cast<int>(std::lround(s.windowTop)) + layout.ToTwips(area.top()),
+                                  static_cast<int>(std::lround(s.windowWidth)),
+                                  static_cast<int>(std::lround(s.windowHeight))));
+    return true;
+  };
+  window.writeSettings = [&window](const std::string& path, const settings::Settings& current) {
+    settings::Settings s = current;
+    const WindowLayoutApplier& layout = *window.windowLayout();
+    QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect();
+    const QRect g = layout.OuterGeometryTwips();
+    s.windowLeft = static_cast<float>(g.left() - layout.ToTwips(area.left()));
+    s.windowTop = static_cast<float>(g.top() - layout.ToTwips(area.top()));
+    s.windowWidth = static_cast<float>(g.width());
+    s.windowHeight = static_cast<float>(g.height());
+    return settings::WriteSettingsFile(path, s, platform::ExecutableBaseName(),
+                                       settings::DecimalSeparatorFromEnvironment())
+        .ok();
+  };
+}
+
+int RunEditor(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Zelkor"));
+  (void)InstallRussianToolkitTexts(app);
+  QtUserDialogs dialogs;
+
+  const StartupDecision startup =
+      ExamineStartup(platform::CommandLineText(argc, argv), QString::fromStdString(platform::ExecutableBaseName()), dialogs);
+  if (startup.endNow) return 0;
+  const std::string pending = startup.pendingCommandFile;
+
+  MainWindow window(dialogs);
+  window.SetProgramFolder(QString::fromStdString(platform::ExecutableDir()));
+  ConnectSettingsFile(window);
+  UseAppPaths(window, ResolveAppPaths(CurrentAppPathsInputs()));
+  ConnectOptionsDialog(window, dialogs, SystemAssociation());
+  ConnectCrossReferences(window, dialogs);
+  ConnectCompare(window, dialogs);
+  ConnectDryRun(window, dialogs);  // last: the dry run ends the tools menu
+  window.LoadStep(pending);
+  window.show();
+  // For the start-up benchmark: end as soon as the first frame is on the screen.
+  if (qEnvironmentVariableIsSet("ZELKOR_QUIT_WHEN_SHOWN")) QTimer::singleShot(0, &app, &QApplication::quit);
+  return app.exec();
+}
+
+}  // namespace zelkor::ui

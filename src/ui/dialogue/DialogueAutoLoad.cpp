@@ -1,0 +1,103 @@
+// Finding and loading the dialogue file of an opened NPC script file, and the caption notice
+// when there is none.
+#include <QTimer>
+#include <filesystem>
+
+#include "dialogue/PaneText.h"
+#include "ui/dialogue/DialoguePane.h"
+#include "ui/dialogue/DialogueTextBox.h"
+#include "ui/common/UserDialogs.h"
+
+namespace zelkor::ui {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Upper(std::string s) {
+  for (char& c : s)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return s;
+}
+
+// The file at the derived path. The game's files come from Windows, where "057.edt" and
+// "057.EDT" are the same file; on a case-sensitive disk the name is looked up in the folder.
+std::optional<fs::path> FindDerived(const fs::path& folder, const std::string& name) {
+  std::error_code ec;
+  const fs::path exact = folder / name;
+  if (fs::is_regular_file(exact, ec)) return exact;
+  const std::string wanted = Upper(name);
+  for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec), end; !ec && it != end;
+       it.increment(ec)) {
+    if (Upper(it->path().filename().string()) == wanted && it->is_regular_file(ec)) return it->path();
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+void DialoguePane::LoadMatchingDialogue(const std::string& npcPath) {
+  if (!settings_.dialogueNameFromScript || npcPath.empty()) return;
+  const fs::path npc(npcPath);
+  const std::string derivedName = dialogue::DerivedDialogueName(npc.filename().string());
+  const fs::path folder = npc.parent_path();
+  const std::string derivedPath = (folder / derivedName).string();
+  if (!settings_.autoLoadDialogue) {
+    // The next open dialog offers that file; nothing is loaded. A loaded file keeps its own
+    // path: taking the derived one would make Save write its phrases into the other file.
+    if (file_.HasFile()) {
+      offeredPath_ = derivedPath;
+      offeredName_ = derivedName;
+    } else {
+      file_.path = derivedPath;
+      file_.fileName = derivedName;
+    }
+    return;
+  }
+  if (!AskSaveDialogue()) return;
+  const auto found = FindDerived(folder, derivedName);
+  if (!found) {
+    StartNotFoundNotice(QString::fromStdString(derivedName));
+    return;
+  }
+  const dialogue::OpenResult r = dialogue::OpenDialogueFile(file_, found->string(), dialogue::DialogueKind::NpcDialogue,
+                                                          std::nullopt, newFileEdition_);
+  if (!r.ok()) {
+    const bool size = r.error == dialogue::OpenError::TooSmall || r.error == dialogue::OpenError::TooLarge;
+    dialogs_.Message(this, QString::fromStdString(r.title), QString::fromStdString(r.message),
+                     size ? MessageIcon::Exclamation : MessageIcon::Critical);
+    return;
+  }
+  offeredPath_.clear();
+  offeredName_.clear();
+  ShowDialogueFile();
+  OnPhraseTextChanged();
+}
+
+void DialoguePane::StartNotFoundNotice(const QString& name) {
+  if (timer_->isActive()) {
+    timer_->stop();
+    SetCaption(QString::fromLatin1(kCaption));
+    noticeName_.clear();
+  }
+  blinkCount_ = 0;
+  noticeName_ = name;
+  timer_->start();
+  BlinkTick();
+}
+
+void DialoguePane::BlinkTick() {
+  const QString plain = QString::fromLatin1(kCaption);
+  if (Caption() == plain) {
+    SetCaption(plain + QStringLiteral("    (Автозагрузка: Файл %1 - не найден)").arg(noticeName_));
+    ++blinkCount_;
+  } else {
+    SetCaption(plain);
+  }
+  // The fourth showing is taken back at once: the user sees the notice three times.
+  if (blinkCount_ >= 4) {
+    timer_->stop();
+    SetCaption(plain);
+  }
+}
+
+}  // namespace zelkor::ui
