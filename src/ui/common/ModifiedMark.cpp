@@ -1,5 +1,6 @@
 #include "ui/common/ModifiedMark.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
 
@@ -18,7 +19,7 @@ QPixmap FileIcon(bool modified) {
   return icon;
 }
 
-QString ModifiedToolTip() { return QObject::tr("Есть несохранённые изменения"); }
+QString ModifiedToolTip() { return QCoreApplication::translate("ModifiedMark", "Есть несохранённые изменения"); }
 
 void ShowModifiedMark(QLabel& icon, bool modified, const QPixmap& plain) {
   icon.setPixmap(modified ? FileIcon(true) : plain);

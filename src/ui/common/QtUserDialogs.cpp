@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -87,11 +88,13 @@ Answer QtUserDialogs::Ask(QWidget* parent, const QString& title, const QString& 
       break;
   }
   box.setDefaultButton(ToQt(defaultButton));
-  // The box speaks Russian whatever the system's translations are.
+  // The box speaks the program's language whatever the system's translations are.
   const std::pair<QMessageBox::StandardButton, const char*> captions[] = {
-      {QMessageBox::Yes, "&Да"}, {QMessageBox::No, "&Нет"}, {QMessageBox::Cancel, "Отмена"}};
+      {QMessageBox::Yes, QT_TRANSLATE_NOOP("QtUserDialogs", "&Да")},
+      {QMessageBox::No, QT_TRANSLATE_NOOP("QtUserDialogs", "&Нет")},
+      {QMessageBox::Cancel, QT_TRANSLATE_NOOP("QtUserDialogs", "Отмена")}};
   for (const auto& [which, caption] : captions) {
-    if (QAbstractButton* b = box.button(which)) b->setText(QString::fromUtf8(caption));
+    if (QAbstractButton* b = box.button(which)) b->setText(QCoreApplication::translate("QtUserDialogs", caption));
   }
   const int pressed = box.exec();
   switch (pressed) {

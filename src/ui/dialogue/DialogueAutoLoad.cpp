@@ -88,7 +88,7 @@ void DialoguePane::StartNotFoundNotice(const QString& name) {
 void DialoguePane::BlinkTick() {
   const QString plain = QString::fromLatin1(kCaption);
   if (Caption() == plain) {
-    SetCaption(plain + QStringLiteral("    (Автозагрузка: Файл %1 - не найден)").arg(noticeName_));
+    SetCaption(plain + QStringLiteral("    ") + tr("(Автозагрузка: Файл %1 - не найден)").arg(noticeName_));
     ++blinkCount_;
   } else {
     SetCaption(plain);

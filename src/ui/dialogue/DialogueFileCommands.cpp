@@ -42,11 +42,11 @@ bool DialoguePane::AskSaveDialogue() {
   QString name;
   if (file_.isNew) {
     if (!dialogue::LastFilledPhrase(file_.phrases)) return true;
-    name = QStringLiteral("Новый EDT файл");
+    name = tr("Новый EDT файл");
   } else {
     name = QString::fromStdString(file_.path);
   }
-  const Answer a = dialogs_.Ask(this, kTitle, QStringLiteral("Сохранть %1?").arg(name), MessageIcon::Question,
+  const Answer a = dialogs_.Ask(this, kTitle, tr("Сохранть %1?").arg(name), MessageIcon::Question,
                                 Buttons::YesNoCancel, Answer::Yes);
   if (a == Answer::Cancel) return false;
   if (a == Answer::No) return true;

@@ -34,15 +34,15 @@ struct ButtonTip {
 };
 // Tool tips of the buttons at positions 2, 3, 4, 5, 7, 8, 9, 10 and 12.
 constexpr ButtonTip kTips[] = {
-    {"Open", "Открыть EDT файл..."},
-    {"New", "Создать EDT файл (Диалоги НПЦ)"},
-    {"SaveAs", "Сохранить EDT файл"},
-    {"Print", "Раскомпилировать (!!!только для (НПЦ).*EDT)"},
-    {"Home", "Перейти к началу"},
-    {"Back", "Предыдущая фраза"},
-    {"Next", "Следующая фраза"},
-    {"End", "Перейти в конец"},
-    {"Info", "Информация о файле"},
+    {"Open", QT_TRANSLATE_NOOP("zelkor::ui::DialoguePane", "Открыть EDT файл...")},
+    {"New", QT_TRANSLATE_NOOP("zelkor::ui::DialoguePane", "Создать EDT файл (Диалоги НПЦ)")},
+    {"SaveAs", QT_TRANSLATE_NOOP("zelkor::ui::DialoguePane", "Сохранить EDT файл")},
+    {"Print", QT_TRANSLATE_NOOP("zelkor::ui::DialoguePane", "Раскомпилировать (!!!только для (НПЦ).*EDT)")},
+    {"Home", QT_TRANSLATE_NOOP("zelkor::ui::DialoguePane", "Перейти к началу")},
+    {"Back", QT_TRANSLATE_NOOP("zelkor::ui::DialoguePane", "Предыдущая фраза")},
+    {"Next", QT_TRANSLATE_NOOP("zelkor::ui::DialoguePane", "Следующая фраза")},
+    {"End", QT_TRANSLATE_NOOP("zelkor::ui::DialoguePane", "Перейти в конец")},
+    {"Info", QT_TRANSLATE_NOOP("zelkor::ui::DialoguePane", "Информация о файле")},
 };
 
 // The dialogue path panel's measuring margin.
@@ -72,9 +72,9 @@ DialoguePane::DialoguePane(UserDialogs& dialogs, settings::Settings& settings, Q
 
   popup_ = new QMenu(this);
   popup_->setObjectName(QStringLiteral("nPopUp"));
-  QAction* fon = popup_->addAction(QStringLiteral("&Фон Текста"), this, &DialoguePane::PickBackColor);
+  QAction* fon = popup_->addAction(tr("&Фон Текста"), this, &DialoguePane::PickBackColor);
   fon->setObjectName(QStringLiteral("nFon"));
-  QAction* font = popup_->addAction(QStringLiteral("&Шрифт Текста"), this, &DialoguePane::PickFont);
+  QAction* font = popup_->addAction(tr("&Шрифт Текста"), this, &DialoguePane::PickFont);
   font->setObjectName(QStringLiteral("nFont"));
   BuildEditionMenu();
 
@@ -115,10 +115,10 @@ void DialoguePane::BuildToolBar() {
   new_ = AddButton("New", "new", [this] { NewCommand(dialogue::DialogueKind::NpcDialogue); });
   newMenu_ = new QMenu(new_);
   newMenu_->setObjectName(QStringLiteral("NewMenu"));
-  QAction* rem = newMenu_->addAction(QStringLiteral("Комменнтарии НПЦ"), this,
+  QAction* rem = newMenu_->addAction(tr("Комменнтарии НПЦ"), this,
                                      [this] { NewCommand(dialogue::DialogueKind::NpcComments); });
   rem->setObjectName(QStringLiteral("Rem"));
-  QAction* civ = newMenu_->addAction(QStringLiteral("Диалоги Гражданских"), this,
+  QAction* civ = newMenu_->addAction(tr("Диалоги Гражданских"), this,
                                      [this] { NewCommand(dialogue::DialogueKind::CivilianDialogue); });
   civ->setObjectName(QStringLiteral("Civ"));
   new_->setMenu(newMenu_);
@@ -186,7 +186,7 @@ QString DialoguePane::filePanelText() const { return filePanel_->text(); }
 void DialoguePane::UpdateToolTips() {
   for (const auto& t : kTips) {
     if (QToolButton* b = button(QString::fromLatin1(t.key)))
-      b->setToolTip(settings_.showHints ? QString::fromUtf8(t.tip) : QString());
+      b->setToolTip(settings_.showHints ? tr(t.tip) : QString());
   }
 }
 

@@ -23,24 +23,24 @@ struct LeftRow {
 };
 constexpr LeftRow kLeft[] = {
     {80, nullptr},  // a row of asterisks
-    {260, "Файл открыт как"},
-    {460, "Число существующих строк"},
-    {660, "Номер первой существующей строки"},
-    {860, "Номер последней существующей строки"},
-    {1060, "Текущий размер файла на диске"},
-    {1260, "Предпологаемый размер при сохранении"},
+    {260, QT_TRANSLATE_NOOP("zelkor::ui::FileProp", "Файл открыт как")},
+    {460, QT_TRANSLATE_NOOP("zelkor::ui::FileProp", "Число существующих строк")},
+    {660, QT_TRANSLATE_NOOP("zelkor::ui::FileProp", "Номер первой существующей строки")},
+    {860, QT_TRANSLATE_NOOP("zelkor::ui::FileProp", "Номер последней существующей строки")},
+    {1060, QT_TRANSLATE_NOOP("zelkor::ui::FileProp", "Текущий размер файла на диске")},
+    {1260, QT_TRANSLATE_NOOP("zelkor::ui::FileProp", "Предпологаемый размер при сохранении")},
     {1520, nullptr},
-    {1720, "Hot Keys:"},
-    {1920, "Перейти к началу"},
-    {2120, "Перейти в конец"},
-    {2320, "Следующая строка"},
-    {2520, "Предыдущая строка"},
-    {2720, "Перейти к первой существующей строке"},
-    {2920, "Перейти к последней существующей строке"},
+    {1720, QT_TRANSLATE_NOOP("zelkor::ui::FileProp", "Hot Keys:")},
+    {1920, QT_TRANSLATE_NOOP("zelkor::ui::FileProp", "Перейти к началу")},
+    {2120, QT_TRANSLATE_NOOP("zelkor::ui::FileProp", "Перейти в конец")},
+    {2320, QT_TRANSLATE_NOOP("zelkor::ui::FileProp", "Следующая строка")},
+    {2520, QT_TRANSLATE_NOOP("zelkor::ui::FileProp", "Предыдущая строка")},
+    {2720, QT_TRANSLATE_NOOP("zelkor::ui::FileProp", "Перейти к первой существующей строке")},
+    {2920, QT_TRANSLATE_NOOP("zelkor::ui::FileProp", "Перейти к последней существующей строке")},
     {3160, nullptr},
-    {3320, "Шрифт и фон"},
-    {3520, "Сохранить файл как..."},
-    {3720, "Вызов этого окна"},
+    {3320, QT_TRANSLATE_NOOP("zelkor::ui::FileProp", "Шрифт и фон")},
+    {3520, QT_TRANSLATE_NOOP("zelkor::ui::FileProp", "Сохранить файл как...")},
+    {3720, QT_TRANSLATE_NOOP("zelkor::ui::FileProp", "Вызов этого окна")},
 };
 
 // The key labels Lbl(6) .. Lbl(15) with the y of their rows.
@@ -48,10 +48,18 @@ struct KeyRow {
   int y;
   const char* text;
 };
+// Key names are the keyboard's own; only the arrows are put in words.
 constexpr KeyRow kKeys[] = {
-    {1720, "NumPad ..."},     {1920, "Home"},      {2120, "End"},     {2320, "Стрелка вправо"},
-    {2520, "Стрелка влево"},  {2720, "Page Down"}, {2920, "Page Up"}, {3320, "Ctrl+F3"},
-    {3520, "Ctrl+F2"},        {3720, "Ctrl+F1"},
+    {1720, "NumPad ..."},
+    {1920, "Home"},
+    {2120, "End"},
+    {2320, QT_TRANSLATE_NOOP("zelkor::ui::FileProp", "Стрелка вправо")},
+    {2520, QT_TRANSLATE_NOOP("zelkor::ui::FileProp", "Стрелка влево")},
+    {2720, "Page Down"},
+    {2920, "Page Up"},
+    {3320, "Ctrl+F3"},
+    {3520, "Ctrl+F2"},
+    {3720, "Ctrl+F1"},
 };
 
 constexpr int kLeftTwips = 60;
@@ -72,7 +80,7 @@ FileProp::FileProp(const dialogue::DialogueFile& file, bool noCloseAnimation, QW
   const dialogue::DialogueInfo info = dialogue::ComputeDialogueInfo(file);
   setWindowTitle(Q(info.caption));
 
-  for (const auto& r : kLeft) left_.push_back({r.y, r.text ? QString::fromUtf8(r.text) : kStars});
+  for (const auto& r : kLeft) left_.push_back({r.y, r.text ? tr(r.text) : kStars});
 
   // The window's own small font, as the rows are only 200 twips apart.
   QFont small = font();
@@ -97,7 +105,7 @@ FileProp::FileProp(const dialogue::DialogueFile& file, bool noCloseAnimation, QW
       l->setText(values[i]);
       y = kValueTop + i * kValueStep;
     } else {
-      l->setText(QString::fromUtf8(kKeys[i - 6].text));
+      l->setText(tr(kKeys[i - 6].text));
       y = kKeys[i - 6].y;
     }
     // Drawn text and labels share a top, so the two columns line up row by row.

@@ -19,7 +19,7 @@ namespace zelkor::ui {
 namespace {
 
 const QString kTitle = QStringLiteral("Zelkor");
-const QStringList kFilters = {QStringLiteral("JSON движка (*.json)"), QStringLiteral("Все файлы (*.*)")};
+QStringList Filters() { return {MainWindow::tr("JSON движка (*.json)"), MainWindow::tr("Все файлы (*.*)")}; }
 constexpr std::uintmax_t kLargestJson = 64u << 20;
 constexpr int kListedLines = 25;  // a message lists this many faults, then counts the rest
 
@@ -30,7 +30,7 @@ QString Listed(const QString& heading, const std::vector<interop::Diagnostic>& l
   const int shown = std::min<int>(kListedLines, static_cast<int>(list.size()));
   for (int i = 0; i < shown; ++i) text += QLatin1Char('\n') + Q(interop::FormatDiagnostic(list[static_cast<std::size_t>(i)]));
   if (static_cast<int>(list.size()) > shown)
-    text += QStringLiteral("\n… и ещё %1").arg(static_cast<int>(list.size()) - shown);
+    text += QLatin1Char('\n') + MainWindow::tr("… и ещё %n", nullptr, static_cast<int>(list.size()) - shown);
   return text;
 }
 
@@ -77,7 +77,7 @@ std::optional<int> MainWindow::ExportProfile() {
     items << ProfileItem(p, names);
     profiles.push_back(p);
   }
-  const auto picked = dialogs_.ChooseItem(this, kTitle, QStringLiteral("Профиль, которому принадлежит файл:"), items, 0);
+  const auto picked = dialogs_.ChooseItem(this, kTitle, tr("Профиль, которому принадлежит файл:"), items, 0);
   if (!picked || *picked < 0 || *picked >= static_cast<int>(profiles.size())) return std::nullopt;
   return profiles[static_cast<std::size_t>(*picked)];
 }
@@ -92,8 +92,8 @@ void MainWindow::ExportEngineJson() {
       {{*profile, store_.records, comments ? &dialogue->phrases : nullptr}}, interop::DefaultEngineNames(), comments);
 
   FileDialogRequest request;
-  request.title = QStringLiteral("ЭКСПОРТ В JSON ДВИЖКА...");
-  request.filters = kFilters;
+  request.title = tr("ЭКСПОРТ В JSON ДВИЖКА...");
+  request.filters = Filters();
   request.confirmOverwrite = true;
   request.initialDir = store_.path.empty() ? programFolder_ : QFileInfo(Q(store_.path)).absolutePath();
   request.fileName = (store_.isNew ? QStringLiteral("%1").arg(*profile, 3, 10, QLatin1Char('0'))
@@ -105,39 +105,39 @@ void MainWindow::ExportEngineJson() {
     if (IsReadOnlyLocation(chosen.path, true)) continue;
     const platform::WriteResult written = platform::ReplaceFile(chosen.path.toStdString(), out.text);
     if (!written.ok()) {
-      dialogs_.Message(this, kTitle, QStringLiteral("Ошибка во время сохранения файла\n") + Q(written.errorText),
+      dialogs_.Message(this, kTitle, tr("Ошибка во время сохранения файла\n%1").arg(Q(written.errorText)),
                        MessageIcon::Critical);
       return;
     }
     break;
   }
   if (!out.warnings.empty())
-    dialogs_.Message(this, kTitle, Listed(QStringLiteral("Файл записан. Предупреждения:"), out.warnings),
+    dialogs_.Message(this, kTitle, Listed(tr("Файл записан. Предупреждения:"), out.warnings),
                      MessageIcon::Exclamation);
 }
 
 void MainWindow::ImportEngineJson() {
   FileDialogRequest request;
-  request.title = QStringLiteral("ИМПОРТ ИЗ JSON ДВИЖКА...");
-  request.filters = kFilters;
+  request.title = tr("ИМПОРТ ИЗ JSON ДВИЖКА...");
+  request.filters = Filters();
   request.mustExist = true;
   request.initialDir = store_.path.empty() ? programFolder_ : QFileInfo(Q(store_.path)).absolutePath();
   const FileDialogResult picked = dialogs_.OpenFile(this, request);
   if (!picked.accepted || picked.path.isEmpty()) return;
   const auto text = ReadText(picked.path.toStdString());
   if (!text) {
-    dialogs_.Message(this, kTitle, QStringLiteral("Ошибка во время чтения файла\n") + picked.path,
+    dialogs_.Message(this, kTitle, tr("Ошибка во время чтения файла\n%1").arg(picked.path),
                      MessageIcon::Critical);
     return;
   }
   const interop::EngineNames& names = interop::DefaultEngineNames();
   const interop::ParsedScripts parsed = interop::ParseScripts(*text, names);
   if (!parsed.ok()) {
-    dialogs_.Message(this, kTitle, Listed(QStringLiteral("Файл не принят:"), parsed.errors), MessageIcon::Critical);
+    dialogs_.Message(this, kTitle, Listed(tr("Файл не принят:"), parsed.errors), MessageIcon::Critical);
     return;
   }
   if (parsed.scripts.empty()) {
-    dialogs_.Message(this, kTitle, QStringLiteral("В файле нет ни одного профиля"), MessageIcon::Exclamation);
+    dialogs_.Message(this, kTitle, tr("В файле нет ни одного профиля"), MessageIcon::Exclamation);
     return;
   }
   std::size_t chosen = 0;
@@ -147,20 +147,20 @@ void MainWindow::ImportEngineJson() {
     int current = 0;
     for (std::size_t i = 0; i < parsed.scripts.size(); ++i) {
       const interop::ImportedScript& s = parsed.scripts[i];
-      items << QStringLiteral("%1 (%2, записей: %3)")
+      items << tr("%1 (%2, записей: %3)")
                    .arg(Q(s.label))
                    .arg(s.profile, 3, 10, QLatin1Char('0'))
                    .arg(s.records.size());
       if (own && s.profile == *own) current = static_cast<int>(i);
     }
-    const auto pick = dialogs_.ChooseItem(this, kTitle, QStringLiteral("Профиль для импорта:"), items, current);
+    const auto pick = dialogs_.ChooseItem(this, kTitle, tr("Профиль для импорта:"), items, current);
     if (!pick || *pick < 0 || *pick >= items.size()) return;
     chosen = static_cast<std::size_t>(*pick);
   }
   const interop::ImportedScript& script = parsed.scripts[chosen];
   const npcfile::NpcLayout layout = fileOpen_ ? npcfile::LayoutOf(store_.fileType) : npcfile::NpcLayout::Standard;
   if (const auto refusals = interop::LayoutRefusals(script, layout); !refusals.empty()) {
-    dialogs_.Message(this, kTitle, Listed(QStringLiteral("Файл не принят:"), refusals), MessageIcon::Critical);
+    dialogs_.Message(this, kTitle, Listed(tr("Файл не принят:"), refusals), MessageIcon::Critical);
     return;
   }
   // As in the engine, the records the file leaves out are empty.
@@ -178,7 +178,7 @@ void MainWindow::ImportEngineJson() {
   }
   if (records == store_.records) return;
   undoStack_->push(new RecordsReplaceCommand(*this, store_.records, std::move(records),
-                                             QStringLiteral("Импорт из JSON движка")));
+                                             tr("Импорт из JSON движка")));
 }
 
 }  // namespace zelkor::ui

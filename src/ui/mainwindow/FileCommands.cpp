@@ -66,8 +66,7 @@ std::optional<std::string> MainWindow::CdOpen(OpenMode mode) {
 
 bool MainWindow::AskSaveNpc() {
   if (store_.loadedHex.empty() || !npcfile::IsNpcModified(store_)) return true;
-  const QString question = store_.isNew ? QStringLiteral("Сохранть новый NPC файл?")
-                                        : QStringLiteral("Сохранть %1 ?").arg(Q(store_.path));
+  const QString question = store_.isNew ? tr("Сохранть новый NPC файл?") : tr("Сохранть %1 ?").arg(Q(store_.path));
   const Answer a = dialogs_.Ask(this, kTitle, question, MessageIcon::Question, Buttons::YesNoCancel, Answer::Yes);
   if (a == Answer::Cancel) return false;
   if (a == Answer::No) return true;
@@ -181,9 +180,9 @@ void MainWindow::ShowModifiedState() {
 void MainWindow::ShowFilePanels() {
   ShowModifiedState();
   if (store_.isNew) {
-    pathPanel_->setText(QStringLiteral("Новый"));
+    pathPanel_->setText(tr("Новый"));
     pathPanel_->setToolTip({});
-    namePanel_->setText(QStringLiteral("Новый"));
+    namePanel_->setText(tr("Новый"));
   } else {
     pathPanel_->setText(Q(store_.path));
     pathPanel_->setToolTip(Q(store_.path));

@@ -13,8 +13,8 @@
 namespace zelkor::ui {
 namespace {
 
-QString WithKey(const char* caption, const char* key) {
-  return QString::fromStdString(npcfile::CaptionWithShortcut(caption, key));
+QString WithKey(const QString& caption, const char* key) {
+  return QString::fromStdString(npcfile::CaptionWithShortcut(caption.toStdString(), key));
 }
 
 // Letter keys also arrive as the Cyrillic letter on the same key of a Russian layout.
@@ -40,77 +40,84 @@ void MainWindow::BuildMenus() {
   QMenuBar* bar = menuBar();
   bar->setObjectName(QStringLiteral("MenuBar"));
 
-  QMenu* file = bar->addMenu(QStringLiteral("&Файл"));
+  // The menu titles' access letters are Alt keys too: in every language they keep off S, C, V
+  // and X, which the window takes for Save, Copy, Paste and Exit.
+  //: Menu bar title; its access letter must not be S, C, V or X (the window's Alt keys)
+  QMenu* file = bar->addMenu(tr("&Файл"));
   file->setObjectName(QStringLiteral("nFile"));
-  nOpen_ = AddAction(file, "nOpen", QStringLiteral("&Открыть..."), Qt::CTRL | Qt::Key_O, [this] { OpenCommand(); });
-  nNew_ = AddAction(file, "nNew", QStringLiteral("Созд&ать"), Qt::CTRL | Qt::Key_N, [this] { NewCommand(); });
-  nSave_ = AddAction(file, "nSave", WithKey("&Сохранить", "Alt+S (F2)"), {}, [this] { (void)SaveCommand(); });
-  nSaveAs_ = AddAction(file, "nSaveAs", QStringLiteral("Сохранить &как..."), Qt::CTRL | Qt::Key_S,
+  nOpen_ = AddAction(file, "nOpen", tr("&Открыть..."), Qt::CTRL | Qt::Key_O, [this] { OpenCommand(); });
+  nNew_ = AddAction(file, "nNew", tr("Созд&ать"), Qt::CTRL | Qt::Key_N, [this] { NewCommand(); });
+  nSave_ = AddAction(file, "nSave", WithKey(tr("&Сохранить"), "Alt+S (F2)"), {}, [this] { (void)SaveCommand(); });
+  nSaveAs_ = AddAction(file, "nSaveAs", tr("Сохранить &как..."), Qt::CTRL | Qt::Key_S,
                        [this] { (void)SaveAsCommand(); });
   file->addSeparator();
-  nExportJson_ = AddAction(file, "nExportJson", QStringLiteral("Экспорт в JSON движка..."), {},
+  nExportJson_ = AddAction(file, "nExportJson", tr("Экспорт в JSON движка..."), {},
                            [this] { ExportEngineJson(); });
-  nImportJson_ = AddAction(file, "nImportJson", QStringLiteral("Импорт из JSON движка..."), {},
+  nImportJson_ = AddAction(file, "nImportJson", tr("Импорт из JSON движка..."), {},
                            [this] { ImportEngineJson(); });
   file->addSeparator();
-  nExit_ = AddAction(file, "nExit", WithKey("В&ыход", "Alt+X"), {}, [this] { ExitCommand(); });
+  nExit_ = AddAction(file, "nExit", WithKey(tr("В&ыход"), "Alt+X"), {}, [this] { ExitCommand(); });
 
-  recordMenu_ = bar->addMenu(QStringLiteral("&Запись"));
+  //: Menu bar title; its access letter must not be S, C, V or X (the window's Alt keys)
+  recordMenu_ = bar->addMenu(tr("&Запись"));
   recordMenu_->setObjectName(QStringLiteral("nRecord"));
-  nFirst_ = AddAction(recordMenu_, "nFirst", WithKey("Перейти к пе&рвой", "Numpad /"), {}, [this] { FirstRecord(); });
-  nLast_ = AddAction(recordMenu_, "nLast", WithKey("Перейти к п&оследней", "Numpad *"), {}, [this] { LastRecord(); });
-  nNext_ = AddAction(recordMenu_, "nNext", WithKey("С&ледующая", "Numpad + (Ctrl+Numpad +)"), {},
+  nFirst_ = AddAction(recordMenu_, "nFirst", WithKey(tr("Перейти к пе&рвой"), "Numpad /"), {}, [this] { FirstRecord(); });
+  nLast_ = AddAction(recordMenu_, "nLast", WithKey(tr("Перейти к п&оследней"), "Numpad *"), {}, [this] { LastRecord(); });
+  nNext_ = AddAction(recordMenu_, "nNext", WithKey(tr("С&ледующая"), "Numpad + (Ctrl+Numpad +)"), {},
                      [this] { NextRecord(); });
-  nPrev_ = AddAction(recordMenu_, "nPrev", WithKey("Пре&дыдущая", "Numpad - (Ctrl+Numpad -)"), {},
+  nPrev_ = AddAction(recordMenu_, "nPrev", WithKey(tr("Пре&дыдущая"), "Numpad - (Ctrl+Numpad -)"), {},
                      [this] { PreviousRecord(); });
   recordMenu_->addSeparator();
-  nDelStand_ = AddAction(recordMenu_, "nDelStand", WithKey("Удалит&ь стандартно", "Ctrl+Numpad Del"), {},
+  nDelStand_ = AddAction(recordMenu_, "nDelStand", WithKey(tr("Удалит&ь стандартно"), "Ctrl+Numpad Del"), {},
                          [this] { DeleteStandard(); });
-  nDelFull_ = AddAction(recordMenu_, "nDelFull", WithKey("&Удалить полностью", "Numpad Del"), {},
+  nDelFull_ = AddAction(recordMenu_, "nDelFull", WithKey(tr("&Удалить полностью"), "Numpad Del"), {},
                         [this] { DeleteFully(); });
-  nCopy_ = AddAction(recordMenu_, "nCopy", WithKey("&Копировать", "Alt+C"), {}, [this] { CopyRecord(); });
-  nPaste_ = AddAction(recordMenu_, "nPaste", WithKey("Вст&авить", "Alt+V"), {}, [this] { PasteRecord(); });
+  nCopy_ = AddAction(recordMenu_, "nCopy", WithKey(tr("&Копировать"), "Alt+C"), {}, [this] { CopyRecord(); });
+  nPaste_ = AddAction(recordMenu_, "nPaste", WithKey(tr("Вст&авить"), "Alt+V"), {}, [this] { PasteRecord(); });
 
-  QMenu* tools = bar->addMenu(QStringLiteral("&Инструменты"));
+  //: Menu bar title; its access letter must not be S, C, V or X (the window's Alt keys)
+  QMenu* tools = bar->addMenu(tr("&Инструменты"));
   tools->setObjectName(QStringLiteral("nTools"));
-  fileTypeMenu_ = tools->addMenu(QStringLiteral("&Тип файла"));
+  fileTypeMenu_ = tools->addMenu(tr("&Тип файла"));
   fileTypeMenu_->setObjectName(QStringLiteral("nFileType"));
-  nFormat_ = AddAction(fileTypeMenu_, "nFormat", QStringLiteral("Выбрать и &Изменить"), Qt::Key_F11,
+  nFormat_ = AddAction(fileTypeMenu_, "nFormat", tr("Выбрать и &Изменить"), Qt::Key_F11,
                        [this] { ChangeFileFormat(); });
-  nCurrent_ = AddAction(fileTypeMenu_, "nCurrent", QStringLiteral("&Текущий"), Qt::Key_F12,
+  nCurrent_ = AddAction(fileTypeMenu_, "nCurrent", tr("&Текущий"), Qt::Key_F12,
                         [this] { CurrentFileReport(); });
-  nEdit_ = AddAction(tools, "nEdit", QStringLiteral("&Редактировать"), Qt::CTRL | Qt::Key_E,
+  nEdit_ = AddAction(tools, "nEdit", tr("&Редактировать"), Qt::CTRL | Qt::Key_E,
                      [this] { EditCurrentByte(); });
   tools->addSeparator();
-  nOptions_ = AddAction(tools, "nOptions", QStringLiteral("&Параметры"), Qt::CTRL | Qt::Key_P, [this] {
+  nOptions_ = AddAction(tools, "nOptions", tr("&Параметры"), Qt::CTRL | Qt::Key_P, [this] {
     if (showOptions) showOptions();
   });
 
-  QMenu* codes = bar->addMenu(QStringLiteral("&Коды"));
+  //: Menu bar title; its access letter must not be S, C, V or X (the window's Alt keys)
+  QMenu* codes = bar->addMenu(tr("&Коды"));
   codes->setObjectName(QStringLiteral("nCodes"));
   using semantics::CodeKind;
-  AddAction(codes, "nCodesR", QStringLiteral("Коды &Реакций"), Qt::Key_F3, [this] { ShowCodeList(CodeKind::R); });
-  AddAction(codes, "nCodesA", QStringLiteral("Коды &Воздействий"), Qt::Key_F4, [this] { ShowCodeList(CodeKind::A); });
+  AddAction(codes, "nCodesR", tr("Коды &Реакций"), Qt::Key_F3, [this] { ShowCodeList(CodeKind::R); });
+  AddAction(codes, "nCodesA", tr("Коды &Воздействий"), Qt::Key_F4, [this] { ShowCodeList(CodeKind::A); });
   codes->addSeparator();
-  AddAction(codes, "nCodesT", QStringLiteral("Коды &Триггеров"), Qt::Key_F5, [this] { ShowCodeList(CodeKind::T); });
-  AddAction(codes, "nCodesN", QStringLiteral("Список &Имен"), Qt::Key_F6, [this] { ShowCodeList(CodeKind::N); });
-  AddAction(codes, "nCodesI", QStringLiteral("Коды &Предметов"), Qt::Key_F7, [this] { ShowCodeList(CodeKind::I); });
-  AddAction(codes, "nCodesQi", QStringLiteral("Коды При&немаемых квестов"), Qt::Key_F8,
+  AddAction(codes, "nCodesT", tr("Коды &Триггеров"), Qt::Key_F5, [this] { ShowCodeList(CodeKind::T); });
+  AddAction(codes, "nCodesN", tr("Список &Имен"), Qt::Key_F6, [this] { ShowCodeList(CodeKind::N); });
+  AddAction(codes, "nCodesI", tr("Коды &Предметов"), Qt::Key_F7, [this] { ShowCodeList(CodeKind::I); });
+  AddAction(codes, "nCodesQi", tr("Коды При&немаемых квестов"), Qt::Key_F8,
             [this] { ShowCodeList(CodeKind::Qi); });
-  AddAction(codes, "nCodesQo", QStringLiteral("Коды Завершенных &квестов"), Qt::Key_F9,
+  AddAction(codes, "nCodesQo", tr("Коды Завершенных &квестов"), Qt::Key_F9,
             [this] { ShowCodeList(CodeKind::Qo); });
 
-  QMenu* help = bar->addMenu(QStringLiteral("Помо&щь"));
+  //: Menu bar title; its access letter must not be S, C, V or X (the window's Alt keys)
+  QMenu* help = bar->addMenu(tr("Помо&щь"));
   help->setObjectName(QStringLiteral("nHelpMenu"));
-  nHelp_ = AddAction(help, "nHelp", QStringLiteral("&Справка"), Qt::Key_F1, [this] { ShowHelpFile(); });
+  nHelp_ = AddAction(help, "nHelp", tr("&Справка"), Qt::Key_F1, [this] { ShowHelpFile(); });
   help->addSeparator();
-  nAbout_ = AddAction(help, "nAbout", QStringLiteral("&О Программе..."), {}, [this] { ShowAbout(); });
+  nAbout_ = AddAction(help, "nAbout", tr("&О Программе..."), {}, [this] { ShowAbout(); });
 
   // Undo and redo of record changes, after the record menu's own items so those keep their
   // places.
   recordMenu_->addSeparator();
-  undo_ = AddAction(recordMenu_, "nUndo", QStringLiteral("Отменить"), Qt::CTRL | Qt::Key_Z, [this] { undoStack_->undo(); });
-  redo_ = AddAction(recordMenu_, "nRedo", QStringLiteral("Повторить"), Qt::CTRL | Qt::Key_Y, [this] { undoStack_->redo(); });
+  undo_ = AddAction(recordMenu_, "nUndo", tr("Отменить"), Qt::CTRL | Qt::Key_Z, [this] { undoStack_->undo(); });
+  redo_ = AddAction(recordMenu_, "nRedo", tr("Повторить"), Qt::CTRL | Qt::Key_Y, [this] { undoStack_->redo(); });
   redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
   undo_->setEnabled(false);
   redo_->setEnabled(false);

@@ -67,7 +67,7 @@ void MainWindow::EditByte(int cell, const QString& typedValue) {
   ctx.typedValue = typedValue;
   ValueEditor editor(ctx, this);
   connect(&editor, &ValueEditor::recordApplied, this, [this](int index, const QString& hex) {
-    StoreRecord(index, hex.toUpper().toStdString(), QStringLiteral("Изменить значение"), false);
+    StoreRecord(index, hex.toUpper().toStdString(), tr("Изменить значение"), false);
   });
   connect(&editor, &ValueEditor::fieldShown, this, [this](int firstByte, int helpKey, bool hovered) {
     ShowHelpText(helpKey);
@@ -95,8 +95,8 @@ void MainWindow::ShowHelpFile() {
     if (openUrl ? openUrl(url) : QDesktopServices::openUrl(url)) return;
   }
   dialogs_.Message(this, kTitle,
-                   QStringLiteral("Не удается найти файл справки Zelkor.hlp\n"
-                                  "Этот файл должен быть в папке с запускаемой програмой"),
+                   tr("Не удается найти файл справки Zelkor.hlp\n"
+                      "Этот файл должен быть в папке с запускаемой програмой"),
                    MessageIcon::Exclamation);
 }
 
@@ -111,7 +111,7 @@ void MainWindow::ShowAbout() {
   }
   chime->play();
 #endif
-  dialogs_.About(this, QStringLiteral("О программе Zelkor"), QStringLiteral("Zelkor\nZelkor (v.2.02)"),
+  dialogs_.About(this, tr("О программе Zelkor"), QStringLiteral("Zelkor\nZelkor (v.2.02)"),
                  QPixmap(QStringLiteral(":/icons/about.png")));
 }
 

@@ -51,11 +51,11 @@ void Options::BuildWidgets() {
   tabStrip_->setObjectName(QStringLiteral("TabStrip"));
   tabStrip_->setExpanding(false);
   tabStrip_->setDrawBase(true);
-  tabStrip_->addTab(QStringLiteral("Загрузка"));
-  tabStrip_->addTab(QStringLiteral("Интерфейс"));
+  tabStrip_->addTab(tr("Загрузка"));
+  tabStrip_->addTab(tr("Интерфейс"));
   outer->addWidget(tabStrip_);
 
-  frame1_ = new QGroupBox(QStringLiteral("Извлечь список"), this);
+  frame1_ = new QGroupBox(tr("Извлечь список"), this);
   frame1_->setObjectName(QStringLiteral("Frame1"));
   auto* frameLayout = new QVBoxLayout(frame1_);
   frameLayout->setContentsMargins(8, 6, 8, 8);
@@ -69,7 +69,7 @@ void Options::BuildWidgets() {
 
   auto* bottom = new QHBoxLayout;
   bottom->addStretch(1);
-  comOK_ = new QPushButton(QStringLiteral("Закр&ыть"), this);
+  comOK_ = new QPushButton(tr("Закр&ыть"), this);
   comOK_->setObjectName(QStringLiteral("ComOK"));
   comOK_->setDefault(true);
   connect(comOK_, &QPushButton::clicked, this, &QDialog::accept);
@@ -99,29 +99,29 @@ QWidget* Options::BuildListPage() {
     int row, column;
   };
   const ButtonSpec buttons[] = {
-      {"ComReact", "&Реакций", semantics::CodeKind::R, 0, 0},
-      {"ComAction", "&Воздействий", semantics::CodeKind::A, 1, 0},
-      {"ComTrig", "&Триггеров", semantics::CodeKind::T, 2, 0},
-      {"ComItem", "&Предметов", semantics::CodeKind::I, 3, 0},
-      {"ComName", "&Имен", semantics::CodeKind::N, 4, 0},
-      {"ComQi", "&Квестов (Принимаемых)", semantics::CodeKind::Qi, 0, 1},
-      {"ComQo", "Квестов (&Завершенных)", semantics::CodeKind::Qo, 1, 1},
+      {"ComReact", QT_TRANSLATE_NOOP("zelkor::ui::Options", "&Реакций"), semantics::CodeKind::R, 0, 0},
+      {"ComAction", QT_TRANSLATE_NOOP("zelkor::ui::Options", "&Воздействий"), semantics::CodeKind::A, 1, 0},
+      {"ComTrig", QT_TRANSLATE_NOOP("zelkor::ui::Options", "&Триггеров"), semantics::CodeKind::T, 2, 0},
+      {"ComItem", QT_TRANSLATE_NOOP("zelkor::ui::Options", "&Предметов"), semantics::CodeKind::I, 3, 0},
+      {"ComName", QT_TRANSLATE_NOOP("zelkor::ui::Options", "&Имен"), semantics::CodeKind::N, 4, 0},
+      {"ComQi", QT_TRANSLATE_NOOP("zelkor::ui::Options", "&Квестов (Принимаемых)"), semantics::CodeKind::Qi, 0, 1},
+      {"ComQo", QT_TRANSLATE_NOOP("zelkor::ui::Options", "Квестов (&Завершенных)"), semantics::CodeKind::Qo, 1, 1},
   };
   for (const ButtonSpec& b : buttons) {
-    auto* button = new QPushButton(QString::fromUtf8(b.caption), page);
+    auto* button = new QPushButton(tr(b.caption), page);
     button->setObjectName(QString::fromLatin1(b.name));
     button->setAutoDefault(false);
     const semantics::CodeKind kind = b.kind;
     connect(button, &QPushButton::clicked, this, [this, kind] { (void)Extract(kind); });
     grid->addWidget(button, b.row, b.column);
   }
-  auto* all = new QPushButton(QStringLiteral("Извлечь всё"), page);
+  auto* all = new QPushButton(tr("Извлечь всё"), page);
   all->setObjectName(QStringLiteral("ComAll"));
   all->setAutoDefault(false);
   connect(all, &QPushButton::clicked, this, &Options::ExtractAll);
   grid->addWidget(all, 3, 1);
 
-  check_ = NewCheck(page, "Check", QStringLiteral("Запрос перед заменой"), true);
+  check_ = NewCheck(page, "Check", tr("Запрос перед заменой"), true);
   grid->addWidget(check_, 4, 1);
   connect(check_, &QCheckBox::toggled, this,
           [this](bool on) { SetSwitch(&settings::Settings::askBeforeReplace, on); });
@@ -142,13 +142,13 @@ QWidget* Options::BuildInterfacePage() {
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(2);
 
-  checkR_ = NewCheck(page, "CheckR", QStringLiteral("Ассоциировать файлы *.npc с этой прграммой"), false);
-  checkH_ = NewCheck(page, "CheckH", QStringLiteral("Показывать всплывающие подсказки (хинты)"), false);
-  checkA_ = NewCheck(page, "CheckA", QStringLiteral("Блокировать анимацию при закрытие окон"), false);
-  checkM_ = NewCheck(page, "CheckM", QStringLiteral("Автоматически показывать текущую фразу"), true);
-  checkS_ = NewCheck(page, "CheckS", QStringLiteral("Определять имя edt-файла при открытии npc-файла"), true);
-  checkS1_ = NewCheck(page, "CheckS1", QStringLiteral("и сразу загружать если он есть в данной папке"), false);
-  checkUS_ = NewCheck(page, "CheckUS", QStringLiteral("Помнить путь последнего открытого EDT файла"), false);
+  checkR_ = NewCheck(page, "CheckR", tr("Ассоциировать файлы *.npc с этой прграммой"), false);
+  checkH_ = NewCheck(page, "CheckH", tr("Показывать всплывающие подсказки (хинты)"), false);
+  checkA_ = NewCheck(page, "CheckA", tr("Блокировать анимацию при закрытие окон"), false);
+  checkM_ = NewCheck(page, "CheckM", tr("Автоматически показывать текущую фразу"), true);
+  checkS_ = NewCheck(page, "CheckS", tr("Определять имя edt-файла при открытии npc-файла"), true);
+  checkS1_ = NewCheck(page, "CheckS1", tr("и сразу загружать если он есть в данной папке"), false);
+  checkUS_ = NewCheck(page, "CheckUS", tr("Помнить путь последнего открытого EDT файла"), false);
   checkUS_->setEnabled(false);
 
   for (QCheckBox* box : {checkR_, checkH_, checkA_, checkM_, checkS_}) column->addWidget(box);
@@ -173,10 +173,10 @@ QWidget* Options::BuildInterfacePage() {
 void Options::LoadState() {
   QWidget* main = parentWidget() ? parentWidget()->window() : nullptr;
   if (main) {
-    setWindowTitle(main->windowTitle() + QStringLiteral(" Параметры..."));
+    setWindowTitle(main->windowTitle() + QLatin1Char(' ') + tr("Параметры..."));
     setWindowIcon(main->windowIcon());
   } else {
-    setWindowTitle(QStringLiteral("ZELKOR Параметры..."));
+    setWindowTitle(QStringLiteral("ZELKOR ") + tr("Параметры..."));
   }
 
   // A failing check simply reads as not associated.
@@ -202,7 +202,7 @@ void Options::LoadState() {
 
 void Options::SwitchPage() {
   const bool second = tabStrip_->currentIndex() == 1;
-  frame1_->setTitle(second ? QStringLiteral("Разное") : QStringLiteral("Извлечь список"));
+  frame1_->setTitle(second ? tr("Разное") : tr("Извлечь список"));
   pages_->setCurrentIndex(second ? 1 : 0);
 }
 

@@ -57,12 +57,12 @@ void MainWindow::StoreRecord(int index, const std::string& text, const QString& 
 
 void MainWindow::DeleteFully() {
   if (!IsRecordShown()) return;
-  StoreRecord(CurrentRecordNumber() - 1, npcfile::kEmptyRecord, QStringLiteral("Удалить полностью"), true);
+  StoreRecord(CurrentRecordNumber() - 1, npcfile::kEmptyRecord, tr("Удалить полностью"), true);
 }
 
 void MainWindow::DeleteStandard() {
   if (!IsRecordShown()) return;
-  StoreRecord(CurrentRecordNumber() - 1, npcfile::kDeletedStandardRecord, QStringLiteral("Удалить стандартно"), true);
+  StoreRecord(CurrentRecordNumber() - 1, npcfile::kDeletedStandardRecord, tr("Удалить стандартно"), true);
 }
 
 void MainWindow::CopyRecord() {
@@ -73,7 +73,7 @@ void MainWindow::CopyRecord() {
 
 void MainWindow::PasteRecord() {
   if (!IsRecordShown() || !copiedRecord_) return;
-  StoreRecord(CurrentRecordNumber() - 1, *copiedRecord_, QStringLiteral("Вставить"), false);
+  StoreRecord(CurrentRecordNumber() - 1, *copiedRecord_, tr("Вставить"), false);
 }
 
 }  // namespace zelkor::ui

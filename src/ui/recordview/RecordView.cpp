@@ -16,9 +16,10 @@
 namespace zelkor::ui {
 namespace {
 
-const QString kCellHint = QStringLiteral("П. клик-выделить Дв. клик-редактировать");
-const QString kHelpHint = QStringLiteral("Л. клик-размер шрифта П. клик-положение");
-const QString kSliderHint = QStringLiteral("Выбор записи");
+// Looked up when shown, so that they follow the translation installed at start.
+const char* const kCellHint = QT_TRANSLATE_NOOP("zelkor::ui::MainWindow", "П. клик-выделить Дв. клик-редактировать");
+const char* const kHelpHint = QT_TRANSLATE_NOOP("zelkor::ui::MainWindow", "Л. клик-размер шрифта П. клик-положение");
+const char* const kSliderHint = QT_TRANSLATE_NOOP("zelkor::ui::MainWindow", "Выбор записи");
 
 void SetBackground(QWidget* w, const QColor& colour) {
   QPalette p = w->palette();
@@ -116,7 +117,7 @@ void MainWindow::HelpShow(int field) {
 
 void MainWindow::Hover(int cell) {
   if (cell < 0 || cell >= kCellCount) return;
-  cells_[cell]->setToolTip(settings_.showHints && IsRecordShown() ? kCellHint : QString());
+  cells_[cell]->setToolTip(settings_.showHints && IsRecordShown() ? tr(kCellHint) : QString());
   if (!fileOpen_ || selectionFixed_) return;
   if (!IsRecordShown()) {
     PaintAllNormal();
@@ -263,18 +264,19 @@ void MainWindow::ApplyHelpPaneLook() {
 }
 
 void MainWindow::UpdateToolTips() {
-  lblHelp_->setToolTip(settings_.showHints && !lblHelp_->text().isEmpty() ? kHelpHint : QString());
-  slider_->setToolTip(settings_.showHints && slider_->isEnabled() ? kSliderHint : QString());
-  for (ClickLabel* c : cells_) c->setToolTip(settings_.showHints && IsRecordShown() ? kCellHint : QString());
+  lblHelp_->setToolTip(settings_.showHints && !lblHelp_->text().isEmpty() ? tr(kHelpHint) : QString());
+  slider_->setToolTip(settings_.showHints && slider_->isEnabled() ? tr(kSliderHint) : QString());
+  const QString cellHint = settings_.showHints && IsRecordShown() ? tr(kCellHint) : QString();
+  for (ClickLabel* c : cells_) c->setToolTip(cellHint);
 }
 
 void MainWindow::CurrentFileReport() {
   const auto count = npcfile::CountNonEmptyRecords(store_);
   const QString type = store_.fileType == npcfile::kFileTypeStandard
-                           ? QStringLiteral("JA2-англ. JA2UB-любая версия")
-                           : QStringLiteral("Агония Власти");
-  dialogs_.Message(this, QStringLiteral("Текущий файл..."),
-                   QStringLiteral("Тип файла:\n%1\nЗаписей: %2").arg(type).arg(count), MessageIcon::Information);
+                           ? tr("JA2-англ. JA2UB-любая версия")
+                           : tr("Агония Власти");
+  dialogs_.Message(this, tr("Текущий файл..."), tr("Тип файла:\n%1\nЗаписей: %2").arg(type).arg(count),
+                   MessageIcon::Information);
 }
 
 }  // namespace zelkor::ui

@@ -36,13 +36,13 @@ struct PopupEntry {
   const char* key;
 };
 constexpr PopupEntry kPopupEntries[7] = {
-    {"Коды &Реакций", "F3"},
-    {"Коды &Воздействий", "F4"},
-    {"Коды &Триггеров", "F5"},
-    {"Список &Имен", "F6"},
-    {"Коды &Предметов", "F7"},
-    {"Коды При&немаемых квестов", "F8"},
-    {"Коды Завершенных &квестов", "F9"},
+    {QT_TRANSLATE_NOOP("zelkor::ui::ValueEditor", "Коды &Реакций"), "F3"},
+    {QT_TRANSLATE_NOOP("zelkor::ui::ValueEditor", "Коды &Воздействий"), "F4"},
+    {QT_TRANSLATE_NOOP("zelkor::ui::ValueEditor", "Коды &Триггеров"), "F5"},
+    {QT_TRANSLATE_NOOP("zelkor::ui::ValueEditor", "Список &Имен"), "F6"},
+    {QT_TRANSLATE_NOOP("zelkor::ui::ValueEditor", "Коды &Предметов"), "F7"},
+    {QT_TRANSLATE_NOOP("zelkor::ui::ValueEditor", "Коды При&немаемых квестов"), "F8"},
+    {QT_TRANSLATE_NOOP("zelkor::ui::ValueEditor", "Коды Завершенных &квестов"), "F9"},
 };
 
 QLabel* ValueBox(const char* objectName, QWidget* parent) {
@@ -98,7 +98,7 @@ ValueEditor::ValueEditor(const ValueEditorContext& context, QWidget* parent)
 ValueEditor::~ValueEditor() = default;
 
 void ValueEditor::BuildWidgets() {
-  auto* byteFrame = new QGroupBox(QStringLiteral("Выбор байта"), this);
+  auto* byteFrame = new QGroupBox(tr("Выбор байта"), this);
   fieldList_ = new QListWidget(byteFrame);
   fieldList_->setObjectName(QStringLiteral("List"));
   fieldList_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -108,31 +108,33 @@ void ValueEditor::BuildWidgets() {
   auto* byteLayout = new QVBoxLayout(byteFrame);
   byteLayout->addWidget(fieldList_);
 
-  auto* currentFrame = new QGroupBox(QStringLiteral("Current"), this);
+  auto* currentFrame = new QGroupBox(tr("Current"), this);
   hexLabel_ = ValueBox("L_H", currentFrame);
   decLabel_ = ValueBox("L_D", currentFrame);
   auto* currentLayout = new QGridLayout(currentFrame);
-  currentLayout->addWidget(new QLabel(QStringLiteral("Hex"), currentFrame), 0, 0);
+  currentLayout->addWidget(new QLabel(tr("Hex"), currentFrame), 0, 0);
   currentLayout->addWidget(hexLabel_, 0, 1);
-  currentLayout->addWidget(new QLabel(QStringLiteral("Dec"), currentFrame), 1, 0);
+  currentLayout->addWidget(new QLabel(tr("Dec"), currentFrame), 1, 0);
   currentLayout->addWidget(decLabel_, 1, 1);
   currentLayout->setColumnStretch(1, 1);
 
-  auto* valueCaption = new QLabel(QStringLiteral("Новое значение (Dec):"), this);
+  auto* valueCaption = new QLabel(tr("Новое значение (Dec):"), this);
   txt_ = new QLineEdit(this);
   txt_->setObjectName(QStringLiteral("Txt"));
   txt_->setAlignment(Qt::AlignRight);
   valueCaption->setBuddy(txt_);
 
-  auto* encodeFrame = new QGroupBox(QStringLiteral("Encode number as"), this);
-  optByte_ = new QRadioButton(QStringLiteral("&Byte"), encodeFrame);
+  auto* encodeFrame = new QGroupBox(tr("Encode number as"), this);
+  //: The keys B and W encode in every language: keep B and W as the access letters
+  optByte_ = new QRadioButton(tr("&Byte"), encodeFrame);
   optByte_->setObjectName(QStringLiteral("OptByte"));
-  optWord_ = new QRadioButton(QStringLiteral("&Word"), encodeFrame);
+  //: The keys B and W encode in every language: keep B and W as the access letters
+  optWord_ = new QRadioButton(tr("&Word"), encodeFrame);
   optWord_->setObjectName(QStringLiteral("OptWord"));
   for (QRadioButton* opt : {optByte_, optWord_}) opt->setAutoExclusive(false);
   byteLimit_ = new QLabel(QStringLiteral("(255)"), encodeFrame);
   byteLimit_->setObjectName(QStringLiteral("Lbl5"));
-  wordLimit_ = new QLabel(QStringLiteral("(Максимум 65535)"), encodeFrame);
+  wordLimit_ = new QLabel(tr("(Максимум 65535)"), encodeFrame);
   wordLimit_->setObjectName(QStringLiteral("Lbl4"));
   auto* encodeLayout = new QGridLayout(encodeFrame);
   encodeLayout->addWidget(optByte_, 0, 0);
@@ -141,7 +143,7 @@ void ValueEditor::BuildWidgets() {
   encodeLayout->addWidget(wordLimit_, 1, 1);
   encodeLayout->setColumnStretch(1, 1);
 
-  auto* encodedCaption = new QLabel(QStringLiteral("Результат (Hex):"), this);
+  auto* encodedCaption = new QLabel(tr("Результат (Hex):"), this);
   encoded_ = ValueBox("Lbl3", this);
 
   auto* middle = new QVBoxLayout;
@@ -155,11 +157,11 @@ void ValueEditor::BuildWidgets() {
   middle->addLayout(encodedRow);
   middle->addStretch(1);
 
-  replace_ = new QPushButton(QStringLiteral("&Заменить"), this);
+  replace_ = new QPushButton(tr("&Заменить"), this);
   replace_->setObjectName(QStringLiteral("Com1"));
-  apply_ = new QPushButton(QStringLiteral("&Применить"), this);
+  apply_ = new QPushButton(tr("&Применить"), this);
   apply_->setObjectName(QStringLiteral("Com2"));
-  close_ = new QPushButton(QStringLiteral("Закр&ыть"), this);
+  close_ = new QPushButton(tr("Закр&ыть"), this);
   close_->setObjectName(QStringLiteral("Com3"));
   for (QPushButton* b : {replace_, apply_, close_}) {
     b->setAutoDefault(false);
@@ -171,7 +173,7 @@ void ValueEditor::BuildWidgets() {
   popup_ = new QMenu(this);
   popup_->setObjectName(QStringLiteral("nPopUp"));
   for (int i = 0; i < 7; ++i) {
-    QAction* action = popup_->addAction(QString::fromUtf8(kPopupEntries[i].caption) +
+    QAction* action = popup_->addAction(tr(kPopupEntries[i].caption) +
                                         QLatin1Char('\t') +
                                         QString::fromLatin1(kPopupEntries[i].key));
     connect(action, &QAction::triggered, this, [this, i] { ShowCodeList(i); });
@@ -185,7 +187,7 @@ void ValueEditor::BuildWidgets() {
   img_->setPopupMode(QToolButton::InstantPopup);
   img_->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0px; }"));
   img_->setFocusPolicy(Qt::NoFocus);
-  if (context_.showHints) img_->setToolTip(QStringLiteral("Смотреть коды"));
+  if (context_.showHints) img_->setToolTip(tr("Смотреть коды"));
   img_->setEnabled(context_.codeList != nullptr);
 
   auto* buttons = new QVBoxLayout;
@@ -283,7 +285,7 @@ void ValueEditor::ShowSelectedField() {
   const QString number = context_.recordIndex >= 0
                              ? QStringLiteral("%1").arg(context_.recordIndex + 1, 2, 10, QLatin1Char('0'))
                              : QString();
-  setWindowTitle(QStringLiteral("Запись ") + number + QStringLiteral(" : ") + PositionText(position));
+  setWindowTitle(tr("Запись %1 : %2").arg(number, PositionText(position)));
 
   optByte_->setEnabled(!word);
   optWord_->setEnabled(word);
@@ -355,8 +357,7 @@ void ValueEditor::Apply() {
   if (context_.recordIndex < 0) {
     // The position does not name a record: nothing is written anywhere.
     if (context_.dialogs)
-      context_.dialogs->Message(this, QStringLiteral("Zelkor"),
-                                QStringLiteral("Ошибка при обновлении записи"),
+      context_.dialogs->Message(this, QStringLiteral("Zelkor"), tr("Ошибка при обновлении записи"),
                                 MessageIcon::Critical);
     reject();
     return;

@@ -35,7 +35,7 @@ constexpr int kCyrillicI = 0x0418;
 constexpr int kCyrillicTse = 0x0426;
 
 const QColor kLimitHotColor(0, 0, 192);
-const char* const kLimitToolTip = "Л. Клик-вставить; П. Клик-копировать в буфер";
+const char* const kLimitToolTip = QT_TRANSLATE_NOOP("zelkor::ui::ValueEditor", "Л. Клик-вставить; П. Клик-копировать в буфер");
 
 }  // namespace
 
@@ -115,7 +115,7 @@ void ValueEditor::SetLimitLabelHot(QLabel* label, bool hot) {
   palette.setColor(QPalette::WindowText,
                    active ? kLimitHotColor : QGuiApplication::palette().color(QPalette::ButtonText));
   label->setPalette(palette);
-  label->setToolTip(active ? QString::fromUtf8(kLimitToolTip) : QString());
+  label->setToolTip(active ? tr(kLimitToolTip) : QString());
   label->setCursor(active ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 

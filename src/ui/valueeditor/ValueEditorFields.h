@@ -1,6 +1,7 @@
 #pragma once
 // The value editor's field list: 24 entries, the eight words and the sixteen single bytes of
 // a record (the four spare bytes 29-32 are offered one by one).
+#include <QCoreApplication>
 #include <QString>
 
 namespace zelkor::ui::value_editor {
@@ -35,8 +36,8 @@ inline QString PositionText(int position) {
   const int first = FirstByteOfPosition(position) + 1;
   auto two = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
   if (IsWordPosition(position))
-    return QStringLiteral("Байты ") + two(first) + QLatin1Char('-') + two(first + 1);
-  return QStringLiteral("Байт ") + two(first);
+    return QCoreApplication::translate("zelkor::ui::ValueEditor", "Байты %1-%2").arg(two(first), two(first + 1));
+  return QCoreApplication::translate("zelkor::ui::ValueEditor", "Байт %1").arg(two(first));
 }
 
 // The encoded text of value v: "0C" as a byte, "2C 01" (low, high) as a word.
