@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "dialogue/PhraseCodec.h"
+#include "l10n/Tr.h"
 #include "npcfile/Common.h"
 #include "platform/PathText.h"
 
@@ -89,12 +90,12 @@ OpenResult CheckSize(const std::string& path, std::uintmax_t size, DialogueKind 
   OpenResult r;
   if (size < static_cast<std::uintmax_t>(info.entrySize)) {
     r.error = OpenError::TooSmall;
-    r.message = "Файл " + path + "\n" + std::string(info.label) + " меньше чем " + std::to_string(info.entrySize) +
-                " байт\nОдна фраза имеет размер " + std::to_string(info.entrySize) + " байт";
+    r.message = l10n::Format(ZTR("DialogueFile", "Файл %1\n%2 меньше чем %3 байт\nОдна фраза имеет размер %3 байт"),
+                             {path, info.label, std::to_string(info.entrySize)});
   } else if (size > static_cast<std::uintmax_t>(info.largestSize)) {
     r.error = OpenError::TooLarge;
-    r.message = "Файл " + path + "\n" + std::string(info.label) + " больше чем " + std::to_string(info.largestSize) +
-                " байт\n" + std::string(info.capacityLine);
+    r.message = l10n::Format(ZTR("DialogueFile", "Файл %1\n%2 больше чем %3 байт\n%4"),
+                             {path, info.label, std::to_string(info.largestSize), info.capacityLine});
   }
   if (!r.ok()) r.title = std::string(kSizeMessageTitle);
   return r;
@@ -207,8 +208,8 @@ SaveResult WriteFormat(DialogueFile& file) {
   if (!bytes) {
     // The editor filters what it stores; this guards against anything that slipped past.
     r.error = SaveError::Unstorable;
-    r.message = std::string(kWriteErrorText) + "\nФраза " + std::to_string(bad) +
-                " содержит символы, которых нет в кодировке " + std::string(EditionEncodingName(file.edition));
+    r.message = l10n::Format(ZTR("DialogueFile", "%1\nФраза %2 содержит символы, которых нет в кодировке %3"),
+                             {kWriteErrorText, std::to_string(bad), EditionEncodingName(file.edition)});
     return r;
   }
   r.write = platform::ReplaceFile(file.path, *bytes);

@@ -51,9 +51,9 @@ struct OpenResult {
   [[nodiscard]] bool ok() const { return error == OpenError::None; }
 };
 
-inline constexpr std::string_view kSizeMessageTitle = "Zelkor некоректный размер";
-inline constexpr std::string_view kReadErrorText = "Ошибка во время чтения файла";
-inline constexpr std::string_view kWriteErrorText = "Ошибка во время сохранения файла";
+inline constexpr l10n::MarkedText kSizeMessageTitle{"DialogueFile", ZTR_NOOP("DialogueFile", "Zelkor некоректный размер")};
+inline constexpr l10n::MarkedText kReadErrorText{"Common", ZTR_NOOP("Common", "Ошибка во время чтения файла")};
+inline constexpr l10n::MarkedText kWriteErrorText{"Common", ZTR_NOOP("Common", "Ошибка во время сохранения файла")};
 
 // The size check alone: the too-small or too-large message for a file of that size.
 OpenResult CheckSize(const std::string& path, std::uintmax_t size, DialogueKind kind);

@@ -2,11 +2,11 @@
 
 #include <filesystem>
 
+#include "l10n/Tr.h"
 #include "platform/PathText.h"
 
 namespace zelkor::dialogue {
 namespace {
-constexpr std::string_view kNone = "Нет";
 constexpr std::string_view kDash = "-";
 }  // namespace
 
@@ -42,12 +42,12 @@ long long SizeAfterSave(const DialogueFile& file) {
 DialogueInfo ComputeDialogueInfo(const DialogueFile& file) {
   DialogueInfo info;
   if (!file.HasFile()) {
-    info.caption = "Файл не открыт";
+    info.caption = ZTR("DialogueInfo", "Файл не открыт");
     info.kindName = std::string(kDash);
     info.filled = info.firstFilled = info.lastFilled = info.sizeOnDisk = info.sizeAfterSave = std::string(kDash);
     return info;
   }
-  info.caption = file.isNew ? "Новый файл" : file.fileName;
+  info.caption = file.isNew ? std::string(ZTR("DialogueInfo", "Новый файл")) : file.fileName;
   info.kindName = KindNameForLastIndex(file.lastIndex);
 
   const std::size_t slots = static_cast<std::size_t>(file.lastIndex) + 1;
@@ -56,19 +56,20 @@ DialogueInfo ComputeDialogueInfo(const DialogueFile& file) {
   info.filled = std::to_string(filled) + " (" + std::to_string(slots) + ")";
   const auto first = FirstFilledPhrase(file.phrases);
   const auto last = LastFilledPhrase(file.phrases);
-  info.firstFilled = first ? std::to_string(*first) : std::string(kNone);
-  info.lastFilled = last ? std::to_string(*last) : std::string(kNone);
+  info.firstFilled = first ? std::to_string(*first) : std::string(ZTR("DialogueInfo", "Нет"));
+  info.lastFilled = last ? std::to_string(*last) : std::string(ZTR("DialogueInfo", "Нет"));
 
   if (file.isNew) {
-    info.sizeOnDisk = "Файл не сохранен";
+    info.sizeOnDisk = ZTR("DialogueInfo", "Файл не сохранен");
   } else {
     std::error_code ec;
     const std::filesystem::path p = platform::ToFsPath(file.path);
     const bool exists = !file.path.empty() && std::filesystem::is_regular_file(p, ec);
     const auto size = exists ? std::filesystem::file_size(p, ec) : 0;
-    info.sizeOnDisk = exists && !ec ? std::to_string(size) + " байт" : "Файл не найден";
+    info.sizeOnDisk = exists && !ec ? ZTR_N("DialogueInfo", "%n байт", static_cast<long long>(size))
+                                    : std::string(ZTR("DialogueInfo", "Файл не найден"));
   }
-  info.sizeAfterSave = std::to_string(SizeAfterSave(file)) + " байт";
+  info.sizeAfterSave = ZTR_N("DialogueInfo", "%n байт", SizeAfterSave(file));
   return info;
 }
 

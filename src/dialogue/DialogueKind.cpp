@@ -7,14 +7,21 @@
 namespace zelkor::dialogue {
 namespace {
 
+constexpr const char* C = "DialogueKind";
+
 constexpr std::array<DialogueKindInfo, 3> kKinds = {{
-    {DialogueKind::NpcDialogue, 143, 142, 480, 240, 68640, "NPC_NEW.EDT", "(Тип: Диалоги НПЦ)", "Диалоги НПЦ",
-     "(всего может быть 143 [0-142] фразы по 480 байт)", "(Диалоги НПЦ).EDT|*.EDT|все файлы|*.*", "npc"},
-    {DialogueKind::NpcComments, 35, 34, 480, 240, 16800, "REM_NEW.EDT", "(Тип: Коментарии НПЦ)", "Комментарии НПЦ",
-     "(всего может быть 35 [0-34] фразы по 480 байт)", "(Комметтарии НПЦ).EDT|*.EDT|все файлы|*.*", "comments"},
-    {DialogueKind::CivilianDialogue, 15, 14, 320, 160, 4800, "CIV_NEW.EDT", "(Тип: Диалоги гражданских)",
-     "Диалоги гражд-их", "(всего может быть 15 [0-14] фраз по 320 байт)",
-     "(Диалоги гражданских).EDT|*.EDT|все файлы|*.*", "civ"},
+    {DialogueKind::NpcDialogue, 143, 142, 480, 240, 68640, "NPC_NEW.EDT",
+     {C, ZTR_NOOP("DialogueKind", "(Тип: Диалоги НПЦ)")}, {C, ZTR_NOOP("DialogueKind", "Диалоги НПЦ")},
+     {C, ZTR_NOOP("DialogueKind", "(всего может быть 143 [0-142] фразы по 480 байт)")},
+     {C, ZTR_NOOP("DialogueKind", "(Диалоги НПЦ).EDT|*.EDT|все файлы|*.*")}, "npc"},
+    {DialogueKind::NpcComments, 35, 34, 480, 240, 16800, "REM_NEW.EDT",
+     {C, ZTR_NOOP("DialogueKind", "(Тип: Коментарии НПЦ)")}, {C, ZTR_NOOP("DialogueKind", "Комментарии НПЦ")},
+     {C, ZTR_NOOP("DialogueKind", "(всего может быть 35 [0-34] фразы по 480 байт)")},
+     {C, ZTR_NOOP("DialogueKind", "(Комметтарии НПЦ).EDT|*.EDT|все файлы|*.*")}, "comments"},
+    {DialogueKind::CivilianDialogue, 15, 14, 320, 160, 4800, "CIV_NEW.EDT",
+     {C, ZTR_NOOP("DialogueKind", "(Тип: Диалоги гражданских)")}, {C, ZTR_NOOP("DialogueKind", "Диалоги гражд-их")},
+     {C, ZTR_NOOP("DialogueKind", "(всего может быть 15 [0-14] фраз по 320 байт)")},
+     {C, ZTR_NOOP("DialogueKind", "(Диалоги гражданских).EDT|*.EDT|все файлы|*.*")}, "civ"},
 }};
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "l10n/MarkedText.h"
+
 namespace zelkor::dialogue {
 
 enum class DialogueKind { NpcDialogue, NpcComments, CivilianDialogue };
@@ -17,10 +19,10 @@ struct DialogueKindInfo {
   int phraseLimit;             // characters of one phrase: entrySize / 2
   int largestSize;             // entryCount * entrySize
   std::string_view defaultName;    // proposed name for a new file: "NPC_NEW.EDT"
-  std::string_view label;          // in the size messages: "(Тип: Диалоги НПЦ)"
-  std::string_view kindName;       // in the information window: "Диалоги НПЦ"
-  std::string_view capacityLine;   // last line of the too-large message
-  std::string_view saveFilter;     // filter text of the save dialog
+  l10n::MarkedText label;          // in the size messages: "(Тип: Диалоги НПЦ)"
+  l10n::MarkedText kindName;       // in the information window: "Диалоги НПЦ"
+  l10n::MarkedText capacityLine;   // last line of the too-large message
+  l10n::MarkedText saveFilter;     // filter text of the save dialog
   std::string_view optionName;     // name on the zelkor-tool command line: npc, comments, civ
 };
 
@@ -34,11 +36,13 @@ std::optional<DialogueKind> KindFromOptionName(std::string_view name);
 
 // Texts of the open dialog. The chosen file type decides the kind: the first type is
 // NpcDialogue, the second CivilianDialogue, the third NpcComments.
-inline constexpr std::string_view kOpenDialogTitle = "ОТКРЫТИЕ (SPEECH).EDT ФАЙЛА...";
-inline constexpr std::string_view kOpenDialogFilter =
-    "Диалоги НПЦ (<3номера>.EDT)|*.edt|Гражд.(<CIV+2н.>.EDTили <сектор>.EDT)|*.edt|"
-    "Комменнтарии НПЦ (<D_+3номера>.EDT)|*.edt";
+inline constexpr l10n::MarkedText kOpenDialogTitle{"DialogueKind",
+                                                   ZTR_NOOP("DialogueKind", "ОТКРЫТИЕ (SPEECH).EDT ФАЙЛА...")};
+inline constexpr l10n::MarkedText kOpenDialogFilter{
+    "DialogueKind", ZTR_NOOP("DialogueKind",
+                             "Диалоги НПЦ (<3номера>.EDT)|*.edt|Гражд.(<CIV+2н.>.EDTили <сектор>.EDT)|*.edt|"
+                             "Комменнтарии НПЦ (<D_+3номера>.EDT)|*.edt")};
 DialogueKind KindFromOpenFilterIndex(int zeroBasedIndex);
-inline constexpr std::string_view kSaveDialogTitle = "СОХРАНИТЬ EDT ФАЙЛ КАК...";
+inline constexpr l10n::MarkedText kSaveDialogTitle{"DialogueKind", ZTR_NOOP("DialogueKind", "СОХРАНИТЬ EDT ФАЙЛ КАК...")};
 
 }  // namespace zelkor::dialogue

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "dialogue/DialogueKind.h"
+#include "l10n/MarkedText.h"
 
 namespace zelkor::dialogue {
 
@@ -28,7 +29,7 @@ std::string DerivedDialogueName(std::string_view npcFileName);
 // The dialogue file beside an NPC script file: its folder and DerivedDialogueName.
 std::string DerivedDialoguePath(const std::string& npcPath);
 
-inline constexpr std::string_view kFilePanelNew = "Новый";
-inline constexpr std::string_view kFilePanelNoFile = "Файл не открыт!";
+inline constexpr l10n::MarkedText kFilePanelNew{"PaneText", ZTR_NOOP("PaneText", "Новый")};
+inline constexpr l10n::MarkedText kFilePanelNoFile{"PaneText", ZTR_NOOP("PaneText", "Файл не открыт!")};
 
 }  // namespace zelkor::dialogue

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dialogue/TextEdition.h"
+#include "l10n/MarkedText.h"
 #include "platform/FileWriter.h"
 
 namespace zelkor::dialogue {
@@ -68,8 +69,10 @@ std::string EncodeListing(std::string_view utf8Listing, TextEdition edition = Te
                                                  const WrapWidth& width, TextEdition edition = TextEdition::Russian);
 
 inline constexpr std::string_view kListingDefaultName = "Quotes.txt";
-inline constexpr std::string_view kListingDialogTitle = "ДЕКОМПИЛИРОВАТЬ EDT ФАЙЛ И СОХРАНИТЬ КАК...";
-inline constexpr std::string_view kListingDialogFilter = "*.txt|*.txt|все файлы (*.*)|*.*";
+inline constexpr l10n::MarkedText kListingDialogTitle{
+    "PhraseListing", ZTR_NOOP("PhraseListing", "ДЕКОМПИЛИРОВАТЬ EDT ФАЙЛ И СОХРАНИТЬ КАК...")};
+inline constexpr l10n::MarkedText kListingDialogFilter{"PhraseListing",
+                                                       ZTR_NOOP("PhraseListing", "*.txt|*.txt|все файлы (*.*)|*.*")};
 inline constexpr std::string_view kListingSeparator =
     "********************************************************************************";
 

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "dialogue/PhraseCodec.h"
+#include "l10n/Tr.h"
 #include "npcfile/Cp1251.h"
 
 namespace zelkor::dialogue {
@@ -42,13 +43,13 @@ std::string UnescapePhrase(std::string_view s, TextEdition edition, std::string&
         const int hi = i + 2 < s.size() ? HexValue(s[i + 2]) : -1;
         const int lo = i + 3 < s.size() ? HexValue(s[i + 3]) : -1;
         if (hi < 0 || lo < 0) {
-          error = "после \\x нужны две шестнадцатеричные цифры";
+          error = ZTR("PhraseText", "после \\x нужны две шестнадцатеричные цифры");
           return {};
         }
         const auto code = static_cast<std::uint8_t>(hi * 16 + lo);
         const char32_t cp = edition == TextEdition::Russian ? CodeToUnicode(code) : char32_t{code};
         if (!IsStorable(cp, edition)) {
-          error = "код \\x" + std::string(s.substr(i + 2, 2)) + " нельзя сохранить в файле диалогов";
+          error = l10n::Format(ZTR("PhraseText", "код \\x%1 нельзя сохранить в файле диалогов"), {s.substr(i + 2, 2)});
           return {};
         }
         npcfile::AppendUtf8(out, cp);
@@ -129,7 +130,7 @@ PhraseTextResult ParsePhraseText(std::string_view text, DialogueKind kind, TextE
   auto refuse = [&](int line, std::string why) {
     PhraseTextResult r;
     r.errorLine = line;
-    r.error = "строка " + std::to_string(line) + ": " + std::move(why);
+    r.error = l10n::Format(ZTR("PhraseText", "строка %1: %2"), {std::to_string(line), why});
     return r;
   };
 
@@ -151,34 +152,36 @@ PhraseTextResult ParsePhraseText(std::string_view text, DialogueKind kind, TextE
       if (number <= info.lastIndex) number = number * 10 + (line[digits] - '0');
       ++digits;
     }
-    if (digits == 0) return refuse(lineNo, "строка должна начинаться с номера фразы");
-    if (digits >= line.size() || line[digits] != '\t') return refuse(lineNo, "после номера фразы нужна табуляция");
+    if (digits == 0) return refuse(lineNo, ZTR("PhraseText", "строка должна начинаться с номера фразы"));
+    if (digits >= line.size() || line[digits] != '\t') return refuse(lineNo, ZTR("PhraseText", "после номера фразы нужна табуляция"));
     if (number > info.lastIndex) {
-      return refuse(lineNo, "номер фразы больше " + std::to_string(info.lastIndex));
+      return refuse(lineNo, l10n::Format(ZTR("PhraseText", "номер фразы больше %1"), {std::to_string(info.lastIndex)}));
     }
-    if (seen[number]) return refuse(lineNo, "фраза " + std::to_string(number) + " уже была");
+    if (seen[number]) {
+      return refuse(lineNo, l10n::Format(ZTR("PhraseText", "фраза %1 уже была"), {std::to_string(number)}));
+    }
     seen[number] = true;
 
     const std::string_view raw = line.substr(digits + 1);
     const auto cps = npcfile::Utf8ToCodePoints(raw);
     const std::string reencoded = npcfile::CodePointsToUtf8(cps);
-    if (reencoded != raw) return refuse(lineNo, "текст не в кодировке UTF-8");
+    if (reencoded != raw) return refuse(lineNo, ZTR("PhraseText", "текст не в кодировке UTF-8"));
     for (char32_t cp : cps) {
       if (IsControl(cp) && cp != '\t' && cp != 0x98) {
-        return refuse(lineNo, "управляющий символ в тексте (запишите его как \\xNN)");
+        return refuse(lineNo, ZTR("PhraseText", "управляющий символ в тексте (запишите его как \\xNN)"));
       }
     }
     std::string error;
     std::string phrase = UnescapePhrase(raw, edition, error);
     if (!error.empty()) return refuse(lineNo, error);
     if (const auto bad = FirstUnstorable(phrase, edition)) {
-      return refuse(lineNo, "символ " + std::to_string(*bad + 1) + " фразы нельзя записать в кодировке " +
-                                std::string(EditionEncodingName(edition)));
+      return refuse(lineNo, l10n::Format(ZTR("PhraseText", "символ %1 фразы нельзя записать в кодировке %2"),
+                                         {std::to_string(*bad + 1), EditionEncodingName(edition)}));
     }
     const std::size_t length = PhraseLength(phrase);
     if (length > static_cast<std::size_t>(info.phraseLimit)) {
-      return refuse(lineNo, "фраза длиннее " + std::to_string(info.phraseLimit) + " символов (" +
-                                std::to_string(length) + ")");
+      return refuse(lineNo, l10n::Format(ZTR("PhraseText", "фраза длиннее %1 символов (%2)"),
+                                         {std::to_string(info.phraseLimit), std::to_string(length)}));
     }
     phrases[number] = std::move(phrase);
   }

@@ -7,6 +7,7 @@
 
 #include "dialogue/PhraseCodec.h"
 #include "dialogue/Utf8Step.h"
+#include "l10n/Tr.h"
 
 namespace zelkor::dialogue {
 namespace {
@@ -208,7 +209,7 @@ std::string_view EditionEncodingName(TextEdition edition) {
   switch (edition) {
     case TextEdition::Russian: return "Windows-1251";
     case TextEdition::Unicode: return "Unicode";
-    case TextEdition::Polish: return "Unicode (польское издание)";
+    case TextEdition::Polish: return ZTR("TextEdition", "Unicode (польское издание)");
   }
   return {};
 }

@@ -1,5 +1,6 @@
 #include "npcfile/CommandLine.h"
 
+#include "l10n/Tr.h"
 #include "npcfile/Common.h"
 #include "npcfile/FileDialogs.h"
 #include "platform/PathText.h"
@@ -20,7 +21,7 @@ FileProbe ProbeFile(const std::string& path) {
       probe.errorText = ec.message();
       std::error_code statusError;
       if (!std::filesystem::is_regular_file(std::filesystem::status(fsPath, statusError)) && !statusError)
-        probe.errorText = "Это не обычный файл (канал, сокет или устройство)";
+        probe.errorText = ZTR("CommandLine", "Это не обычный файл (канал, сокет или устройство)");
     }
   }
   return probe;
@@ -50,7 +51,7 @@ CommandLineResult ExamineCommandLine(const std::string& commandLine, const std::
     if (!file.size) return result;
     if (auto sizeMessage = CheckNpcFileSize(commandLine, *file.size)) {
       result.action = CommandLineAction::SizeMessage;
-      result.title = "ZELKOR - ОШИБКА ЗАГРУЗКИ";
+      result.title = ZTR("CommandLine", "ZELKOR - ОШИБКА ЗАГРУЗКИ");
       result.message = std::move(*sizeMessage);
       return result;
     }

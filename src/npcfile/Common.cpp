@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "l10n/Tr.h"
 #include "platform/PathText.h"
 
 namespace zelkor::npcfile {
@@ -23,17 +24,17 @@ struct FileErrorReasonText {
   const char* whenReading;  // where a read says it otherwise
 };
 constexpr FileErrorReasonText kFileErrorReasons[] = {
-    {ENOSPC, "Недостаточно места на диске", nullptr},
+    {ENOSPC, ZTR_NOOP("Common", "Недостаточно места на диске"), nullptr},
 #ifdef EDQUOT
-    {EDQUOT, "Исчерпана дисковая квота", nullptr},
+    {EDQUOT, ZTR_NOOP("Common", "Исчерпана дисковая квота"), nullptr},
 #endif
-    {EACCES, "Нет прав на запись", "Нет прав на чтение"},
-    {EPERM, "Нет прав на запись", "Нет прав на чтение"},
-    {EROFS, "Файловая система только для чтения", nullptr},
-    {ENOENT, "Файл или папка не найдены", nullptr},
-    {EISDIR, "Это папка, а не файл", nullptr},
-    {EIO, "Ошибка ввода-вывода", nullptr},
-    {ENAMETOOLONG, "Слишком длинное имя файла", nullptr},
+    {EACCES, ZTR_NOOP("Common", "Нет прав на запись"), ZTR_NOOP("Common", "Нет прав на чтение")},
+    {EPERM, ZTR_NOOP("Common", "Нет прав на запись"), ZTR_NOOP("Common", "Нет прав на чтение")},
+    {EROFS, ZTR_NOOP("Common", "Файловая система только для чтения"), nullptr},
+    {ENOENT, ZTR_NOOP("Common", "Файл или папка не найдены"), nullptr},
+    {EISDIR, ZTR_NOOP("Common", "Это папка, а не файл"), nullptr},
+    {EIO, ZTR_NOOP("Common", "Ошибка ввода-вывода"), nullptr},
+    {ENAMETOOLONG, ZTR_NOOP("Common", "Слишком длинное имя файла"), nullptr},
 };
 
 }  // namespace
@@ -52,13 +53,12 @@ std::optional<int> HexToDec(std::string_view text) {
 }
 
 std::string MakeErrorText(ErrorKind kind) {
-  std::string text = "Ошибка во время ";
   switch (kind) {
-    case ErrorKind::Read: return text + "чтения файла";
-    case ErrorKind::Save: return text + "сохранения файла";
-    case ErrorKind::HexToDec: return text + "перевода Hex => Dec";
+    case ErrorKind::Read: return ZTR("Common", "Ошибка во время чтения файла");
+    case ErrorKind::Save: return ZTR("Common", "Ошибка во время сохранения файла");
+    case ErrorKind::HexToDec: return ZTR("Common", "Ошибка во время перевода Hex => Dec");
   }
-  return text;
+  return "Ошибка во время ";
 }
 
 std::string MakeErrorText(std::string_view kind) {
@@ -73,8 +73,8 @@ std::string SystemErrorText(int errorCode) { return std::generic_category().mess
 std::string FileErrorReason(ErrorKind kind, int errorCode, std::string_view description) {
   for (const FileErrorReasonText& r : kFileErrorReasons) {
     if (r.errorCode != errorCode) continue;
-    if (kind == ErrorKind::Read && r.whenReading) return r.whenReading;
-    return r.text;
+    if (kind == ErrorKind::Read && r.whenReading) return l10n::Tr("Common", r.whenReading);
+    return l10n::Tr("Common", r.text);
   }
   return "Error " + std::to_string(errorCode) + ": " + std::string(description);
 }
@@ -149,15 +149,18 @@ std::string ReadOnlyDiskMessage(std::string_view name, bool anotherPath) {
   // "d:\" or "d:" is a drive and is written in capitals as the drive is known to the user.
   const bool isDrive = name.size() >= 2 && name.size() <= 3 && IsAsciiLetter(name[0]) && name[1] == ':' &&
                        (name.size() == 2 || name[2] == '\\' || name[2] == '/');
-  std::string text = "Диск " + (isDrive ? AsciiUpper(name) : std::string(name)) + "\n" + "только для чтения";
-  if (anotherPath) text += "\nУкажите другой путь";
-  return text;
+  const std::string disk = isDrive ? AsciiUpper(name) : std::string(name);
+  return l10n::Format(anotherPath ? ZTR("Common", "Диск %1\nтолько для чтения\nУкажите другой путь")
+                                  : ZTR("Common", "Диск %1\nтолько для чтения"),
+                      {disk});
 }
 
 std::string LocationRefusalMessage(const platform::LocationAccess& access, bool anotherPath) {
   if (!access.readOnly) return {};
   if (access.problem != platform::LocationProblem::NoPermission) return ReadOnlyDiskMessage(access.name, anotherPath);
-  return "Нет прав на запись: " + access.name + (anotherPath ? "\nУкажите другой путь" : "");
+  return l10n::Format(anotherPath ? ZTR("Common", "Нет прав на запись: %1\nУкажите другой путь")
+                                  : ZTR("Common", "Нет прав на запись: %1"),
+                      {access.name});
 }
 
 std::string AsciiUpper(std::string_view text) {

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "l10n/Tr.h"
 #include "npcfile/Common.h"
 #include "npcfile/FileDialogs.h"
 #include "platform/FileWriter.h"
@@ -119,7 +120,7 @@ bool IsOpenFile(const RecordStore& store, const std::string& path) {
 }
 
 std::string FormatChangedQuestion(const std::string& target) {
-  return "Формат файла\n" + target + " был изменен.\nЗагрузить файл заново?";
+  return l10n::Format(ZTR("Conversion", "Формат файла\n%1 был изменен.\nЗагрузить файл заново?"), {target});
 }
 
 }  // namespace zelkor::npcfile

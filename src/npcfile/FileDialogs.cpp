@@ -2,14 +2,17 @@
 
 #include <filesystem>
 
+#include "l10n/Tr.h"
 #include "npcfile/Common.h"
 #include "platform/PathText.h"
 
 namespace zelkor::npcfile {
 namespace {
 
-std::vector<FilterEntry> NpcOpenFilters() { return {{"*.npc", "*.npc"}, {"все файлы (*.*)", "*.*"}}; }
-std::vector<FilterEntry> LayoutFilters() { return {{"Buka: АВ", "*.npc"}, {"Ja2:eng.,UB:eng.&rus.", "*.npc"}}; }
+std::vector<FilterEntry> NpcOpenFilters() { return {{"*.npc", "*.npc"}, {ZTR("FileDialogs", "все файлы (*.*)"), "*.*"}}; }
+std::vector<FilterEntry> LayoutFilters() {
+  return {{ZTR("FileDialogs", "Buka: АВ"), "*.npc"}, {"Ja2:eng.,UB:eng.&rus.", "*.npc"}};
+}
 
 }  // namespace
 
@@ -24,7 +27,8 @@ std::string FilterString(const FileDialogSpec& dlg) {
 
 FileDialogSpec OpenNpcDialog(OpenMode mode, const RecordStore& store, const std::string& programFolder) {
   FileDialogSpec dlg;
-  dlg.title = mode == OpenMode::Select ? "ИЗМЕНЕНИЕ ФОРМАТА NPC ФАЙЛА" : "ОТКРЫТИЕ NPC ФАЙЛА";
+  dlg.title = mode == OpenMode::Select ? ZTR("FileDialogs", "ИЗМЕНЕНИЕ ФОРМАТА NPC ФАЙЛА")
+                                       : ZTR("FileDialogs", "ОТКРЫТИЕ NPC ФАЙЛА");
   dlg.filters = NpcOpenFilters();
   dlg.initialFilter = 1;
   dlg.mustExist = true;
@@ -36,8 +40,8 @@ FileDialogSpec OpenNpcDialog(OpenMode mode, const RecordStore& store, const std:
 FileDialogSpec SaveAsFormatDialog(NpcLayout sourceLayout, const std::string& proposedName) {
   FileDialogSpec dlg;
   dlg.title = sourceLayout == NpcLayout::Buka
-                   ? "ТЕКУЩИЙ ТИП NPC ФАЙЛА JA2:АВ (БУКА). СОХРАНИТЬ КАК..."
-                   : "ТЕКУЩИЙ ТИП NPC ФАЙЛА JA2:ENG., JA2UB:ENG. & RUS. СОХРАНИТЬ КАК...";
+                   ? ZTR("FileDialogs", "ТЕКУЩИЙ ТИП NPC ФАЙЛА JA2:АВ (БУКА). СОХРАНИТЬ КАК...")
+                   : ZTR("FileDialogs", "ТЕКУЩИЙ ТИП NPC ФАЙЛА JA2:ENG., JA2UB:ENG. & RUS. СОХРАНИТЬ КАК...");
   dlg.filters = LayoutFilters();
   dlg.initialFilter = sourceLayout == NpcLayout::Buka ? 2 : 1;
   dlg.confirmOverwrite = true;
@@ -49,8 +53,8 @@ NpcLayout LayoutOfSaveAsFormatEntry(int entry) { return entry == 1 ? NpcLayout::
 
 FileDialogSpec SaveNpcAsDialog(const RecordStore& store) {
   FileDialogSpec dlg;
-  dlg.title = "СОХРАНИТЬ NPC ФАЙЛ КАК...";
-  dlg.filters = {{"*.NPC", "*.npc"}, {"Все файлы", "*.*"}};
+  dlg.title = ZTR("FileDialogs", "СОХРАНИТЬ NPC ФАЙЛ КАК...");
+  dlg.filters = {{"*.NPC", "*.npc"}, {ZTR("FileDialogs", "Все файлы"), "*.*"}};
   dlg.initialFilter = 1;
   dlg.confirmOverwrite = true;
   dlg.proposedName = store.isNew ? std::string() : store.fileName;
@@ -58,7 +62,9 @@ FileDialogSpec SaveNpcAsDialog(const RecordStore& store) {
 }
 
 std::string SizeMessage(const std::string& path, std::uintmax_t size) {
-  return "Размер файла " + path + "\n" + (size < kNpcFileSize ? "меньше" : "больше") + " чем 1600 байт";
+  return l10n::Format(size < kNpcFileSize ? ZTR("FileDialogs", "Размер файла %1\nменьше чем 1600 байт")
+                                           : ZTR("FileDialogs", "Размер файла %1\nбольше чем 1600 байт"),
+                      {path});
 }
 
 std::optional<std::string> CheckNpcFileSize(const std::string& path, std::uintmax_t size) {

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "l10n/Tr.h"
+
 namespace zelkor::semantics {
 
 enum class CodeKind { N, T, I, Qi, Qo, A, R };
@@ -25,16 +27,17 @@ constexpr std::string_view CodeKindLetter(CodeKind kind) {
   return "";
 }
 
-// What the lists are called where the user sees them: "Триггеры", "Имена", ...
-constexpr std::string_view CodeKindTitle(CodeKind kind) {
+// What the lists are called where the user sees them: "Триггеры", "Имена", ... in the current
+// language.
+inline std::string_view CodeKindTitle(CodeKind kind) {
   switch (kind) {
-    case CodeKind::N: return "Имена";
-    case CodeKind::T: return "Триггеры";
-    case CodeKind::I: return "Предметы";
-    case CodeKind::Qi: return "Принимаемые квесты";
-    case CodeKind::Qo: return "Завершенные квесты";
-    case CodeKind::A: return "Воздействия";
-    case CodeKind::R: return "Реакции";
+    case CodeKind::N: return ZTR("CodeKind", "Имена");
+    case CodeKind::T: return ZTR("CodeKind", "Триггеры");
+    case CodeKind::I: return ZTR("CodeKind", "Предметы");
+    case CodeKind::Qi: return ZTR("CodeKind", "Принимаемые квесты");
+    case CodeKind::Qo: return ZTR("CodeKind", "Завершенные квесты");
+    case CodeKind::A: return ZTR("CodeKind", "Воздействия");
+    case CodeKind::R: return ZTR("CodeKind", "Реакции");
   }
   return "";
 }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "l10n/Tr.h"
 #include "npcfile/Common.h"
 #include "semantics/BuiltIn.h"
 #include "semantics/RecordField.h"
@@ -42,9 +43,27 @@ std::string NamedValue(int value, std::string_view name) {
   return Concat({"№_", Decimal(value), " <", name, ">"});
 }
 
-constexpr std::string_view kSpeechFileLimit = "В файле (speech).edt максимум может быть 143 фразы (0-142)!";
-constexpr std::string_view kPassesNowhere = "Запись не передает управление";
-constexpr std::string_view kSaysNothing = "НПЦ ничего не скажет";
+constexpr const char* kContext = "Description";
+
+// A text of this file in the current language.
+std::string T(const char* source) { return l10n::Tr(kContext, source); }
+// A template of this file in the current language with its arguments filled in.
+std::string F(const char* templ, std::initializer_list<std::string_view> args) {
+  return l10n::Format(l10n::Tr(kContext, templ), args);
+}
+
+std::string SpeechFileLimit() { return T(ZTR_NOOP("Description", "В файле (speech).edt максимум может быть 143 фразы (0-142)!")); }
+std::string PassesNowhere() { return T(ZTR_NOOP("Description", "Запись не передает управление")); }
+std::string SaysNothing() { return T(ZTR_NOOP("Description", "НПЦ ничего не скажет")); }
+
+// "3 фразы": the count with the word in its plural form. Russian keeps its own rule.
+std::string PhraseCount(int count) {
+  if (l10n::IsRussian()) {
+    const std::string_view word = PhraseWord(count);
+    return Concat({Decimal(count), word.substr(0, word.size() - 1)});
+  }
+  return ZTR_N("Description", "%n фраз", count);
+}
 
 // Looks a field's name up and remembers a list file read error for HelpShow.
 class Names {
@@ -72,142 +91,161 @@ class Names {
 
 FieldDescription DescribeFireMode(int value) {
   switch (value) {
-    case 0: return Normal("Эта запись будет срабатывать всегда, без передачи на стандартные записи");
+    case 0:
+      return Normal(T(ZTR_NOOP("Description",
+                               "Эта запись будет срабатывать всегда, без передачи на стандартные записи")));
     case 2:
-      return Normal(
-          "Эта запись сработает только один раз (во всей игре) и управление перейдет к "
-          "стандартной записи");
+      return Normal(T(ZTR_NOOP("Description",
+                               "Эта запись сработает только один раз (во всей игре) и управление перейдет к "
+                               "стандартной записи")));
     case 4:
-      return Normal(
-          "Эта запись сработает только один раз в день и до начала следующего дня управление "
-          "перейдет к стандартной записи");
-    default: return Normal(ValueTag(value), "(возможны только три значения: 0, 2 или 4)");
+      return Normal(T(ZTR_NOOP("Description",
+                               "Эта запись сработает только один раз в день и до начала следующего дня управление "
+                               "перейдет к стандартной записи")));
+    default:
+      return Normal(ValueTag(value), T(ZTR_NOOP("Description", "(возможны только три значения: 0, 2 или 4)")));
   }
 }
 
 FieldDescription DescribeItem(int field, int value, Names& names) {
   if (value == 0) {
-    return Normal(field == 2 ? "Запись не проверяет наличия предметов у НПЦ"
-                             : "НПЦ не передает игроку никаких предметов");
+    return Normal(field == 2 ? T(ZTR_NOOP("Description", "Запись не проверяет наличия предметов у НПЦ"))
+                             : T(ZTR_NOOP("Description", "НПЦ не передает игроку никаких предметов")));
   }
   const std::string named = NamedValue(value, names.Of(field, value));
   if (value >= 351) return Normal(named);
-  if (field == 2) return Normal(Concat({"Предмет ", named, " должен быть у НПЦ"}));
-  return Normal(Concat({"При соблюдении всех условий НПЦ передает игроку предмет ", named}));
+  if (field == 2) return Normal(F(ZTR_NOOP("Description", "Предмет %1 должен быть у НПЦ"), {named}));
+  return Normal(F(ZTR_NOOP("Description", "При соблюдении всех условий НПЦ передает игроку предмет %1"), {named}));
 }
 
 FieldDescription DescribeTrigger(int field, int value, Names& names) {
   if (value == 65535) {
-    if (field == 4) return Normal("Запись не проверяет триггеры на логическое условие TRUE");
-    if (field == 6) return Normal("Запись не проверяет триггеры на логическое условие FALSE");
-    return Normal("Запись не переводит трииггеры в логическое значение TRUE");
+    if (field == 4) return Normal(T(ZTR_NOOP("Description", "Запись не проверяет триггеры на логическое условие TRUE")));
+    if (field == 6) {
+      return Normal(T(ZTR_NOOP("Description", "Запись не проверяет триггеры на логическое условие FALSE")));
+    }
+    return Normal(T(ZTR_NOOP("Description", "Запись не переводит трииггеры в логическое значение TRUE")));
   }
   if (value <= 499) {
-    const std::string_view effect = field == 4   ? "должен иметь значение TRUE"
-                                    : field == 6 ? "должен иметь значение FALSE"
-                                                 : "будет переведен в значение TRUE";
-    return Normal(Concat({"Триггер ", NamedValue(value, names.Of(field, value)), " ", effect}));
+    const char* templ = field == 4   ? ZTR_NOOP("Description", "Триггер %1 должен иметь значение TRUE")
+                        : field == 6 ? ZTR_NOOP("Description", "Триггер %1 должен иметь значение FALSE")
+                                     : ZTR_NOOP("Description", "Триггер %1 будет переведен в значение TRUE");
+    return Normal(F(templ, {NamedValue(value, names.Of(field, value))}));
   }
-  return Normal(ValueTag(value), "(всего существует 500 триггеров [0-499])");
+  return Normal(ValueTag(value), T(ZTR_NOOP("Description", "(всего существует 500 триггеров [0-499])")));
 }
 
 FieldDescription DescribeQuest(int field, int value, Names& names) {
   if (value == 255) {
-    if (field == 8) return Normal("Запись не проверяет получение квестов игроком");
-    if (field == 15) return Normal("Запись не дает квестов");
-    return Normal("Запись не закрывает квестов");
+    if (field == 8) return Normal(T(ZTR_NOOP("Description", "Запись не проверяет получение квестов игроком")));
+    if (field == 15) return Normal(T(ZTR_NOOP("Description", "Запись не дает квестов")));
+    return Normal(T(ZTR_NOOP("Description", "Запись не закрывает квестов")));
   }
   const std::string quest = NamedValue(value, names.Of(field, value));
-  if (field == 8) return Normal(Concat({"Квест ", quest, " уже должен быть получен игроком"}));
-  if (field == 15) return Normal(Concat({"Игрок получает квест ", quest}));
-  return Normal(Concat({"Квест ", quest, " будет считаться выполненым"}));
+  if (field == 8) return Normal(F(ZTR_NOOP("Description", "Квест %1 уже должен быть получен игроком"), {quest}));
+  if (field == 15) return Normal(F(ZTR_NOOP("Description", "Игрок получает квест %1"), {quest}));
+  return Normal(F(ZTR_NOOP("Description", "Квест %1 будет считаться выполненым"), {quest}));
 }
 
 FieldDescription DescribeFirstDay(int value, int lastDay) {
-  if (value == 255) return Warning("Эта запись не сработает никогда!");
-  FieldDescription d = Normal(value == 0 ? std::string("Запись сработает с начала игры")
-                                         : Concat({"Запись сработает только с ", Decimal(value), " дня"}));
-  if (!(lastDay != 0 && lastDay > value)) d.suffix = ", но значение байта 11 не верно!";
+  if (value == 255) return Warning(T(ZTR_NOOP("Description", "Эта запись не сработает никогда!")));
+  FieldDescription d = Normal(value == 0 ? T(ZTR_NOOP("Description", "Запись сработает с начала игры"))
+                                         : F(ZTR_NOOP("Description", "Запись сработает только с %1 дня"),
+                                             {Decimal(value)}));
+  if (!(lastDay != 0 && lastDay > value)) d.suffix = T(ZTR_NOOP("Description", ", но значение байта 11 не верно!"));
   return d;
 }
 
 FieldDescription DescribeLastDay(int value, int firstDay) {
   if (firstDay == 255) {
-    return Warning("Байт 10 не может иметь значение \"FF\". Эта запись не сработает никогда!");
+    return Warning(
+        T(ZTR_NOOP("Description", "Байт 10 не может иметь значение \"FF\". Эта запись не сработает никогда!")));
   }
   if (value <= firstDay) {
-    if (firstDay == 0) return Warning("Запись не может сработать с начала игры и до 0 дня!");
-    return Warning(Concat({"Запись не может сработать с ", Decimal(firstDay), " и до ", Decimal(value), " дня!"}));
+    if (firstDay == 0) {
+      return Warning(T(ZTR_NOOP("Description", "Запись не может сработать с начала игры и до 0 дня!")));
+    }
+    return Warning(
+        F(ZTR_NOOP("Description", "Запись не может сработать с %1 и до %2 дня!"), {Decimal(firstDay), Decimal(value)}));
   }
-  if (value == 255) return Normal("Ограничения на срабатывание данной записи нет");
-  return Normal(Concat({"Запись сработает начиная с ", Decimal(firstDay), " и до ", Decimal(value), " дня"}));
+  if (value == 255) return Normal(T(ZTR_NOOP("Description", "Ограничения на срабатывание данной записи нет")));
+  return Normal(
+      F(ZTR_NOOP("Description", "Запись сработает начиная с %1 и до %2 дня"), {Decimal(firstDay), Decimal(value)}));
 }
 
 FieldDescription DescribeLeadership(int value) {
-  if (value >= 101) return Warning(Concat({"Уровень лидерства не может быть ", Decimal(value), "!"}));
+  if (value >= 101) return Warning(F(ZTR_NOOP("Description", "Уровень лидерства не может быть %1!"), {Decimal(value)}));
   if (value >= 1) {
-    return Normal(Concat({"Запись сработает только если уровень лидерства говорящего с НПЦ наемника будет не "
-                          "меньше чем ",
-                          Decimal(value)}));
+    return Normal(F(ZTR_NOOP("Description",
+                             "Запись сработает только если уровень лидерства говорящего с НПЦ наемника будет не "
+                             "меньше чем %1"),
+                    {Decimal(value)}));
   }
-  return Normal("Запись сработает независимо от уровня лидерства говорящего с НПЦ наемника");
+  return Normal(
+      T(ZTR_NOOP("Description", "Запись сработает независимо от уровня лидерства говорящего с НПЦ наемника")));
 }
 
 FieldDescription DescribePhraseNumber(int value, int count) {
   if (value == 255) {
-    if (count == 1) return Normal(std::string(kSaysNothing));
-    return Warning("Значение байта 15 не верно!");
+    if (count == 1) return Normal(SaysNothing());
+    return Warning(T(ZTR_NOOP("Description", "Значение байта 15 не верно!")));
   }
   if (value <= 142) {
-    FieldDescription d = Normal(Concat({"НПЦ скажет фразу №_", Decimal(value)}));
-    if (count == 0 || count > 143 || value + count > 143) d.suffix = ", но значение байта 15 не верно!";
+    FieldDescription d = Normal(F(ZTR_NOOP("Description", "НПЦ скажет фразу №_%1"), {Decimal(value)}));
+    if (count == 0 || count > 143 || value + count > 143) {
+      d.suffix = T(ZTR_NOOP("Description", ", но значение байта 15 не верно!"));
+    }
     return d;
   }
-  return Normal(ValueTag(value), std::string(kSpeechFileLimit));
+  return Normal(ValueTag(value), SpeechFileLimit());
 }
 
 FieldDescription DescribePhraseCount(int value, int first) {
   if (first == 255) {
-    if (value == 1) return Normal(std::string(kSaysNothing));
-    return Warning("Байт 14 = \"FF\" <НПЦ ничего не скажет>, байт 15 должен быть равен \"01\"!");
+    if (value == 1) return Normal(SaysNothing());
+    return Warning(
+        T(ZTR_NOOP("Description", "Байт 14 = \"FF\" <НПЦ ничего не скажет>, байт 15 должен быть равен \"01\"!")));
   }
-  if (first > 142) return Warning("Значение байта 14 не верно!");
+  if (first > 142) return Warning(T(ZTR_NOOP("Description", "Значение байта 14 не верно!")));
   if (first + value > 143) {
     if (value <= 143) {
-      return Warning(Concat({"НПЦ не сможет сказать ", Decimal(value), PhraseWord(value), "после фразы №_",
-                             Decimal(first),
-                             ", т. к. в файле (speech).edt может быть максимум 143 фразы (0-142)!"}));
+      return Warning(F(ZTR_NOOP("Description",
+                                "НПЦ не сможет сказать %1 после фразы №_%2, т. к. в файле (speech).edt может быть "
+                                "максимум 143 фразы (0-142)!"),
+                       {PhraseCount(value), Decimal(first)}));
     }
-    return Normal(ValueTag(value), std::string(kSpeechFileLimit));
+    return Normal(ValueTag(value), SpeechFileLimit());
   }
-  if (value == 0) return Warning("По умолчанию этот байт должен быть равен \"01\"!");
-  if (value == 1) return Normal(Concat({"НПЦ скажет только фразу №_", Decimal(first)}));
-  return Normal(Concat({"НПЦ скажет ", Decimal(value), PhraseWord(value), "после фразы №_", Decimal(first),
-                        " (включительно)"}));
+  if (value == 0) return Warning(T(ZTR_NOOP("Description", "По умолчанию этот байт должен быть равен \"01\"!")));
+  if (value == 1) return Normal(F(ZTR_NOOP("Description", "НПЦ скажет только фразу №_%1"), {Decimal(first)}));
+  return Normal(F(ZTR_NOOP("Description", "НПЦ скажет %1 после фразы №_%2 (включительно)"),
+                  {PhraseCount(value), Decimal(first)}));
 }
 
 FieldDescription DescribeTargetNpc(int value, Names& names) {
-  if (value == 255) return Normal(std::string(kPassesNowhere));
+  if (value == 255) return Normal(PassesNowhere());
   if (value <= 169) {
-    return Normal(Concat({"Управление переходит к ", NamedValue(value, names.Of(17, value))}));
+    return Normal(F(ZTR_NOOP("Description", "Управление переходит к %1"), {NamedValue(value, names.Of(17, value))}));
   }
-  return Normal(ValueTag(value), "В игре всего 170 (0-169) персонажей!");
+  return Normal(ValueTag(value), T(ZTR_NOOP("Description", "В игре всего 170 (0-169) персонажей!")));
 }
 
 FieldDescription DescribeTargetRecord(int value, std::string_view fileType) {
-  if (value == 255) return Normal(std::string(kPassesNowhere));
+  if (value == 255) return Normal(PassesNowhere());
   if (fileType == "ja" && value >= 49) {
-    return Normal(ValueTag(value), "Файл формата \"Агонии власти\" может иметь максимум 49 (0-48) записей!");
+    return Normal(ValueTag(value),
+                  T(ZTR_NOOP("Description", "Файл формата \"Агонии власти\" может иметь максимум 49 (0-48) записей!")));
   }
   if (fileType == "ub" && value >= 50) {
-    return Normal(ValueTag(value), "Может быть не более 50 (0-49) записей по 32 байта!");
+    return Normal(ValueTag(value), T(ZTR_NOOP("Description", "Может быть не более 50 (0-49) записей по 32 байта!")));
   }
-  return Normal(Concat({"Управление передается на запись №_", Decimal(value + 1)}));
+  return Normal(F(ZTR_NOOP("Description", "Управление передается на запись №_%1"), {Decimal(value + 1)}));
 }
 
-FieldDescription DescribeSpare(bool zero, std::string_view sentence) {
-  if (zero) return Normal(std::string(sentence));
-  return Warning(Concat({sentence, "!"}));
+// The warning form is the same sentence with an exclamation mark, each a whole text of its own.
+FieldDescription DescribeSpare(bool zero, const char* sentence, const char* warning) {
+  if (zero) return Normal(T(sentence));
+  return Warning(T(warning));
 }
 
 FieldDescription Describe(const RecordBytes& record, int field, std::string_view fileType, Names& names) {
@@ -231,14 +269,21 @@ FieldDescription Describe(const RecordBytes& record, int field, std::string_view
     case 14: return DescribePhraseCount(value, record[13]);
     case 17: return DescribeTargetNpc(value, names);
     case 18: return DescribeTargetRecord(value, fileType);
-    case 19: return DescribeSpare(value == 0, "Данный байт у всех существующих НПЦ равен \"00\"");
+    case 19:
+      return DescribeSpare(value == 0, ZTR_NOOP("Description", "Данный байт у всех существующих НПЦ равен \"00\""),
+                           ZTR_NOOP("Description", "Данный байт у всех существующих НПЦ равен \"00\"!"));
     case 24:
-      if (value == 65535) return Normal("Запись не перемещает НПЦ");
-      return Normal(Concat({"НПЦ переместиться на координаты ", Decimal(value)}));
-    case 28: return DescribeSpare(value == 0, "Данные байты у всех существующих НПЦ равны \"00\"");
+      if (value == 65535) return Normal(T(ZTR_NOOP("Description", "Запись не перемещает НПЦ")));
+      return Normal(F(ZTR_NOOP("Description", "НПЦ переместиться на координаты %1"), {Decimal(value)}));
+    case 28:
+      return DescribeSpare(value == 0, ZTR_NOOP("Description", "Данные байты у всех существующих НПЦ равны \"00\""),
+                           ZTR_NOOP("Description", "Данные байты у всех существующих НПЦ равны \"00\"!"));
   }
   return {};
 }
+
+FieldDescription NoRecord() { return Warning(T(ZTR_NOOP("Description", "Запись не существует"))); }
+FieldDescription EmptyRecord() { return Warning(T(ZTR_NOOP("Description", "Запись пустая"))); }
 
 bool IsEmptyRecord(const RecordBytes& record) {
   for (std::uint8_t b : record) {
@@ -250,10 +295,10 @@ bool IsEmptyRecord(const RecordBytes& record) {
 // The shared steps of DescribeField and HelpShow; names collects a list read error.
 FieldDescription DescribeWith(std::string_view recordHex, int field, std::string_view fileType, Names& names,
                               std::optional<int>* phraseRequest) {
-  if (field == kNoRecordField) return Warning("Запись не существует");
+  if (field == kNoRecordField) return NoRecord();
   const auto record = ParseRecordHex(recordHex);
   if (!record) return Warning(npcfile::MakeErrorText(npcfile::ErrorKind::HexToDec));
-  if (IsEmptyRecord(*record)) return Warning("Запись пустая");
+  if (IsEmptyRecord(*record)) return EmptyRecord();
   const int start = FieldStart(field);
   if (start < 0) return {};
   if (start == 13 && phraseRequest != nullptr) *phraseRequest = (*record)[13];
@@ -283,8 +328,8 @@ FieldDescription DescribeField(std::string_view recordHex, int field, std::strin
 
 FieldDescription DescribeField(const RecordBytes& record, int field, std::string_view fileType,
                                const CodeListFolder& lists) {
-  if (field == kNoRecordField) return Warning("Запись не существует");
-  if (IsEmptyRecord(record)) return Warning("Запись пустая");
+  if (field == kNoRecordField) return NoRecord();
+  if (IsEmptyRecord(record)) return EmptyRecord();
   const int start = FieldStart(field);
   if (start < 0) return {};
   Names names(lists);

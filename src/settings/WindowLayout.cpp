@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "l10n/Tr.h"
+
 namespace zelkor::settings {
 namespace {
 
@@ -138,6 +140,9 @@ int DragHorizontalBar(int pic3Top, int mouseY, double clientHeight) {
                        WholeNumber(clientHeight - kHorizontalBarBottomReserve));
 }
 
-bool NeedsDialoguePathRefit(std::string_view text) { return !text.empty() && text != "Новый"; }
+// The panel's "new file" word is the dialogue pane's, in the current language.
+bool NeedsDialoguePathRefit(std::string_view text) {
+  return !text.empty() && text != std::string_view(ZTR("PaneText", "Новый"));
+}
 
 }  // namespace zelkor::settings
