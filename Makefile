@@ -36,8 +36,13 @@ test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 300 -j $(JOBS)
 	@WINDOWS_JOBS=$(JOBS) HOST_BUILD=$(BUILD) bash scripts/windows.sh $(WINBUILD) --test
 
+# Every benchmark runs; the target fails, naming them, when any of them failed or crashed.
 bench: build
-	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+	@failed=; for b in $(BUILD)/bench/bench_*; do \
+	  [ -f "$$b" ] && [ -x "$$b" ] || continue; \
+	  "$$b" || { echo "$$b failed with status $$?" >&2; failed="$$failed $${b##*/}"; }; \
+	done; \
+	if [ -n "$$failed" ]; then echo "failed benchmarks:$$failed" >&2; exit 1; fi
 
 clean:
 	rm -rf $(BUILD) $(WINBUILD)

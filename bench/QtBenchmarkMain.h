@@ -4,7 +4,17 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
+#include <functional>
+#include <vector>
+
 namespace zelkor::bench {
+
+// What a benchmark set up once and shared (a window, say) is torn down here, while the
+// application still exists: widgets must not outlive it.
+inline std::vector<std::function<void()>>& BeforeApplicationEnds() {
+  static std::vector<std::function<void()>> steps;
+  return steps;
+}
 
 inline int RunQtBenchmarks(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -12,6 +22,8 @@ inline int RunQtBenchmarks(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  for (auto& step : BeforeApplicationEnds()) step();
+  BeforeApplicationEnds().clear();
   return 0;
 }
 

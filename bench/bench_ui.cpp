@@ -10,6 +10,8 @@
 #include <QMouseEvent>
 #include <QTemporaryDir>
 
+#include <memory>
+
 #include "ui/mainwindow/MainWindow.h"
 #include "ui/common/QtUserDialogs.h"
 
@@ -47,8 +49,12 @@ struct Editor {
 };
 
 Editor& TheEditor() {
-  static Editor editor;
-  return editor;
+  static std::unique_ptr<Editor> editor;
+  if (!editor) {
+    editor = std::make_unique<Editor>();
+    zelkor::bench::BeforeApplicationEnds().push_back([] { editor.reset(); });
+  }
+  return *editor;
 }
 
 void BM_HoverOneCell(benchmark::State& state) {
