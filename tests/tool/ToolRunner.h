@@ -55,8 +55,8 @@ inline void DrainPipe(HANDLE pipe, std::string& sink) {
   while (::ReadFile(pipe, buffer, sizeof buffer, &n, nullptr) && n > 0) sink.append(buffer, n);
 }
 
-// The tool with these arguments, run in cwd when one is given.
-inline ToolRun RunTool(const std::vector<std::string>& args, const std::string& cwd = {}) {
+// One start of the tool with these arguments, run in cwd when one is given.
+inline ToolRun RunToolOnce(const std::vector<std::string>& args, const std::string& cwd) {
   SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
   HANDLE outRead = nullptr, outWrite = nullptr, errRead = nullptr, errWrite = nullptr;
   if (!::CreatePipe(&outRead, &outWrite, &inherit, 0)) return {};
@@ -96,6 +96,19 @@ inline ToolRun RunTool(const std::vector<std::string>& args, const std::string& 
   }
   ::CloseHandle(outRead);
   ::CloseHandle(errRead);
+  return run;
+}
+
+// The tool with these arguments, run in cwd when one is given. Under load Wine now and then fails
+// to start a process at all: it ends with a failure status before the tool's first line, so
+// nothing at all comes out. The tool itself never fails in silence (every failure says why on
+// standard error), so such a run is started again, a few times at most.
+inline ToolRun RunTool(const std::vector<std::string>& args, const std::string& cwd = {}) {
+  ToolRun run = RunToolOnce(args, cwd);
+  for (int attempt = 1; attempt < 4 && run.exitCode != 0 && run.out.empty() && run.err.empty(); ++attempt) {
+    ::Sleep(200 * attempt);
+    run = RunToolOnce(args, cwd);
+  }
   return run;
 }
 #else
