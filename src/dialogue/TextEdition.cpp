@@ -83,7 +83,26 @@ inline std::int32_t ValueOf(char32_t cp, const UnitTables& t) {
   return static_cast<std::int32_t>(cp);
 }
 
+// The three bytes of UTF-8 (first byte lowest) of every value from 0x800 on, as one table for
+// all editions: Chinese, Korean and Japanese text then decodes as a table walk like the rest,
+// instead of a chain of shifts per character. Surrogates, halves of a pair the game never
+// wrote, have no UTF-8 and read as U+FFFD.
+using WideForms = std::array<std::uint32_t, 0x10000>;
+
+const WideForms& WideFormsTable() {
+  static const auto* table = [] {
+    auto* t = new WideForms{};
+    for (std::uint32_t v = UnitTables::kShortForms; v < 0x10000; ++v) {
+      const std::uint32_t c = IsSurrogate(v) ? 0xFFFD : v;
+      (*t)[v] = (0xE0 | (c >> 12)) | ((0x80 | ((c >> 6) & 0x3F)) << 8) | ((0x80 | (c & 0x3F)) << 16);
+    }
+    return t;
+  }();
+  return *table;
+}
+
 std::string DecodeUnits(std::span<const std::uint8_t> entry, const UnitTables& t) {
+  const WideForms& wide = WideFormsTable();
   const std::size_t units = entry.size() / 2;  // a lone last byte is no unit
   // Each unit gives at most three UTF-8 bytes (plus a spare one for the four-byte copy);
   // entries of the game's sizes decode on the stack and the phrase is made once at its size.
@@ -111,9 +130,7 @@ std::string DecodeUnits(std::span<const std::uint8_t> entry, const UnitTables& t
       w += t.utf8Length[v];
       continue;
     }
-    char32_t c = v;
-    if (IsSurrogate(c)) c = 0xFFFD;  // half of a pair the game never wrote; no UTF-8 for it
-    const std::uint32_t bytes = (0xE0 | (c >> 12)) | ((0x80 | ((c >> 6) & 0x3F)) << 8) | ((0x80 | (c & 0x3F)) << 16);
+    const std::uint32_t bytes = wide[v];
     if constexpr (std::endian::native == std::endian::little) {
       std::memcpy(w, &bytes, 4);  // one store; the buffer has the spare byte
     } else {
@@ -154,11 +171,18 @@ bool EncodeUnits(std::string_view text, const UnitTables& t, char* d, std::size_
         if (value <= 0) return false;
         put(value > 32 ? static_cast<unsigned>(value) + 1 : static_cast<unsigned>(value));
         ++k;
-      } else if (b >= 0xE0 && b < 0xF0 && k + 2 < size &&
-                 (((s[k + 1] & 0xC0u) ^ 0x80u) | ((s[k + 2] & 0xC0u) ^ 0x80u)) == 0) {
+      } else if (b >= 0xE0) {
         // Chinese, Korean and the rest of the plane from 0x800 on: the code point itself,
-        // unless overlong, a surrogate or 0xFFFF (whose unit would not fit).
-        const unsigned cp = ((b & 0x0Fu) << 12) | ((s[k + 1] & 0x3Fu) << 6) | (s[k + 2] & 0x3Fu);
+        // unless overlong, a surrogate or 0xFFFF (whose unit would not fit). The three bytes
+        // are read as one word and tested in one mask (lead 1110xxxx, then 10xxxxxx twice).
+        std::uint32_t x = 0;
+        if (std::endian::native == std::endian::little && size - k >= 4) {
+          std::memcpy(&x, s + k, 4);
+        } else {
+          for (std::size_t n = std::min<std::size_t>(size - k, 3); n-- > 0;) x = (x << 8) | s[k + n];
+        }
+        if ((x & 0xC0C0F0u) != 0x8080E0u) return false;  // malformed, or a four-byte form beyond a unit
+        const unsigned cp = ((x & 0x0Fu) << 12) | ((x >> 2) & 0xFC0u) | ((x >> 16) & 0x3Fu);
         if (!((cp - 0x800u) < (0xD800u - 0x800u) || (cp - 0xE000u) < (0xFFFFu - 0xE000u))) return false;
         put(cp + 1);
         k += 3;

@@ -73,6 +73,20 @@ TEST(TextEdition, EntriesDecodeUnitByUnit) {
   for (const auto& c : cases) EXPECT_EQ(DecodeEntry(Bytes(c.bytes), c.edition), c.phrase) << c.name;
 }
 
+// Every unit value, alone and inside runs of its kind, reads as its code point (surrogates as
+// the replacement character), whatever path of the decoder it takes.
+TEST(TextEdition, EveryUnitValueDecodesAsItsCodePoint) {
+  for (TextEdition e : {kUni, kPl}) {
+    const std::string alone = DecodeEntry(Bytes(Units({0x900, 0})), e);
+    ASSERT_EQ(alone, Utf8(0x8FF));
+    for (unsigned u = 0x801; u <= 0xFFFF; ++u) {
+      const unsigned v = u - 1;
+      const std::string want = Utf8(v >= 0xD800 && v <= 0xDFFF ? 0xFFFD : v);
+      ASSERT_EQ(DecodeEntry(Bytes(Units({u, u, 0x62, u, 0})), e), want + want + "a" + want) << std::hex << u;
+    }
+  }
+}
+
 TEST(TextEdition, EveryPolishLetterReadsAndWritesAsTheGameStoresIt) {
   struct Letter {
     unsigned value;
@@ -122,6 +136,11 @@ TEST(TextEdition, EntriesEncodeAndRefuse) {
       {"£ would read as Ł in Polish", kPl, "£", std::nullopt},
       {"NUL", kUni, std::string("a\0b", 3), std::nullopt},
       {"malformed UTF-8", kUni, "a\xC3", std::nullopt},
+      {"a three-byte form cut at the end", kUni, "a\xE5\xBE", std::nullopt},
+      {"a three-byte form cut by a letter", kUni, "\xE5\xBE" "a", std::nullopt},
+      {"an overlong three-byte form", kUni, "\xE0\x81\x81", std::nullopt},
+      {"an encoded surrogate", kUni, "\xED\xA0\x80", std::nullopt},
+      {"a four-byte lead", kUni, "\xF0\x9F\x98", std::nullopt},
       {"exactly the limit", kUni, limit, Units({0x79, 0x79})},
       {"one past the limit", kUni, limit + "x", std::nullopt},
       {"Chinese in Russian", kRu, "很", std::nullopt},
