@@ -5,43 +5,54 @@
 #include <string>
 #include <string_view>
 
+#include "l10n/MarkedText.h"
+
 namespace zelkor::modindex::texts {
 
-inline constexpr std::string_view kError = "ошибка";
-inline constexpr std::string_view kWarning = "предупреждение";
-inline constexpr std::string_view kInfo = "сведения";
+inline constexpr l10n::MarkedText kError{"CheckTexts", ZTR_NOOP("CheckTexts", "ошибка")};
+inline constexpr l10n::MarkedText kWarning{"CheckTexts", ZTR_NOOP("CheckTexts", "предупреждение")};
+inline constexpr l10n::MarkedText kInfo{"CheckTexts", ZTR_NOOP("CheckTexts", "сведения")};
 
-inline constexpr std::string_view kNoTargetFile = "Управление передаётся НПЦ №_%1, а его файла в папке нет";
-inline constexpr std::string_view kNoSceneFile =
-    "Управление передаётся НПЦ №_%1, а в этой сцене его записи берутся из файла %2, которого в папке нет";
-inline constexpr std::string_view kTargetUnreadable = "Управление передаётся НПЦ №_%1, а его файл %2 не прочитан";
-inline constexpr std::string_view kBeyondLastRecord =
-    "Управление передаётся на запись №_%1, а в файле %2 последняя запись №_%3";
-inline constexpr std::string_view kBeyondLastRecordAny =
-    "Управление передаётся на запись №_%1 НПЦ №_%2, а такой записи нет ни в одном из его файлов";
-inline constexpr std::string_view kEmptyTarget = "Управление передаётся на запись №_%1 файла %2: Запись пустая";
+inline constexpr l10n::MarkedText kNoTargetFile{
+    "CheckTexts", ZTR_NOOP("CheckTexts", "Управление передаётся НПЦ №_%1, а его файла в папке нет")};
+inline constexpr l10n::MarkedText kNoSceneFile{
+    "CheckTexts", ZTR_NOOP("CheckTexts",
+                           "Управление передаётся НПЦ №_%1, а в этой сцене его записи берутся из файла %2, "
+                           "которого в папке нет")};
+inline constexpr l10n::MarkedText kTargetUnreadable{
+    "CheckTexts", ZTR_NOOP("CheckTexts", "Управление передаётся НПЦ №_%1, а его файл %2 не прочитан")};
+inline constexpr l10n::MarkedText kBeyondLastRecord{
+    "CheckTexts", ZTR_NOOP("CheckTexts", "Управление передаётся на запись №_%1, а в файле %2 последняя запись №_%3")};
+inline constexpr l10n::MarkedText kBeyondLastRecordAny{
+    "CheckTexts", ZTR_NOOP("CheckTexts",
+                           "Управление передаётся на запись №_%1 НПЦ №_%2, а такой записи нет ни в одном из "
+                           "его файлов")};
+inline constexpr l10n::MarkedText kEmptyTarget{
+    "CheckTexts", ZTR_NOOP("CheckTexts", "Управление передаётся на запись №_%1 файла %2: Запись пустая")};
 
-inline constexpr std::string_view kNoDialogueFile =
-    "НПЦ говорит фразы (записей: %1), а файла диалогов %2 в папке нет";
-inline constexpr std::string_view kPhraseBeyondFile = "Фразы №_%1 нет в файле %2 (последняя фраза №_%3)";
-inline constexpr std::string_view kPhrasesPastEnd =
-    "Фразы №_%1-%2 выходят за конец файла %3 (последняя фраза №_%4)";
-inline constexpr std::string_view kEmptyPhrases = "Пустые фразы в файле %1: %2";
+inline constexpr l10n::MarkedText kNoDialogueFile{
+    "CheckTexts", ZTR_NOOP("CheckTexts", "НПЦ говорит фразы (записей: %1), а файла диалогов %2 в папке нет")};
+inline constexpr l10n::MarkedText kPhraseBeyondFile{
+    "CheckTexts", ZTR_NOOP("CheckTexts", "Фразы №_%1 нет в файле %2 (последняя фраза №_%3)")};
+inline constexpr l10n::MarkedText kPhrasesPastEnd{
+    "CheckTexts", ZTR_NOOP("CheckTexts", "Фразы №_%1-%2 выходят за конец файла %3 (последняя фраза №_%4)")};
+inline constexpr l10n::MarkedText kEmptyPhrases{"CheckTexts", ZTR_NOOP("CheckTexts", "Пустые фразы в файле %1: %2")};
 
-inline constexpr std::string_view kQuestNotGiven =
-    "Квест №_%1 <%2> %3, но ни одна запись папки его не даёт";
-inline constexpr std::string_view kQuestRequired = "должен быть получен";
-inline constexpr std::string_view kQuestClosed = "закрывается";
-inline constexpr std::string_view kFactNotSet =
-    "Триггер №_%1 <%2> должен быть TRUE, но ни одна запись папки его не устанавливает "
-    "(многие триггеры игра устанавливает сама)";
+inline constexpr l10n::MarkedText kQuestRequiredNotGiven{
+    "CheckTexts", ZTR_NOOP("CheckTexts", "Квест №_%1 <%2> должен быть получен, но ни одна запись папки его не даёт")};
+inline constexpr l10n::MarkedText kQuestClosedNotGiven{
+    "CheckTexts", ZTR_NOOP("CheckTexts", "Квест №_%1 <%2> закрывается, но ни одна запись папки его не даёт")};
+inline constexpr l10n::MarkedText kFactNotSet{
+    "CheckTexts", ZTR_NOOP("CheckTexts",
+                           "Триггер №_%1 <%2> должен быть TRUE, но ни одна запись папки его не устанавливает "
+                           "(многие триггеры игра устанавливает сама)")};
 
 // The ends of hand-overs in the chain picture.
-inline constexpr std::string_view kGraphNoFile = "нет файла НПЦ №_%1";
-inline constexpr std::string_view kGraphNoRecord = "НПЦ №_%1: нет записи №_%2";
-inline constexpr std::string_view kGraphMercenary = "наёмник: фраза №_%1";
+inline constexpr l10n::MarkedText kGraphNoFile{"CheckTexts", ZTR_NOOP("CheckTexts", "нет файла НПЦ №_%1")};
+inline constexpr l10n::MarkedText kGraphNoRecord{"CheckTexts", ZTR_NOOP("CheckTexts", "НПЦ №_%1: нет записи №_%2")};
+inline constexpr l10n::MarkedText kGraphMercenary{"CheckTexts", ZTR_NOOP("CheckTexts", "наёмник: фраза №_%1")};
 
-inline constexpr std::string_view kUnreadableFile = "Файл не прочитан: %1";
+inline constexpr l10n::MarkedText kUnreadableFile{"CheckTexts", ZTR_NOOP("CheckTexts", "Файл не прочитан: %1")};
 
 // The template with %1, %2, ... replaced by the arguments in order.
 inline std::string Fill(std::string_view text, std::initializer_list<std::string> args) {

@@ -184,11 +184,11 @@ class Checker {
         // Byte 9 above 100 asks for a quest not started (101..) or done (201..), which needs
         // no giver; only "in progress" does.
         if (o->role == Role::Gives || (o->role == Role::Requires && code >= 100)) continue;
-        const std::string_view what = o->role == Role::Requires ? texts::kQuestRequired : texts::kQuestClosed;
-        const int field = o->role == Role::Requires ? kQuestReceivedField : kQuestGivenField;
+        const bool required = o->role == Role::Requires;
+        const int field = required ? kQuestReceivedField : kQuestGivenField;
         Add(o->at, o->fieldStart, Severity::Warning,
-            texts::Fill(texts::kQuestNotGiven,
-                        {to_string(code), semantics::FieldValueName(field, code, lists_), std::string(what)}));
+            texts::Fill(required ? texts::kQuestRequiredNotGiven : texts::kQuestClosedNotGiven,
+                        {to_string(code), semantics::FieldValueName(field, code, lists_)}));
       }
     }
   }
