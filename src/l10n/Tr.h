@@ -7,6 +7,8 @@
 //   ZTR(context, text)             QT_TRANSLATE_NOOP   the text translated now
 //   ZTR_NOOP(context, text)        QT_TRANSLATE_NOOP   a mark only; translate later with Tr()
 //   ZTR_CODE(context, text, code)  QT_TRANSLATE_NOOP3  a name of a code table, keyed by its code
+//   ZTR_CODE_NOOP(context, text, code)  QT_TRANSLATE_NOOP3  the same as a mark only, for the rows
+//                                  of constant tables; translate later with TrCode()
 //   ZTR_N(context, text, n)        QT_TRANSLATE_N_NOOP a counted text with %n (see TrN)
 // Every argument of a mark must be a string literal but n, or lupdate cannot see the text.
 #include <initializer_list>
@@ -42,4 +44,5 @@ std::string Format(std::string_view templ, std::initializer_list<std::string_vie
 #define ZTR(context, text) ::zelkor::l10n::Tr(context, text)
 #define ZTR_NOOP(context, text) text
 #define ZTR_CODE(context, text, code) ::zelkor::l10n::TrCode(context, text, code)
+#define ZTR_CODE_NOOP(context, text, code) text
 #define ZTR_N(context, text, n) ::zelkor::l10n::TrN(context, text, n)

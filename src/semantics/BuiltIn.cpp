@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "l10n/Tr.h"
 #include "semantics/tables/Tables.h"
 
 namespace zelkor::semantics {
@@ -26,8 +27,10 @@ constexpr std::string_view kUbSuffix = " UB";
 // One table ready for lookups. The record description asks for up to 21 names per hover, so a
 // name is found by direct index (dense tables) or by binary search over a handful of rows.
 struct Lookup {
+  const char* context = "";       // the table's translation context, as its rows are marked
+  bool ubSuffix = false;          // named facts from kFirstUbTrigger on get kUbSuffix
   std::vector<int> codes;         // listing order
-  std::vector<std::string> dense; // name by code, for tables listing every code from 0
+  std::vector<std::string> dense; // Russian name by code, for tables listing every code from 0
   std::vector<std::pair<int, std::string>> sparse;  // sorted by code, for the others
 
   const std::string* Find(std::int64_t code) const {
@@ -39,6 +42,14 @@ struct Lookup {
                                [](const auto& row, std::int64_t c) { return row.first < c; });
     if (it == sparse.end() || it->first != code) return nullptr;
     return &it->second;
+  }
+
+  // The name of a listed code, translated unless russian; empty names stay empty.
+  std::string Name(std::int64_t code, const std::string& written, bool russian) const {
+    if (written.empty()) return written;
+    std::string name = russian ? written : l10n::TrCode(context, written.c_str(), std::to_string(code).c_str());
+    if (ubSuffix && code >= kFirstUbTrigger) name += kUbSuffix;
+    return name;
   }
 };
 
@@ -58,23 +69,22 @@ std::vector<int> SplitCodeList(std::string_view resource) {
   return codes;
 }
 
-Lookup DenseLookup(std::span<const CodeName> rows, bool ubSuffixFromFirstUbTrigger) {
+Lookup DenseLookup(const char* context, std::span<const CodeName> rows, bool ubSuffix) {
   Lookup lookup;
+  lookup.context = context;
+  lookup.ubSuffix = ubSuffix;
   lookup.dense.reserve(rows.size());
   for (std::size_t i = 0; i < rows.size(); ++i) {
     assert(rows[i].code == static_cast<int>(i));
-    std::string name(rows[i].name);
-    if (ubSuffixFromFirstUbTrigger && rows[i].code >= kFirstUbTrigger && !name.empty()) {
-      name += kUbSuffix;
-    }
-    lookup.dense.push_back(std::move(name));
+    lookup.dense.emplace_back(rows[i].name);
     lookup.codes.push_back(rows[i].code);
   }
   return lookup;
 }
 
-Lookup SparseLookup(std::span<const CodeName> rows, std::string_view codeListResource) {
+Lookup SparseLookup(const char* context, std::span<const CodeName> rows, std::string_view codeListResource) {
   Lookup lookup;
+  lookup.context = context;
   lookup.codes = SplitCodeList(codeListResource);
   for (const CodeName& row : rows) lookup.sparse.emplace_back(row.code, std::string(row.name));
   std::sort(lookup.sparse.begin(), lookup.sparse.end());
@@ -90,13 +100,14 @@ const Lookup& LookupFor(CodeKind kind) {
                 static_cast<int>(CodeKind::Qo) == 4 && static_cast<int>(CodeKind::A) == 5 &&
                 static_cast<int>(CodeKind::R) == 6);
   static const std::array<Lookup, 7> lookups = {
-      DenseLookup(kNpcTable, false),
-      DenseLookup(kTriggerTable, true),
-      DenseLookup(kItemTable, false),
-      DenseLookup(kAcceptedQuestTable, false),
-      DenseLookup(kCompletedQuestTable, false),
-      SparseLookup(kActionTable, kActionCodeListResource),
-      SparseLookup(kReactionTable, kReactionCodeListResource),
+      // The contexts are those the rows of each table are marked with.
+      DenseLookup("CodeTable.Characters", kNpcTable, false),
+      DenseLookup("CodeTable.Facts", kTriggerTable, true),
+      DenseLookup("CodeTable.Items", kItemTable, false),
+      DenseLookup("CodeTable.AcceptedQuests", kAcceptedQuestTable, false),
+      DenseLookup("CodeTable.CompletedQuests", kCompletedQuestTable, false),
+      SparseLookup("CodeTable.Actions", kActionTable, kActionCodeListResource),
+      SparseLookup("CodeTable.Reactions", kReactionTable, kReactionCodeListResource),
   };
   return lookups[static_cast<std::size_t>(kind)];
 }
@@ -128,13 +139,28 @@ ParsedCode ParseCode(std::string_view text) {
   return {true, negative ? -value : value};
 }
 
+std::string NameOf(CodeKind kind, std::string_view codeText, bool russian) {
+  const ParsedCode parsed = ParseCode(codeText);
+  if (!parsed.isNumber || !parsed.value) return std::string(kUnknown);
+  const Lookup& lookup = LookupFor(kind);
+  const std::string* name = lookup.Find(*parsed.value);
+  return name ? lookup.Name(*parsed.value, *name, russian) : std::string(kUnknown);
+}
+
 }  // namespace
 
 std::string BuiltInName(CodeKind kind, std::string_view codeText) {
-  const ParsedCode parsed = ParseCode(codeText);
-  if (!parsed.isNumber || !parsed.value) return std::string(kUnknown);
-  const std::string* name = LookupFor(kind).Find(*parsed.value);
-  return name ? *name : std::string(kUnknown);
+  return NameOf(kind, codeText, l10n::IsRussian());
+}
+
+std::string BuiltInRussianName(CodeKind kind, std::string_view codeText) { return NameOf(kind, codeText, true); }
+
+std::string ShownListName(CodeKind kind, int code, std::string_view entry) {
+  if (l10n::IsRussian()) return std::string(entry);
+  const Lookup& lookup = LookupFor(kind);
+  const std::string* written = lookup.Find(code);
+  if (written == nullptr || written->empty() || lookup.Name(code, *written, true) != entry) return std::string(entry);
+  return lookup.Name(code, *written, false);
 }
 
 const std::vector<int>& BuiltInCodes(CodeKind kind) { return LookupFor(kind).codes; }

@@ -114,7 +114,22 @@ bool CodeListFolder::Present(CodeKind kind) const {
   return true;
 }
 
-ListNameLookup LookupListName(const std::string& path, int value) {
+namespace {
+
+// The name a reader shows for an entry: the built-in one in the current language while the
+// entry is the built-in Russian name of its code. A line longer than the reader keeps cannot
+// be one, every built-in line being far shorter.
+std::string ShownEntry(std::optional<CodeKind> kind, int code, std::string_view kept, std::size_t length,
+                       std::size_t eq, std::string name) {
+  if (!kind || length > detail::kKeptLineBytes) return name;
+  const std::string_view entry = kept.substr(eq + 1);
+  std::string shown = ShownListName(*kind, code, entry);
+  return shown == entry ? name : shown;
+}
+
+}  // namespace
+
+ListNameLookup LookupListName(const std::string& path, int value, std::optional<CodeKind> kind) {
   ListNameLookup result;
   result.error = detail::ForEachListLine(path, [&](std::string_view kept, std::size_t length) {
     if (detail::IsCommentLine(kept, length)) return true;
@@ -125,8 +140,9 @@ ListNameLookup LookupListName(const std::string& path, int value) {
     if (eq == std::string_view::npos) return true;
     const int code = LeadingNumber(line.substr(0, eq));
     if (code > kLargestCode || code != value) return true;
-    result.name = std::string(line.substr(eq + 1));
-    if (cut) result.name += "...";
+    std::string name(line.substr(eq + 1));
+    if (cut) name += "...";
+    result.name = ShownEntry(kind, code, kept, length, eq, std::move(name));
     result.found = true;
     return false;
   });
@@ -137,12 +153,13 @@ ListNameLookup LookupListName(const std::string& path, int value) {
   return result;
 }
 
-std::string FindListName(const std::string& path, int value) {
-  return LookupListName(path, value).name;
+std::string FindListName(const std::string& path, int value, std::optional<CodeKind> kind) {
+  return LookupListName(path, value, kind).name;
 }
 
 std::string ReadPaneList(const std::string& path,
-                         const std::function<bool(const PaneListLine& line)>& visitor) {
+                         const std::function<bool(const PaneListLine& line)>& visitor,
+                         std::optional<CodeKind> kind) {
   PaneListLine entry;
   return detail::ForEachListLine(path, [&](std::string_view kept, std::size_t length) {
     if (detail::IsCommentLine(kept, length)) return true;
@@ -153,7 +170,7 @@ std::string ReadPaneList(const std::string& path,
     const auto code = WholeNumber(std::string_view(line).substr(0, eq));
     if (!code || *code > kLargestCode) return true;
     entry.code = *code;
-    entry.name = line.substr(eq + 1);
+    entry.name = ShownEntry(kind, *code, kept, length, eq, line.substr(eq + 1));
     entry.line = std::string(kept);
     return visitor(entry);
   });
@@ -167,7 +184,12 @@ StatusNameLookup FindStatusBarName(const std::string& path, std::string_view num
     const std::size_t eq = line.find('=');
     if (eq == std::string::npos) return true;
     if (std::string_view(line).substr(0, eq) != numberText) return true;
-    result.name = line.substr(eq + 1);
+    std::string name = line.substr(eq + 1);
+    // The code as the built-in table reads the number text; one it cannot read names nothing.
+    int code = -1;
+    const std::string_view number = std::string_view(line).substr(0, eq);
+    if (const auto whole = WholeNumber(number); whole && number.size() <= kLongestCodeText) code = *whole;
+    result.name = code < 0 ? std::move(name) : ShownEntry(CodeKind::N, code, kept, length, eq, std::move(name));
     return false;
   });
   if (!result.error.empty()) result.name.reset();
@@ -197,7 +219,8 @@ std::string CodeListFileText(CodeKind kind, std::string_view path, std::time_t w
     const std::string_view codeText(number, static_cast<std::size_t>(end - number));
     text += codeText;
     text += '=';
-    text += BuiltInName(kind, codeText);
+    // The lists are the same bytes in every language.
+    text += BuiltInRussianName(kind, codeText);
     text += "\r\n";
   }
   return npcfile::Utf8ToCp1251(text);

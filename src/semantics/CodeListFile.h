@@ -63,10 +63,11 @@ struct ListNameLookup {
 // The name that the list file at path gives for value: lines over 80 characters are cut to
 // 77 + "..."; the code is the text before the first "=" (at most 6 characters), read from its
 // leading digits (none reads as 0, a fraction rounds half to even); the first line whose code
-// equals value wins.
-ListNameLookup LookupListName(const std::string& path, int value);
+// equals value wins. With the list's kind given, an entry the user has not renamed shows as
+// ShownListName says.
+ListNameLookup LookupListName(const std::string& path, int value, std::optional<CodeKind> kind = std::nullopt);
 // Just the name ("?" when not listed or unreadable).
-std::string FindListName(const std::string& path, int value);
+std::string FindListName(const std::string& path, int value, std::optional<CodeKind> kind = std::nullopt);
 
 // One data line as the code list pane takes it.
 struct PaneListLine {
@@ -77,15 +78,18 @@ struct PaneListLine {
 
 // Walks the accepted data lines of the list at path in file order, duplicates included: the
 // code must be all decimal digits (at most 6) and not above 65535, else the line is skipped.
-// The visitor returns false to stop. Returns the "Error N ..." text when the file could not be
-// read, else empty.
+// The visitor returns false to stop. With the list's kind given, an entry the user has not
+// renamed is named as ShownListName says. Returns the "Error N ..." text when the file could
+// not be read, else empty.
 std::string ReadPaneList(const std::string& path,
-                         const std::function<bool(const PaneListLine& line)>& visitor);
+                         const std::function<bool(const PaneListLine& line)>& visitor,
+                         std::optional<CodeKind> kind = std::nullopt);
 
 // The status-bar reader of "Npc.txt".
 struct StatusNameLookup {
   std::optional<std::string> name;  // the text after the first "=" of the first line whose code
-                                    // text equals numberText; nothing when no line does
+                                    // text equals numberText (an entry the user has not renamed
+                                    // as ShownListName says); nothing when no line does
   std::string error;                // "Error N ..." when the file could not be read
 };
 StatusNameLookup FindStatusBarName(const std::string& path, std::string_view numberText);

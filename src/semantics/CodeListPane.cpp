@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "l10n/Tr.h"
 #include "npcfile/Cp1251.h"
 #include "semantics/BuiltIn.h"
 
@@ -56,9 +57,9 @@ std::string PaneLimitMessage(std::string_view line, int itemsAdded) {
 }
 
 std::string PaneSourceText(CodeKind kind, const PaneFill& fill) {
-  std::string text = "Список: " + std::string(CodeKindTitle(kind));
-  if (fill.fromListFile) return text + " — файл " + fill.sourcePath;
-  return text + " — встроенный";
+  const std::string_view title = CodeKindTitle(kind);
+  if (fill.fromListFile) return l10n::Format(ZTR("CodeListPane", "Список: %1 — файл %2"), {title, fill.sourcePath});
+  return l10n::Format(ZTR("CodeListPane", "Список: %1 — встроенный"), {title});
 }
 
 PaneFill ReadPaneItems(CodeKind kind, const std::string& path) {
@@ -75,7 +76,7 @@ PaneFill ReadPaneItems(CodeKind kind, const std::string& path) {
     fill.items.push_back(PaneItemText(kind, line.code, line.name));
     fill.codes.push_back(line.code);
     return true;
-  });
+  }, kind);
   if (!fill.error.empty()) {
     fill.items.clear();
     fill.codes.clear();

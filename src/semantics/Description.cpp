@@ -75,7 +75,7 @@ class Names {
     if (f == nullptr || !f->codes) return "?";
     const CodeKind kind = *f->codes;
     if (lists_.Present(kind)) {
-      ListNameLookup lookup = LookupListName(lists_.Path(kind), value);
+      ListNameLookup lookup = LookupListName(lists_.Path(kind), value, kind);
       if (!lookup.error.empty() && error_.empty()) error_ = std::move(lookup.error);
       return std::move(lookup.name);
     }

@@ -6,6 +6,7 @@
 namespace zelkor::simulate {
 
 inline constexpr int kApproachCount = 31;
+// As written (Russian), by code.
 extern const std::array<std::string_view, kApproachCount> kApproachNames;
 
 }  // namespace zelkor::simulate

@@ -1,5 +1,6 @@
 #include "simulate/CodeNames.h"
 
+#include "l10n/Tr.h"
 #include "semantics/Description.h"
 #include "simulate/ApproachNames.h"
 
@@ -11,6 +12,13 @@ constexpr int kFactField = 4, kQuestConditionField = 8, kApproachField = 11, kQu
               kNpcField = 17, kItemField = 22, kActionField = 26;
 }
 
+std::string ApproachName(int approach) {
+  if (approach < 0 || approach >= kApproachCount) return "?";
+  // The names are literals, so each view ends where its text does.
+  return l10n::TrCode("CodeTable.Approaches", kApproachNames[static_cast<std::size_t>(approach)].data(),
+                      std::to_string(approach).c_str());
+}
+
 std::string CodeNames::Tagged(int field, int value) const {
   return "№_" + std::to_string(value) + " <" + semantics::FieldValueName(field, value, lists_) + ">";
 }
@@ -20,8 +28,7 @@ std::string CodeNames::QuestCondition(int value) const { return Tagged(kQuestCon
 std::string CodeNames::Quest(int quest) const { return Tagged(kQuestGivenField, quest); }
 std::string CodeNames::Approach(int approach) const { return Tagged(kApproachField, approach); }
 std::string CodeNames::TriedApproach(int approach) const {
-  const std::string_view name = approach >= 0 && approach < kApproachCount ? kApproachNames[static_cast<std::size_t>(approach)] : "?";
-  return "№_" + std::to_string(approach) + " <" + std::string(name) + ">";
+  return "№_" + std::to_string(approach) + " <" + ApproachName(approach) + ">";
 }
 
 std::string CodeNames::Item(int item) const { return Tagged(kItemField, item); }

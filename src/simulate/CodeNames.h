@@ -7,6 +7,9 @@
 
 namespace zelkor::simulate {
 
+// The name of an approach code in the current language, or "?" for a code outside 0..30.
+[[nodiscard]] std::string ApproachName(int approach);
+
 class CodeNames {
  public:
   explicit CodeNames(const semantics::CodeListFolder& lists) : lists_(lists) {}
