@@ -1,5 +1,6 @@
 // How the game picks what a character answers: the opening of a conversation, the scans, the
 // item-giving scan and the standard quotes when no record fits.
+#include "l10n/Tr.h"
 #include "simulate/GameCode.h"
 #include "simulate/Run.h"
 
@@ -26,7 +27,8 @@ std::size_t Run::ConverseFull(int profile, int approach, int record, std::option
   T(node).approach = approach;
   const auto file = ScriptOf(index_, profile, state_);
   if (!file || !index_.NpcFiles()[*file].Readable()) {
-    T(node).stopped = "У персонажа " + names_.Npc(profile) + " нет файла сценария в папке: разговор ничего не даёт";
+    T(node).stopped =
+        l10n::Format(ZTR("Trace", "У персонажа %1 нет файла сценария в папке: разговор ничего не даёт"), {names_.Npc(profile)});
     return node;
   }
   T(node).file = index_.NpcFiles()[*file].name;
@@ -38,7 +40,8 @@ std::size_t Run::ConverseFull(int profile, int approach, int record, std::option
 void Run::ConverseInto(std::size_t node, int profile, std::size_t file, int approach, int record) {
   if (!FactValue(state_, fact::kSectorSafe) && !KeepsUnsafeApproach(approach) &&
       Scan(profile, file, approach::kSectorNotSafe, ItemTest::Skip)) {
-    T(node).notes.push_back("Сектор небезопасен (триггер №_31 FALSE), и у НПЦ есть запись для подхода №_19: подход заменён на него");
+    T(node).notes.push_back(
+        ZTR("Trace", "Сектор небезопасен (триггер №_31 FALSE), и у НПЦ есть запись для подхода №_19: подход заменён на него"));
     approach = approach::kSectorNotSafe;
     T(node).approach = approach;
   }
@@ -52,7 +55,8 @@ void Run::ConverseInto(std::size_t node, int profile, std::size_t file, int appr
       return;
     case approach::kRepeat:
       if (memory.lastSaid && memory.lastSaid->fromRecord) {
-        T(node).notes.push_back("Повтор: НПЦ повторяет фразы записи №_" + std::to_string(memory.lastSaid->number + 1) + ", действия не повторяются");
+        T(node).notes.push_back(l10n::Format(ZTR("Trace", "Повтор: НПЦ повторяет фразы записи №_%1, действия не повторяются"),
+                                             {std::to_string(memory.lastSaid->number + 1)}));
         Speech(node, file, RecordAt(file, memory.lastSaid->number));
       } else {
         SayStandard(node, file, memory.lastSaid ? memory.lastSaid->number : 0);
@@ -73,11 +77,11 @@ void Run::InitialQuote(std::size_t node, int profile, std::size_t file) {
     if ((RecordAt(file, r).flags & flag::kOncePerConvo) != 0) state_.ClearSaid(key, r);
   }
   if (profile == profile::kDarren && !FactValue(state_, fact::kDarrenRecord11)) state_.ClearSaid(key, 11);
-  T(node).effects.push_back({EffectKind::Action, 500, true, "НПЦ поворачивается к ближайшему наёмнику", std::nullopt});
+  T(node).effects.push_back({EffectKind::Action, 500, true, ZTR("Trace", "НПЦ поворачивается к ближайшему наёмнику"), std::nullopt});
   const int last = state_.Memory(profile).lastSpokenDay;
   if (last > 0) {
     if (state_.day <= last) {
-      T(node).notes.push_back("С НПЦ уже говорили сегодня: окно разговора открыто, но он ничего не говорит");
+      T(node).notes.push_back(ZTR("Trace", "С НПЦ уже говорили сегодня: окно разговора открыто, но он ничего не говорит"));
       return;
     }
     if (Scan(profile, file, approach::kSpecialInitial, ItemTest::Scan)) {
@@ -106,11 +110,11 @@ void Run::Default(std::size_t node, int profile, std::size_t file, int approach,
   }
   if (approach == approach::kFirstAid) {
     // The game looks for records of this approach but tests them as triggers, so none passes.
-    T(node).stopped = "Первая помощь: игра проверяет такие записи как передачу управления, и ни одна не проходит";
+    T(node).stopped = ZTR("Trace", "Первая помощь: игра проверяет такие записи как передачу управления, и ни одна не проходит");
     return;
   }
   if (approach == approach::kBuySell && !Scan(profile, file, approach, ItemTest::Skip)) {
-    T(node).stopped = "Записи для «купить или продать» нет: открывается окно торговли";
+    T(node).stopped = ZTR("Trace", "Записи для «купить или продать» нет: открывается окно торговли");
     return;
   }
   if (approach == approach::kInitiating) {
@@ -121,11 +125,12 @@ void Run::Default(std::size_t node, int profile, std::size_t file, int approach,
     Consideration how;
     how.approach = approach::kTrigger;
     const bool exists = record >= 0 && record < RecordCount(file);
-    const Verdict v = exists ? Check(profile, file, record, how, true) : Verdict{Check::Said, "Такой записи нет"};
+    const Verdict v = exists ? Check(profile, file, record, how, true) : Verdict{Check::Said, ZTR("Trace", "Такой записи нет")};
     if (v.Passes()) {
       match = record;
     } else {
-      T(node).stopped = "Запись №_" + std::to_string(record + 1) + " не сработала при передаче управления: " + v.message;
+      T(node).stopped = l10n::Format(ZTR("Trace", "Запись №_%1 не сработала при передаче управления: %2"),
+                                     {std::to_string(record + 1), v.message});
       return;
     }
   } else {
@@ -150,9 +155,11 @@ void Run::Initiating(std::size_t node, int profile, std::size_t file) {
       bestOpinion = opinion;
     }
   }
-  T(node).stopped = best ? "НПЦ сам подойдёт к наёмнику (запись №_" + std::to_string(*best + 1) +
-                               " с наибольшим отношением); сама запись при этом не срабатывает"
-                         : "НПЦ сам к наёмнику не подойдёт: подходящей записи нет";
+  T(node).stopped =
+      best ? l10n::Format(ZTR("Trace", "НПЦ сам подойдёт к наёмнику (запись №_%1 с наибольшим отношением); сама запись "
+                                       "при этом не срабатывает"),
+                          {std::to_string(*best + 1)})
+           : std::string(ZTR("Trace", "НПЦ сам к наёмнику не подойдёт: подходящей записи нет"));
 }
 
 void Run::GiveItem(std::size_t node, int profile, std::size_t file) {
@@ -169,10 +176,10 @@ void Run::GiveItem(std::size_t node, int profile, std::size_t file) {
     T(first).file = T(node).file;
     T(first).fileIndex = file;
     T(first).approach = *intro;
-    T(first).notes.push_back("Вступление перед передачей предмета: его действия стоят в очереди раньше");
+    T(first).notes.push_back(ZTR("Trace", "Вступление перед передачей предмета: его действия стоят в очереди раньше"));
     ConverseInto(first, profile, file, *intro, 0);
     if (profile == profile::kDarren && *intro == approach::kSpecialInitial) {
-      T(node).notes.push_back("Даррен после вступления отменяет передачу и возвращает предмет");
+      T(node).notes.push_back(ZTR("Trace", "Даррен после вступления отменяет передачу и возвращает предмет"));
       return;
     }
   }
@@ -180,13 +187,14 @@ void Run::GiveItem(std::size_t node, int profile, std::size_t file) {
   const int folded = NormalisedGivenItem(given.item);
   std::optional<int> match;
   if (FactValue(state_, fact::kNpcIsEnemy) && profile != profile::kJoe) {
-    T(node).notes.push_back("НПЦ враждебен (триггер №_81 TRUE): предмет он не берёт");
+    T(node).notes.push_back(ZTR("Trace", "НПЦ враждебен (триггер №_81 TRUE): предмет он не берёт"));
   } else {
     if (folded == item::kMoney) state_.SetFact(given.amount < 1000 ? fact::kSmallMoney : fact::kLargeMoney, true);
     state_.SetFact(fact::kItemPoorCondition, given.condition < 50);
     match = Scan(profile, file, approach::kGivingItem, ItemTest::Give, folded);
     if (folded == item::kMoney && HasOwnMoneyLogic(profile)) {
-      T(node).notes.push_back("Какая запись сработает на деньги, решает код игры для этого персонажа; показано общее правило");
+      T(node).notes.push_back(
+          ZTR("Trace", "Какая запись сработает на деньги, решает код игры для этого персонажа; показано общее правило"));
     }
   }
   if (match) {
@@ -194,7 +202,7 @@ void Run::GiveItem(std::size_t node, int profile, std::size_t file) {
   } else {
     StandardQuote(node, profile, file, approach::kGivingItem);
   }
-  if (!match || RecordAt(file, *match).action == 1) T(node).notes.push_back("Предмет возвращается игроку");
+  if (!match || RecordAt(file, *match).action == 1) T(node).notes.push_back(ZTR("Trace", "Предмет возвращается игроку"));
 }
 
 void Run::HintFile(std::size_t node, std::size_t file) {
@@ -210,15 +218,17 @@ void Run::HintFile(std::size_t node, std::size_t file) {
     if (!Check(profile::kNoProfile, file, r, how, false).Passes()) continue;
     const ScriptRecord rec = RecordAt(file, r);
     T(node).record = r + 1;
-    T(node).notes.push_back("Подсказка жителя: фраза №_" + std::to_string(rec.quote) + " файла подсказок; другие действия не выполняются");
+    T(node).notes.push_back(
+        l10n::Format(ZTR("Trace", "Подсказка жителя: фраза №_%1 файла подсказок; другие действия не выполняются"),
+                     {std::to_string(rec.quote)}));
     state_.SetSaid(SaidKey(index_, file), r, true);
     if (rec.startQuest != kNone8 && rec.startQuest < kQuestCount) {
       state_.quests[static_cast<std::size_t>(rec.startQuest)] = QuestStatus::InProgress;
-      T(node).effects.push_back({EffectKind::StartQuest, rec.startQuest, false, "Начат квест " + names_.Quest(rec.startQuest), std::nullopt});
+      T(node).effects.push_back({EffectKind::StartQuest, rec.startQuest, false, l10n::Format(ZTR("Trace", "Начат квест %1"), {names_.Quest(rec.startQuest)}), std::nullopt});
     }
     return;
   }
-  T(node).stopped = "Ни одна запись файла подсказок не подходит";
+  T(node).stopped = ZTR("Trace", "Ни одна запись файла подсказок не подходит");
 }
 
 void Run::StandardQuote(std::size_t node, int profile, std::size_t file, int approach) {
@@ -236,20 +246,20 @@ void Run::StandardQuote(std::size_t node, int profile, std::size_t file, int app
     case approach::kRecruit: quote = byFlag(m.recruitUsed, 7); break;
     case approach::kGivingItem: quote = 4; break;
     case approach::kTrigger:
-      T(node).stopped = "Ни одна запись не подошла: передача управления молча прерывается";
+      T(node).stopped = ZTR("Trace", "Ни одна запись не подошла: передача управления молча прерывается");
       return;
     default: quote = 0; break;
   }
   SayStandard(node, file, quote);
-  if (approach == approach::kFriendly && quote == 2) T(node).notes.push_back("Стандартная фраза 2 или 3, наугад");
+  if (approach == approach::kFriendly && quote == 2) T(node).notes.push_back(ZTR("Trace", "Стандартная фраза 2 или 3, наугад"));
   if (approach == approach::kGivingItem) {
-    T(node).notes.push_back("После фразы окно разговора закрывается");
-    if (TurnsHostileOnRefusedItem(profile)) T(node).notes.push_back("НПЦ становится враждебным");
+    T(node).notes.push_back(ZTR("Trace", "После фразы окно разговора закрывается"));
+    if (TurnsHostileOnRefusedItem(profile)) T(node).notes.push_back(ZTR("Trace", "НПЦ становится враждебным"));
   }
   if (quote == 9) {
-    T(node).notes.push_back("После фразы 9 («отстань») окно разговора закрывается");
+    T(node).notes.push_back(ZTR("Trace", "После фразы 9 («отстань») окно разговора закрывается"));
     if (profile == profile::kConrad || profile == profile::kGeneral) {
-      T(node).effects.push_back({EffectKind::Action, 22, true, "НПЦ становится врагом", std::nullopt});
+      T(node).effects.push_back({EffectKind::Action, 22, true, ZTR("Trace", "НПЦ становится врагом"), std::nullopt});
     }
   }
 }

@@ -2,6 +2,7 @@
 // dialogue queue, the walk and the arrival, and the hand-overs checked when made and when run.
 #include <algorithm>
 
+#include "l10n/Tr.h"
 #include "simulate/GameCode.h"
 #include "simulate/Run.h"
 
@@ -20,7 +21,7 @@ void Run::Fire(std::size_t node, int profile, std::size_t file, int record, int 
   Trace& t = T(node);
   t.record = record + 1;
   if (r.action <= -kFaceFirst) {
-    QueueAction(node, profile, -r.action, record, "до фраз");
+    QueueAction(node, profile, -r.action, record, ZTR("Trace", "до фраз"));
   }
   if (r.quote != kNone8) {
     Speech(node, file, r);
@@ -29,26 +30,27 @@ void Run::Fire(std::size_t node, int profile, std::size_t file, int record, int 
   if ((r.flags & (flag::kEraseOnceSaid | flag::kOncePerConvo)) != 0) state_.SetSaid(SaidKey(index_, file), record, true);
   if (approach == approach::kGivingItem && r.action != kDontAcceptItem) {
     state_.Memory(profile).inventory.push_back(state_.given.item);
-    T(node).notes.push_back("НПЦ берёт предмет " + names_.Item(state_.given.item));
+    T(node).notes.push_back(l10n::Format(ZTR("Trace", "НПЦ берёт предмет %1"), {names_.Item(state_.given.item)}));
   }
   if (r.setFact != kNone16) {
-    std::string text = "Триггер " + names_.Fact(r.setFact) + " становится TRUE";
-    if (r.setFact >= kFactCount) text += " (такого триггера в игре нет: ничего не меняется)";
-    else if (IsComputedFact(r.setFact)) text += " (игра пересчитает этот факт при следующей проверке)";
+    const char* templ = ZTR("Trace", "Триггер %1 становится TRUE");
+    if (r.setFact >= kFactCount) templ = ZTR("Trace", "Триггер %1 становится TRUE (такого триггера в игре нет: ничего не меняется)");
+    else if (IsComputedFact(r.setFact)) templ = ZTR("Trace", "Триггер %1 становится TRUE (игра пересчитает этот факт при следующей проверке)");
     else state_.SetFact(r.setFact, true);
+    const std::string text = l10n::Format(templ, {names_.Fact(r.setFact)});
     T(node).effects.push_back({EffectKind::SetFact, r.setFact, false, text, std::nullopt});
   }
   if (r.endQuest != kNone8) {
     if (r.endQuest < kQuestCount) state_.quests[static_cast<std::size_t>(r.endQuest)] = QuestStatus::Done;
-    T(node).effects.push_back({EffectKind::EndQuest, r.endQuest, false, "Квест " + names_.Quest(r.endQuest) + " завершён", std::nullopt});
+    T(node).effects.push_back({EffectKind::EndQuest, r.endQuest, false, l10n::Format(ZTR("Trace", "Квест %1 завершён"), {names_.Quest(r.endQuest)}), std::nullopt});
   }
   if (r.startQuest != kNone8) {
     if (r.startQuest < kQuestCount) state_.quests[static_cast<std::size_t>(r.startQuest)] = QuestStatus::InProgress;
-    T(node).effects.push_back({EffectKind::StartQuest, r.startQuest, false, "Квест " + names_.Quest(r.startQuest) + " начат", std::nullopt});
+    T(node).effects.push_back({EffectKind::StartQuest, r.startQuest, false, l10n::Format(ZTR("Trace", "Квест %1 начат"), {names_.Quest(r.startQuest)}), std::nullopt});
   }
   Gift(node, profile, file, record, r);
   if (r.action < 0 && r.action > -kFaceFirst) {
-    QueueAction(node, profile, -r.action, record, "после фраз");
+    QueueAction(node, profile, -r.action, record, ZTR("Trace", "после фраз"));
   } else if (r.action > 0 && r.goToGrid == kNone16) {
     QueueAction(node, profile, r.action, record, "");
   }
@@ -70,17 +72,22 @@ void Run::Speech(std::size_t node, std::size_t file, const ScriptRecord& r) {
 }
 
 void Run::Gift(std::size_t node, int profile, std::size_t file, int record, const ScriptRecord& r) {
-  static const char* const kUi[] = {"Интерфейс блокируется на время разговора", "Интерфейс разблокируется",
-                                    "Интерфейс блокируется (особая блокировка)", "Особая блокировка интерфейса снимается"};
+  static const char* const kUi[] = {ZTR_NOOP("Trace", "Интерфейс блокируется на время разговора"),
+                                    ZTR_NOOP("Trace", "Интерфейс разблокируется"),
+                                    ZTR_NOOP("Trace", "Интерфейс блокируется (особая блокировка)"),
+                                    ZTR_NOOP("Trace", "Особая блокировка интерфейса снимается")};
   const int g = r.giftItem;
   if (g >= item::kUiOff && g <= item::kSpecialUiOn) {
-    T(node).effects.push_back({EffectKind::Ui, g, false, kUi[g - item::kUiOff], std::nullopt});
+    T(node).effects.push_back({EffectKind::Ui, g, false, l10n::Tr("Trace", kUi[g - item::kUiOff]), std::nullopt});
     return;
   }
   if (g == 0 || g > item::kUiOff) return;
   const auto& inv = state_.Memory(profile).inventory;
-  std::string text = "НПЦ отдаёт предмет " + names_.Item(g);
-  if (std::find(inv.begin(), inv.end(), g) == inv.end()) text += " (у НПЦ его нет: игра остановится с ошибкой)";
+  const bool held = std::find(inv.begin(), inv.end(), g) != inv.end();
+  const std::string text =
+      l10n::Format(held ? ZTR("Trace", "НПЦ отдаёт предмет %1")
+                        : ZTR("Trace", "НПЦ отдаёт предмет %1 (у НПЦ его нет: игра остановится с ошибкой)"),
+                   {names_.Item(g)});
   T(node).effects.push_back({EffectKind::GiftItem, g, true, text, std::nullopt});
   queue_.push_back({EventKind::Gift, node, profile, file, g, record});
 }
@@ -88,16 +95,16 @@ void Run::Gift(std::size_t node, int profile, std::size_t file, int record, cons
 void Run::Movement(std::size_t node, int profile, std::size_t file, int record, const ScriptRecord& r) {
   if (r.goToGrid == kNone16) return;
   ProfileMemory& m = state_.Memory(profile);
-  const std::string to = "клетку " + std::to_string(r.goToGrid);
+  const std::string to = std::to_string(r.goToGrid);
   if (m.grid == r.goToGrid) {
-    T(node).effects.push_back({EffectKind::Move, r.goToGrid, false, "НПЦ уже стоит на " + to, std::nullopt});
+    T(node).effects.push_back({EffectKind::Move, r.goToGrid, false, l10n::Format(ZTR("Trace", "НПЦ уже стоит на клетку %1"), {to}), std::nullopt});
     Arrived(node, profile, file, record, true);
   } else if (r.action == kTeleport) {
     m.grid = r.goToGrid;
-    T(node).effects.push_back({EffectKind::Move, r.goToGrid, false, "НПЦ переносится на " + to, std::nullopt});
+    T(node).effects.push_back({EffectKind::Move, r.goToGrid, false, l10n::Format(ZTR("Trace", "НПЦ переносится на клетку %1"), {to}), std::nullopt});
     Arrived(node, profile, file, record, false);
   } else {
-    T(node).effects.push_back({EffectKind::Move, r.goToGrid, true, "НПЦ идёт на " + to + " (окно разговора закрывается)", std::nullopt});
+    T(node).effects.push_back({EffectKind::Move, r.goToGrid, true, l10n::Format(ZTR("Trace", "НПЦ идёт на клетку %1 (окно разговора закрывается)"), {to}), std::nullopt});
     queue_.push_back({EventKind::Move, node, profile, file, r.goToGrid, record});
   }
 }
@@ -105,7 +112,7 @@ void Run::Movement(std::size_t node, int profile, std::size_t file, int record, 
 void Run::Arrived(std::size_t node, int profile, std::size_t file, int record, bool alreadyThere) {
   const int grid = state_.Memory(profile).grid;
   const ScriptRecord r = RecordAt(file, record);
-  if (grid == r.goToGrid && r.action > 0) QueueAction(node, profile, r.action, record, "по прибытии");
+  if (grid == r.goToGrid && r.action > 0) QueueAction(node, profile, r.action, record, ZTR("Trace", "по прибытии"));
   Consideration how;
   how.approach = approach::kTrigger;
   how.itemTest = ItemTest::Skip;
@@ -114,7 +121,7 @@ void Run::Arrived(std::size_t node, int profile, std::size_t file, int record, b
     if (cand.requiredItem >= 0 || -cand.requiredItem != grid) continue;
     if (!Check(profile, file, i, how, false).Passes()) continue;
     T(node).effects.push_back({EffectKind::Trigger, i + 1, alreadyThere,
-                               "На клетке " + std::to_string(grid) + " срабатывает запись №_" + std::to_string(i + 1), profile});
+                               l10n::Format(ZTR("Trace", "На клетке %1 срабатывает запись №_%2"), {std::to_string(grid), std::to_string(i + 1)}), profile});
     TriggerRecord(node, profile, i, !alreadyThere);
     return;
   }
@@ -125,13 +132,13 @@ void Run::HandOver(std::size_t node, int record, const ScriptRecord& r, int prof
   const int rec = r.triggerRecord;
   if (r.triggerNpc == 0) {
     T(node).effects.push_back({EffectKind::Trigger, rec, true,
-                               "Наёмник, который видит НПЦ (выбранный наугад), говорит свою фразу №_" + std::to_string(rec), 0});
+                               l10n::Format(ZTR("Trace", "Наёмник, который видит НПЦ (выбранный наугад), говорит свою фразу №_%1"), {std::to_string(rec)}), 0});
     if (rec == kMercQuoteThenMiguel) TriggerRecord(node, profile::kMiguel, 6, false);
     return;
   }
   const int target = r.triggerNpc == 1 ? profile : r.triggerNpc;
   T(node).effects.push_back({EffectKind::Trigger, rec + 1, true,
-                             "Управление передаётся: " + names_.Npc(target) + ", запись №_" + std::to_string(rec + 1), target});
+                             l10n::Format(ZTR("Trace", "Управление передаётся: %1, запись №_%2"), {names_.Npc(target), std::to_string(rec + 1)}), target});
   (void)record;
   TriggerRecord(node, target, rec, false);
 }
@@ -149,11 +156,12 @@ void Run::TriggerRecord(std::size_t node, int target, int record, bool immediate
     T(n).stopped = why;
   };
   if (!file || !index_.NpcFiles()[*file].Readable()) {
-    stop("У персонажа " + names_.Npc(target) + " нет файла сценария в папке: цепочка кончается");
+    stop(l10n::Format(ZTR("Trace", "У персонажа %1 нет файла сценария в папке: цепочка кончается"), {names_.Npc(target)}));
     return;
   }
   if (record >= RecordCount(*file)) {
-    stop("В файле " + index_.NpcFiles()[*file].name + " нет записи №_" + std::to_string(record + 1) + ": цепочка кончается");
+    stop(l10n::Format(ZTR("Trace", "В файле %1 нет записи №_%2: цепочка кончается"),
+                      {index_.NpcFiles()[*file].name, std::to_string(record + 1)}));
     return;
   }
   Consideration how;
@@ -161,7 +169,8 @@ void Run::TriggerRecord(std::size_t node, int target, int record, bool immediate
   how.itemTest = ItemTest::Skip;
   const Verdict v = Check(target, *file, record, how, true);
   if (!v.Passes()) {
-    stop("Запись №_" + std::to_string(record + 1) + " не прошла проверку при передаче: " + v.message + ". Цепочка кончается");
+    stop(l10n::Format(ZTR("Trace", "Запись №_%1 не прошла проверку при передаче: %2. Цепочка кончается"),
+                      {std::to_string(record + 1), v.message}));
     return;
   }
   if (immediately) {
@@ -183,11 +192,13 @@ void Run::TriggerWithApproach(std::size_t node, int target, int approach) {
 
 void Run::QueueAction(std::size_t node, int profile, int action, int record, const std::string& when) {
   std::string text;
-  if (action == kFaceFirst) text = "НПЦ поворачивается к ближайшему наёмнику";
-  else if (action > kFaceFirst && action < 650) text = "НПЦ поворачивается к " + names_.Npc(action - kFaceFirst);
-  else text = "Действие №_" + std::to_string(action);
+  if (action == kFaceFirst) text = ZTR("Trace", "НПЦ поворачивается к ближайшему наёмнику");
+  else if (action > kFaceFirst && action < 650) {
+    text = l10n::Format(ZTR("Trace", "НПЦ поворачивается к %1"), {names_.Npc(action - kFaceFirst)});
+  }
+  else text = l10n::Format(ZTR("Trace", "Действие №_%1"), {std::to_string(action)});
   if (!when.empty()) text += " (" + when + ")";
-  if (ActionDecidedByGame(action)) text += "; какая запись дальше, решает код игры для этого действия";
+  if (ActionDecidedByGame(action)) text += ZTR("Trace", "; какая запись дальше, решает код игры для этого действия");
   T(node).effects.push_back({EffectKind::Action, action, true, text, std::nullopt});
   queue_.push_back({EventKind::Action, node, profile, 0, action, record});
 }
@@ -239,7 +250,7 @@ void Run::DoAction(const Event& e) {
       }
       state_.meanwhile.reset();
     }
-    T(e.owner).notes.push_back("Сцена «тем временем» кончается: очередь разговора очищена, сценарии Королевы и Эллиота загружены заново");
+    T(e.owner).notes.push_back(ZTR("Trace", "Сцена «тем временем» кончается: очередь разговора очищена, сценарии Королевы и Эллиота загружены заново"));
   } else if (a >= kFirstSetSaidAction && a < kFirstSetSaidAction + 5) {
     const int p = kSetSaidProfiles[a - kFirstSetSaidAction];
     if (const auto f = index_.NpcFileOfProfile(p)) state_.SetSaid(SaidKey(index_, *f), 13, true);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "l10n/Tr.h"
 #include "simulate/GameCode.h"
 
 namespace zelkor::simulate {
@@ -26,9 +27,9 @@ namespace {
 
 const char* QuestStatusText(QuestStatus s) {
   switch (s) {
-    case QuestStatus::NotStarted: return "не начат";
-    case QuestStatus::InProgress: return "выполняется";
-    case QuestStatus::Done: return "завершён";
+    case QuestStatus::NotStarted: return ZTR("Trace", "не начат");
+    case QuestStatus::InProgress: return ZTR("Trace", "выполняется");
+    case QuestStatus::Done: return ZTR("Trace", "завершён");
   }
   return "";
 }
@@ -54,9 +55,10 @@ class Failure {
 };
 
 std::string FactText(const CodeNames& names, int fact, bool must, bool is) {
-  std::string text = std::string("Триггер ") + names.Fact(fact) + " должен быть " + TrueFalse(must) + ", а он " + TrueFalse(is);
-  if (IsComputedFact(fact)) text += " (этот факт вычисляет игра; здесь он задан вручную)";
-  return text;
+  const char* templ = IsComputedFact(fact)
+                          ? ZTR("Trace", "Триггер %1 должен быть %2, а он %3 (этот факт вычисляет игра; здесь он задан вручную)")
+                          : ZTR("Trace", "Триггер %1 должен быть %2, а он %3");
+  return l10n::Format(templ, {names.Fact(fact), TrueFalse(must), TrueFalse(is)});
 }
 
 bool Holds(const GameState& state, int profile, int item) {
@@ -69,8 +71,9 @@ std::optional<Verdict> ItemOrGrid(const ScriptRecord& r, const GameState& state,
   if (how.itemTest == ItemTest::Give) {
     if (required > 0 && (required == how.givenItem || required == item::kAnyItem)) return std::nullopt;
     return fail(Check::Item, [&] {
-      if (required <= 0) return std::string("Запись не ждёт никакого предмета, а игрок передаёт предмет");
-      return "Нужно передать предмет " + fail.Names().Item(required) + ", а передан " + fail.Names().Item(how.givenItem);
+      if (required <= 0) return std::string(ZTR("Trace", "Запись не ждёт никакого предмета, а игрок передаёт предмет"));
+      return l10n::Format(ZTR("Trace", "Нужно передать предмет %1, а передан %2"),
+                          {fail.Names().Item(required), fail.Names().Item(how.givenItem)});
     });
   }
   if (how.itemTest == ItemTest::Skip || required == 0) return std::nullopt;
@@ -78,16 +81,18 @@ std::optional<Verdict> ItemOrGrid(const ScriptRecord& r, const GameState& state,
     if (required != item::kAnyItem && required != item::kAnyRifle && Holds(state, how.profile, required)) return std::nullopt;
     return fail(Check::Item, [&] {
       if (required == item::kAnyItem || required == item::kAnyRifle) {
-        return "Код " + std::to_string(required) + " проверяется только при передаче предмета; в разговоре такая запись не сработает";
+        return l10n::Format(
+            ZTR("Trace", "Код %1 проверяется только при передаче предмета; в разговоре такая запись не сработает"),
+            {std::to_string(required)});
       }
-      return "У НПЦ должен быть предмет " + fail.Names().Item(required) + ", а его нет";
+      return l10n::Format(ZTR("Trace", "У НПЦ должен быть предмет %1, а его нет"), {fail.Names().Item(required)});
     });
   }
   const int grid = -required;
   if (state.Memory(how.profile).grid == grid) return std::nullopt;
   return fail(Check::Grid, [&] {
-    return "НПЦ должен стоять на клетке " + std::to_string(grid) + ", а он на клетке " +
-           std::to_string(state.Memory(how.profile).grid);
+    return l10n::Format(ZTR("Trace", "НПЦ должен стоять на клетке %1, а он на клетке %2"),
+                        {std::to_string(grid), std::to_string(state.Memory(how.profile).grid)});
   });
 }
 
@@ -96,7 +101,9 @@ std::optional<Verdict> QuestCheck(const ScriptRecord& r, const GameState& state,
   if (v == kNone8) return std::nullopt;
   if (v % 100 >= kQuestCount || v == 100 || v == 200) {
     return fail(Check::Quest, [&] {
-      return "Квест " + fail.Names().QuestCondition(v) + ": такого номера квеста в игре нет (игра остановится с ошибкой или прочтёт чужую память)";
+      return l10n::Format(ZTR("Trace", "Квест %1: такого номера квеста в игре нет (игра остановится с ошибкой или прочтёт "
+                                       "чужую память)"),
+                          {fail.Names().QuestCondition(v)});
     });
   }
   QuestStatus need = QuestStatus::InProgress;
@@ -111,8 +118,8 @@ std::optional<Verdict> QuestCheck(const ScriptRecord& r, const GameState& state,
   const QuestStatus is = state.Quest(quest);
   if (is == need) return std::nullopt;
   return fail(Check::Quest, [&] {
-    return "Квест " + fail.Names().Quest(quest) + " должен быть в состоянии «" + QuestStatusText(need) + "», а он «" +
-           QuestStatusText(is) + "»";
+    return l10n::Format(ZTR("Trace", "Квест %1 должен быть в состоянии «%2», а он «%3»"),
+                        {fail.Names().Quest(quest), QuestStatusText(need), QuestStatusText(is)});
   });
 }
 
@@ -124,14 +131,19 @@ bool ApproachMatches(int required, int a) {
 }
 
 std::string ApproachText(const CodeNames& names, int required, int a) {
-  std::string need;
+  const std::string tried = names.TriedApproach(a);
   switch (required) {
-    case 0: need = "подход не указан (годится только дружеский, прямой или передача управления)"; break;
-    case approach::kOneOfFour: need = "один из четырёх подходов (дружеский, прямой, угроза, вербовка)"; break;
-    case approach::kFriendlyDirectRecruit: need = "дружеский, прямой подход или вербовка"; break;
-    default: need = "подход " + names.Approach(required); break;
+    case 0:
+      return l10n::Format(
+          ZTR("Trace", "Нужен подход не указан (годится только дружеский, прямой или передача управления), а сейчас %1"),
+          {tried});
+    case approach::kOneOfFour:
+      return l10n::Format(ZTR("Trace", "Нужен один из четырёх подходов (дружеский, прямой, угроза, вербовка), а сейчас %1"),
+                          {tried});
+    case approach::kFriendlyDirectRecruit:
+      return l10n::Format(ZTR("Trace", "Нужен дружеский, прямой подход или вербовка, а сейчас %1"), {tried});
+    default: return l10n::Format(ZTR("Trace", "Нужен подход %1, а сейчас %2"), {names.Approach(required), tried});
   }
-  return "Нужен " + need + ", а сейчас " + names.TriedApproach(a);
 }
 
 std::optional<Verdict> DayCheck(const ScriptRecord& r, const GameState& state, const Consideration& how, const Failure& fail) {
@@ -140,17 +152,20 @@ std::optional<Verdict> DayCheck(const ScriptRecord& r, const GameState& state, c
     const int last = state.Memory(how.profile).lastSpokenDay;
     if (day <= last) {
       return fail(Check::Day, [&] {
-        return "Нужен новый день: с НПЦ уже говорили в день " + std::to_string(last) + ", а сегодня день " + std::to_string(day);
+        return l10n::Format(ZTR("Trace", "Нужен новый день: с НПЦ уже говорили в день %1, а сегодня день %2"),
+                            {std::to_string(last), std::to_string(day)});
       });
     }
   } else if (day < r.firstDay) {
     return fail(Check::Day, [&] {
-      return "Запись действует с дня " + std::to_string(r.firstDay) + ", а сегодня день " + std::to_string(day);
+      return l10n::Format(ZTR("Trace", "Запись действует с дня %1, а сегодня день %2"),
+                          {std::to_string(r.firstDay), std::to_string(day)});
     });
   }
   if (day > r.lastDay && day < 255) {
     return fail(Check::Day, [&] {
-      return "Запись действует до дня " + std::to_string(r.lastDay) + ", а сегодня день " + std::to_string(day);
+      return l10n::Format(ZTR("Trace", "Запись действует до дня %1, а сегодня день %2"),
+                          {std::to_string(r.lastDay), std::to_string(day)});
     });
   }
   return std::nullopt;
@@ -163,8 +178,9 @@ Verdict Consider(const ScriptRecord& r, bool said, const GameState& state, const
   if (auto v = ItemOrGrid(r, state, how, fail)) return *v;
   if (said || (r.flags & flag::kSaid) != 0) {
     return fail(Check::Said, [&] {
-      return std::string((r.flags & flag::kSaid) != 0 ? "Запись уже отмечена как сказанная (флаг SAID в файле)"
-                                                       : "Запись уже сработала и отмечена как сказанная (SAID)");
+      return std::string((r.flags & flag::kSaid) != 0
+                             ? ZTR("Trace", "Запись уже отмечена как сказанная (флаг SAID в файле)")
+                             : ZTR("Trace", "Запись уже сработала и отмечена как сказанная (SAID)"));
     });
   }
   if (auto v = QuestCheck(r, state, fail)) return *v;
@@ -173,7 +189,10 @@ Verdict Consider(const ScriptRecord& r, bool said, const GameState& state, const
   }
   if (r.factFalse != kNone16 && FactValue(state, r.factFalse)) {
     return fail(Check::TriggerFalse, [&] {
-      if (r.factFalse == r.factTrue) return "Триггер " + fail.Names().Fact(r.factFalse) + " должен быть и TRUE, и FALSE: запись не сработает никогда";
+      if (r.factFalse == r.factTrue) {
+        return l10n::Format(ZTR("Trace", "Триггер %1 должен быть и TRUE, и FALSE: запись не сработает никогда"),
+                            {fail.Names().Fact(r.factFalse)});
+      }
       return FactText(fail.Names(), r.factFalse, false, true);
     });
   }
@@ -185,7 +204,8 @@ Verdict Consider(const ScriptRecord& r, bool said, const GameState& state, const
   if (auto v = DayCheck(r, state, how, fail)) return *v;
   if (r.opinion != kNone8 && a != approach::kTrigger && how.desire < r.opinion) {
     return fail(Check::Opinion, [&] {
-      return "Нужно отношение НПЦ (лидерство) не меньше " + std::to_string(r.opinion) + ", а оно " + std::to_string(how.desire);
+      return l10n::Format(ZTR("Trace", "Нужно отношение НПЦ (лидерство) не меньше %1, а оно %2"),
+                          {std::to_string(r.opinion), std::to_string(how.desire)});
     });
   }
   return {};

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "l10n/Tr.h"
+
 namespace zelkor::simulate {
 
 namespace {
@@ -123,11 +125,11 @@ std::string StateToJson(const GameState& state) {
 namespace {
 
 int IntIn(const nlohmann::json& v, int low, int high, const char* what) {
-  if (!v.is_number_integer()) throw std::runtime_error(std::string(what) + ": нужно целое число");
+  if (!v.is_number_integer()) throw std::runtime_error(l10n::Format(ZTR("GameState", "%1: нужно целое число"), {what}));
   const long long n = v.get<long long>();
   if (n < low || n > high) {
-    throw std::runtime_error(std::string(what) + ": " + std::to_string(n) + " вне диапазона " +
-                             std::to_string(low) + "-" + std::to_string(high));
+    throw std::runtime_error(l10n::Format(ZTR("GameState", "%1: %2 вне диапазона %3-%4"),
+                                          {what, std::to_string(n), std::to_string(low), std::to_string(high)}));
   }
   return static_cast<int>(n);
 }
@@ -140,7 +142,7 @@ int KeyIn(const std::string& key, int low, int high, const char* what) {
   } catch (const std::exception&) {
     used = 0;
   }
-  if (used != key.size() || n < low || n > high) throw std::runtime_error(std::string(what) + ": ключ " + key);
+  if (used != key.size() || n < low || n > high) throw std::runtime_error(l10n::Format(ZTR("GameState", "%1: ключ %2"), {what, key}));
   return n;
 }
 
@@ -159,13 +161,13 @@ int IntOr(const nlohmann::json& object, const char* key, int fallback, int low, 
 bool BoolOr(const nlohmann::json& object, const char* key) {
   const nlohmann::json& v = Member(object, key);
   if (v.is_null()) return false;
-  if (!v.is_boolean()) throw std::runtime_error(std::string(key) + ": нужно true или false");
+  if (!v.is_boolean()) throw std::runtime_error(l10n::Format(ZTR("GameState", "%1: нужно true или false"), {key}));
   return v.get<bool>();
 }
 
 GameState ParseState(const nlohmann::json& doc) {
   if (!doc.is_object() || !doc.contains("zelkorDryRunState")) {
-    throw std::runtime_error("это не файл состояния пробного разговора");
+    throw std::runtime_error(ZTR("GameState", "это не файл состояния пробного разговора"));
   }
   GameState s;
   s.facts.reset();
@@ -174,7 +176,7 @@ GameState ParseState(const nlohmann::json& doc) {
   for (const auto& [key, v] : Member(doc, "quests").items()) {
     const int q = KeyIn(key, 0, kQuestCount - 1, "quests");
     const auto status = v.is_string() ? QuestStatusFromName(v.get<std::string>()) : std::nullopt;
-    if (!status) throw std::runtime_error("quests: состояние квеста " + key);
+    if (!status) throw std::runtime_error(l10n::Format(ZTR("GameState", "quests: состояние квеста %1"), {key}));
     s.quests[static_cast<std::size_t>(q)] = *status;
   }
   s.approach = IntOr(doc, "approach", 1, 0, 30);

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "modindex/FileNames.h"
+#include "l10n/Tr.h"
 #include "simulate/GameCode.h"
 #include "simulate/Run.h"
 
@@ -79,7 +80,7 @@ WhyNotAnswer WhyNot(const modindex::ModIndex& index, const CodeNames& names, mod
   WhyNotAnswer answer;
   const auto& files = index.NpcFiles();
   if (ref.file >= files.size() || !files[ref.file].HasRecord(ref.record)) {
-    answer.message = "Такой записи нет";
+    answer.message = ZTR("Trace", "Такой записи нет");
     return answer;
   }
   const auto& entry = files[ref.file];
@@ -99,7 +100,7 @@ WhyNotAnswer WhyNot(const modindex::ModIndex& index, const CodeNames& names, mod
   const Verdict v = verdictOf(ref.record - 1, true);
   answer.fires = v.Passes();
   answer.check = v.failed;
-  answer.message = v.Passes() ? "сработает" : v.message;
+  answer.message = v.Passes() ? std::string(ZTR("Trace", "сработает")) : v.message;
   // A trigger tests only its record; every scan stops at the first record that passes.
   if (answer.fires && a != approach::kTrigger) {
     for (int r = 0; r < ref.record - 1; ++r) {
@@ -174,8 +175,9 @@ Conversation Run::Talk(std::optional<int> profile, std::optional<std::size_t> fi
     queue_.pop_front();
     if (Spent()) {
       endless_ = true;
-      T(e.owner).notes.push_back("Цепочка не кончается: после " + std::to_string(kChainLimit) +
-                                 " сработавших записей пробный разговор остановлен");
+      T(e.owner).notes.push_back(
+          l10n::Format(ZTR("Trace", "Цепочка не кончается: после %1 сработавших записей пробный разговор остановлен"),
+                       {std::to_string(kChainLimit)}));
       queue_.clear();
       break;
     }
