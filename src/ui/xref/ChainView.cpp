@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QGraphicsEllipseItem>
+#include <QGraphicsPolygonItem>
 #include <QGraphicsPathItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
@@ -19,43 +20,23 @@ namespace {
 
 using modindex::GraphNode;
 
-constexpr double kBoxWidth = 190;
-constexpr double kBoxHeight = 46;
-constexpr double kColumnGap = 110;
-constexpr double kRowGap = 16;
-constexpr double kHeaderHeight = 28;
 constexpr int kNodeKey = 0;  // item data: the node index
+constexpr double kHeadHalfWidth = 4.5;
 
 const QColor kFocusColour(0xcf, 0xe2, 0xf3);
 const QColor kEmptyColour(0xf4, 0xc7, 0xc3);
 const QColor kMercenaryColour(0xd9, 0xea, 0xd3);
+const QColor kClusterColour(0xfa, 0xfa, 0xfa);
 // The other characters' records, one colour per script.
 const QColor kOtherColours[] = {QColor(0xff, 0xf2, 0xcc), QColor(0xfc, 0xe5, 0xcd), QColor(0xea, 0xd1, 0xdc),
                                 QColor(0xd0, 0xe0, 0xe3), QColor(0xe6, 0xe6, 0xfa), QColor(0xd9, 0xd2, 0xe9)};
 
-QPainterPath Arrow(QPointF from, QPointF to, int sameColumnSide) {
-  QPainterPath path(from);
-  QPointF c1, c2;
-  if (sameColumnSide != 0) {
-    // Both ends in one column: bow out to the right so the line does not cross the boxes.
-    c1 = from + QPointF(60, 0);
-    c2 = to + QPointF(60, 0);
-  } else {
-    const double dx = (to.x() - from.x()) / 2;
-    c1 = from + QPointF(dx, 0);
-    c2 = to - QPointF(dx, 0);
-  }
-  path.cubicTo(c1, c2, to);
-  // The head points along the curve's last stretch.
-  const QPointF dir = to - c2;
-  const double angle = std::atan2(dir.y(), dir.x());
-  const QPointF left = to - QPointF(std::cos(angle - 0.4), std::sin(angle - 0.4)) * 10;
-  const QPointF right = to - QPointF(std::cos(angle + 0.4), std::sin(angle + 0.4)) * 10;
-  path.moveTo(to);
-  path.lineTo(left);
-  path.moveTo(to);
-  path.lineTo(right);
-  return path;
+QPolygonF Head(QPointF base, QPointF tip) {
+  const QPointF along = tip - base;
+  const double length = std::hypot(along.x(), along.y());
+  if (length < 0.01) return {};
+  const QPointF across(-along.y() / length * kHeadHalfWidth, along.x() / length * kHeadHalfWidth);
+  return QPolygonF({tip, base + across, base - across});
 }
 
 }  // namespace
@@ -71,86 +52,86 @@ ChainView::ChainView(QWidget* parent) : QGraphicsView(parent), scene_(new QGraph
 void ChainView::Clear() {
   scene_->clear();
   graph_ = {};
-  boxes_.clear();
+  layout_ = {};
+  labels_.clear();
 }
 
 void ChainView::Show(const modindex::ChainGraph& graph, const modindex::ModIndex& index) {
   Clear();
   graph_ = graph;
-  // Columns: the focus script first, the others in file order, the ends that are no record last.
-  std::map<std::size_t, int> columnOfFile;
-  if (graph.focus) columnOfFile[*graph.focus] = 0;
-  std::vector<std::size_t> fileOrder;
-  if (graph.focus) fileOrder.push_back(*graph.focus);
-  for (const GraphNode& n : graph.nodes) {
-    if (n.kind != GraphNode::Kind::Record || columnOfFile.count(n.ref.file) != 0) continue;
-    columnOfFile[n.ref.file] = static_cast<int>(fileOrder.size());
-    fileOrder.push_back(n.ref.file);
-  }
-  const int specialColumn = static_cast<int>(fileOrder.size());
-  std::vector<int> rows(fileOrder.size() + 1, 0);
-  boxes_.resize(graph.nodes.size());
   const QFont font = this->font();
+  // The labels first: their size is the room each box must give.
+  std::vector<QGraphicsSimpleTextItem*> labels;
+  std::vector<QSizeF> sizes;
+  for (const GraphNode& n : graph.nodes) {
+    labels.push_back(new QGraphicsSimpleTextItem(QString::fromStdString(n.label)));
+    labels.back()->setFont(font);
+    sizes.push_back(labels.back()->boundingRect().size());
+  }
+  layout_ = LayOutChains(graph, index, sizes);
+  if (!layout_.ok) {
+    qDeleteAll(labels);
+    scene_->addSimpleText(tr("Не удалось разложить рисунок цепочек"), font);
+    return;
+  }
+  // Scripts in the order the index lists them, for their colours.
+  std::map<std::size_t, int> colourOfFile;
+  for (const GraphNode& n : graph.nodes) {
+    if (n.kind != GraphNode::Kind::Record || (graph.focus && n.ref.file == *graph.focus)) continue;
+    colourOfFile.emplace(n.ref.file, static_cast<int>(colourOfFile.size()));
+  }
+  QFont bold = font;
+  bold.setBold(true);
+  for (const ChainLayout::Cluster& c : layout_.clusters) {
+    QGraphicsRectItem* frame = scene_->addRect(c.box, QPen(QColor(Qt::gray), 1), kClusterColour);
+    frame->setZValue(-2);
+    QGraphicsSimpleTextItem* name = scene_->addSimpleText(QString::fromStdString(index.NpcFiles()[c.file].name), bold);
+    name->setPos(c.labelCentre - name->boundingRect().center());
+    name->setZValue(-2);
+  }
+  labels_.resize(graph.nodes.size());
   for (std::size_t i = 0; i < graph.nodes.size(); ++i) {
     const GraphNode& n = graph.nodes[i];
-    const int column = n.kind == GraphNode::Kind::Record ? columnOfFile[n.ref.file] : specialColumn;
-    const double x = column * (kBoxWidth + kColumnGap);
-    const double y = kHeaderHeight + rows[static_cast<std::size_t>(column)]++ * (kBoxHeight + kRowGap);
-    const QRectF box(x, y, kBoxWidth, kBoxHeight);
-    boxes_[i] = box;
+    const QRectF& box = layout_.boxes[i];
     QAbstractGraphicsShapeItem* shape = nullptr;
     QColor fill;
     if (n.kind == GraphNode::Kind::Mercenary) {
       shape = scene_->addEllipse(box);
       fill = kMercenaryColour;
+    } else if (!layout_.outlines[i].isEmpty()) {
+      shape = scene_->addPolygon(layout_.outlines[i]);
+      fill = kEmptyColour;
     } else {
       shape = scene_->addRect(box);
-      const bool focus = !graph.focus || column == 0;
+      const bool focus = !graph.focus || n.ref.file == *graph.focus;
       fill = n.kind == GraphNode::Kind::Missing || n.emptyRecord ? kEmptyColour
-             : focus ? kFocusColour : kOtherColours[static_cast<std::size_t>(column - 1) % std::size(kOtherColours)];
+             : focus ? kFocusColour
+                     : kOtherColours[static_cast<std::size_t>(colourOfFile[n.ref.file]) % std::size(kOtherColours)];
     }
     shape->setBrush(fill);
     shape->setPen(QPen(n.kind == GraphNode::Kind::Missing ? QColor(Qt::red) : QColor(Qt::darkGray), 1));
     shape->setData(kNodeKey, static_cast<qulonglong>(i));
-    QGraphicsSimpleTextItem* label = scene_->addSimpleText(QString::fromStdString(n.label), font);
-    const QRectF textBox = label->boundingRect();
+    QGraphicsSimpleTextItem* label = labels[i];
     label->setParentItem(shape);
-    label->setPos(box.center() - textBox.center());
-    if (textBox.width() > kBoxWidth - 8) label->setScale((kBoxWidth - 8) / textBox.width());
+    label->setPos(box.center() - label->boundingRect().center());
     label->setData(kNodeKey, static_cast<qulonglong>(i));
+    labels_[i] = label->sceneBoundingRect();
   }
-  for (std::size_t c = 0; c < fileOrder.size(); ++c) {
-    QGraphicsSimpleTextItem* header = scene_->addSimpleText(QString::fromStdString(index.NpcFiles()[fileOrder[c]].name));
-    QFont bold = font;
-    bold.setBold(true);
-    header->setFont(bold);
-    header->setPos(static_cast<double>(c) * (kBoxWidth + kColumnGap), 0);
-  }
-  for (const modindex::GraphEdge& e : graph.edges) {
-    const QRectF& a = boxes_[e.from];
-    const QRectF& b = boxes_[e.to];
-    const bool sameColumn = qFuzzyCompare(a.x() + 1, b.x() + 1);
-    QPointF from, to;
-    if (sameColumn) {
-      from = QPointF(a.right(), a.center().y());
-      to = QPointF(b.right(), b.center().y());
-    } else if (b.x() > a.x()) {
-      from = QPointF(a.right(), a.center().y());
-      to = QPointF(b.left(), b.center().y());
-    } else {
-      from = QPointF(a.left(), a.center().y());
-      to = QPointF(b.right(), b.center().y());
-    }
-    QPen pen(e.broken ? QColor(Qt::red) : QColor(Qt::black), 1.2);
+  for (std::size_t k = 0; k < graph.edges.size(); ++k) {
+    const modindex::GraphEdge& e = graph.edges[k];
+    const ChainLayout::Edge& edge = layout_.edges[k];
+    const QColor colour = e.broken ? QColor(Qt::red) : QColor(Qt::black);
+    QPen pen(colour, 1.2);
     if (e.broken) pen.setStyle(Qt::DashLine);
-    QGraphicsPathItem* arrow = scene_->addPath(Arrow(from, to, sameColumn ? 1 : 0), pen);
-    arrow->setZValue(-1);
+    scene_->addPath(edge.path, pen)->setZValue(-1);
+    const QPolygonF head = Head(edge.headBase, edge.headTip);
+    if (!head.isEmpty()) scene_->addPolygon(head, QPen(colour, 1), colour)->setZValue(-1);
   }
   scene_->setSceneRect(scene_->itemsBoundingRect().adjusted(-20, -20, 20, 20));
 }
 
 QPointF ChainView::NodeCentre(std::size_t node) const {
-  return node < boxes_.size() ? boxes_[node].center() : QPointF();
+  return node < layout_.boxes.size() ? layout_.boxes[node].center() : QPointF();
 }
 
 bool ChainView::SaveImage(const QString& path) const {

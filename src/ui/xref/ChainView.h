@@ -1,10 +1,12 @@
 #pragma once
 // The picture of an NPC's chains: its records and the records of the other characters it hands
-// control to (or gets it from) as boxes, one column per script, hand-overs as arrows. The wheel
-// zooms, a double click on a box opens that record, and the picture saves as SVG or PNG.
+// control to (or gets it from) as boxes, each script's records in a frame of their own,
+// hand-overs as the arrows Graphviz routes between them. The wheel zooms, a double click on a
+// box opens that record, and the picture saves as SVG or PNG.
 #include <QGraphicsView>
 
 #include "modindex/ChainGraph.h"
+#include "ui/xref/ChainLayout.h"
 
 class QGraphicsScene;
 
@@ -22,6 +24,9 @@ class ChainView : public QGraphicsView {
   const modindex::ChainGraph& graph() const { return graph_; }
   // The scene position of a node's box centre (for tests and for keeping a record in view).
   QPointF NodeCentre(std::size_t node) const;
+  // Where the boxes, frames and arrows were drawn, and where each box's label went.
+  const ChainLayout& layout() const { return layout_; }
+  const std::vector<QRectF>& labelRects() const { return labels_; }
   double zoom() const { return zoom_; }
 
   // Writes the whole picture; the format follows the name's extension (.svg, else PNG).
@@ -37,7 +42,8 @@ class ChainView : public QGraphicsView {
  private:
   QGraphicsScene* scene_ = nullptr;
   modindex::ChainGraph graph_;
-  std::vector<QRectF> boxes_;  // per node
+  ChainLayout layout_;
+  std::vector<QRectF> labels_;  // per node, in scene co-ordinates
   double zoom_ = 1.0;
 };
 
