@@ -44,6 +44,7 @@ grep -v '^running with root' <<<"$lint" || true
 
 depends=$(dpkg-deb -f "$deb" Depends)
 grep -q 'libqt6widgets6' <<<"$depends" || { echo "package does not depend on Qt Widgets: $depends"; exit 1; }
+grep -q 'libgvc6' <<<"$depends" || { echo "package does not depend on Graphviz's layout library: $depends"; exit 1; }
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT

@@ -31,7 +31,8 @@ using Json = nlohmann::ordered_json;
 }
 
 struct SimulateOptions {
-  std::string dir, npc, approach = "friendly", lists, stateFile;
+  std::string dir, npc, lists, stateFile;
+  std::optional<std::string> approach;  // none: the state file's, else friendly
   std::vector<std::string> facts, quests;
   std::optional<int> record, day, desire, item, grid, why, amount, condition, meanwhile;
   std::string said, recruited;
@@ -88,8 +89,11 @@ GameState StateFrom(const SimulateOptions& o, int npc) {
     if (!loaded) Fail("simulate: " + o.stateFile + ": " + error);
     s = *loaded;
   }
-  const auto a = ApproachNames().find(o.approach);
-  s.approach = a != ApproachNames().end() ? a->second : ParseInt(o.approach, 0, 30, "--approach");
+  // What the command line names overrides the state file; the rest comes from the file.
+  if (o.approach) {
+    const auto a = ApproachNames().find(*o.approach);
+    s.approach = a != ApproachNames().end() ? a->second : ParseInt(*o.approach, 0, 30, "--approach");
+  }
   if (o.record) s.triggerRecord = *o.record - 1;
   for (const auto& f : o.facts) {
     const auto [number, value] = Split(f, "--fact");
@@ -213,7 +217,8 @@ void Setup(CLI::App& app) {
   cmd->add_option("dir", o->dir, "The mod folder (the game's Data/NPCData)")->required();
   cmd->add_option("--npc", o->npc, "Profile number or file name of the NPC script")->required();
   cmd->add_option("--approach", o->approach,
-                  "friendly, direct, threaten, recruit, give, trigger (also initial, repeat or an approach number 0-30)");
+                  "friendly, direct, threaten, recruit, give, trigger (also initial, repeat or an approach number 0-30); "
+                  "default: the state file's, else friendly");
   cmd->add_option("--record", o->record, "The record (1 to 50) a trigger names")->check(CLI::Range(1, 50));
   cmd->add_option("--fact", o->facts, "F=0 or F=1: fact F false or true (fact 31, the sector is safe, starts true)");
   cmd->add_option("--quest", o->quests, "Q=notstarted, Q=inprogress or Q=done");
@@ -226,7 +231,9 @@ void Setup(CLI::App& app) {
   cmd->add_option("--said", o->said, "R,R,...: records (1 to 50) already said");
   cmd->add_option("--recruited", o->recruited, "P,P,...: characters on the player's team (they run 000's records)");
   cmd->add_option("--meanwhile", o->meanwhile, "The meanwhile scene running (0-16)")->check(CLI::Range(0, 16));
-  cmd->add_option("--state", o->stateFile, "Start from a state file saved by the editor's dry run window");
+  cmd->add_option("--state", o->stateFile,
+                  "Start from a state file saved by the editor's dry run window; the options given beside it override "
+                  "its values");
   cmd->add_option("--why", o->why, "Only say why record R (1 to 50) does or does not fire")->check(CLI::Range(1, 50));
   cmd->add_flag("--json", o->json, "Print the trace (or the answer of --why) as JSON");
   cmd->add_option("--lists", o->lists, kListsHelp);

@@ -149,6 +149,40 @@ TEST_F(SimulateCommand, TextTraceAndAStateFile) {
   EXPECT_EQ(JsonOf(Simulate(folder, {"--npc", "57", "--state", stateFile, "--json"}))["fired"]["record"], 1);
 }
 
+// A state file's approach, record, grid and day are taken as they stand; an option given beside
+// it overrides just that value.
+TEST_F(SimulateCommand, StateFileValuesReplayAndOptionsOverrideThem) {
+  zelkor::simulate::GameState s;
+  s.approach = zelkor::simulate::approach::kTrigger;
+  s.triggerRecord = 2;  // record 3
+  s.Memory(57).grid = 100;
+  const std::string stateFile = folder.Path() + "/trigger.json";
+  std::ofstream(stateFile) << zelkor::simulate::StateToJson(s);
+  struct Case {
+    std::vector<std::string> args;
+    Json fired;
+    Json standardQuote;
+    int approach;
+  };
+  auto rec = [](int r) { return Json{{"file", "057.npc"}, {"record", r}}; };
+  const Case cases[] = {
+      {{}, rec(3), nullptr, 10},
+      {{"--record", "2"}, rec(2), nullptr, 10},
+      {{"--grid", "7"}, nullptr, nullptr, 10},                // record 3 wants grid 100
+      {{"--approach", "friendly"}, rec(2), nullptr, 1},        // record 2 answers a friendly talk
+      {{"--approach", "friendly", "--quest", "3=inprogress"}, rec(3), nullptr, 1},  // the grid still 100
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = c.args;
+    args.insert(args.begin(), {"--npc", "57", "--state", stateFile, "--json"});
+    const Json j = JsonOf(Simulate(folder, args));
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    EXPECT_EQ(j["fired"], c.fired);
+    EXPECT_EQ(j["standardQuote"], c.standardQuote);
+    EXPECT_EQ(j["approach"], c.approach);
+  }
+}
+
 TEST_F(SimulateCommand, BadInputIsRefused) {
   const std::vector<std::vector<std::string>> bad = {
       {"--npc", "99"}, {"--npc", "57", "--fact", "40=2"}, {"--npc", "57", "--fact", "600=1"},

@@ -4,6 +4,10 @@
 #include <QtTest>
 
 #include <QComboBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -86,6 +90,8 @@ class DryRunWindowTest : public QObject {
   void aFactTickedChangesTheTraceAndItsChain();
   void whyNotAnswersForTheShownRecord();
   void stateSavesAndLoads();
+  void aSavedStateReplaysInTheTool_data();
+  void aSavedStateReplaysInTheTool();
   void doubleClickShowsAChainedRecordInTheMainWindow();
   void factFilterAndComputedFactsMarked();
 };
@@ -167,6 +173,49 @@ void DryRunWindowTest::stateSavesAndLoads() {
   QCOMPARE(f.in<QSpinBox>("DryRunDay")->value(), 7);
   QCOMPARE(f.dialogs.messageTexts().size(), 1);
   QVERIFY2(f.dialogs.messageTexts().first().contains(QStringLiteral("не файл состояния")), qPrintable(f.dialogs.messageTexts().first()));
+}
+
+void DryRunWindowTest::aSavedStateReplaysInTheTool_data() {
+  QTest::addColumn<int>("approach");
+  QTest::addColumn<int>("record");
+  QTest::addColumn<bool>("fact40");
+  QTest::addRow("trigger, record 2") << 10 << 2 << false;
+  QTest::addRow("trigger, record 1 with its fact") << 10 << 1 << true;
+  QTest::addRow("trigger, an empty record") << 10 << 5 << false;
+  QTest::addRow("friendly with the fact") << 1 << 1 << true;
+  QTest::addRow("threaten") << 3 << 1 << false;
+}
+
+// The tool run on the state file the window saved answers as the window does.
+void DryRunWindowTest::aSavedStateReplaysInTheTool() {
+  QFETCH(int, approach);
+  QFETCH(int, record);
+  QFETCH(bool, fact40);
+  DryRunFixture f;
+  f.OpenAndPress();
+  auto* approaches = f.in<QComboBox>("DryRunApproach");
+  approaches->setCurrentIndex(approaches->findData(approach));
+  f.in<QSpinBox>("DryRunRecord")->setValue(record);
+  f.SetFact(40, fact40);
+  const QString path = f.File("state.json");
+  QVERIFY(f.dryRun()->SaveState(path));
+  const auto& shown = f.dryRun()->conversation();
+  QVERIFY(shown);
+  QProcess tool;
+  tool.start(QStringLiteral(ZELKOR_TOOL), {QStringLiteral("simulate"), f.dir.path(), QStringLiteral("--npc"),
+                                           QStringLiteral("57"), QStringLiteral("--state"), path,
+                                           QStringLiteral("--lists"), f.dir.path(), QStringLiteral("--json")});
+  QVERIFY(tool.waitForFinished(30000));
+  QCOMPARE(tool.exitCode(), 0);
+  const QJsonObject j = QJsonDocument::fromJson(tool.readAllStandardOutput()).object();
+  QCOMPARE(j.value("approach").toInt(), approach);
+  QCOMPARE(shown->trace.approach, approach);
+  const QJsonValue fired = j.value("fired");
+  QCOMPARE(fired.isNull(), !shown->trace.record.has_value());
+  if (shown->trace.record) QCOMPARE(fired.toObject().value("record").toInt(), *shown->trace.record);
+  QCOMPARE(j.value("standardQuote").isNull(), !shown->trace.standardQuote.has_value());
+  if (shown->trace.standardQuote) QCOMPARE(j.value("standardQuote").toInt(), *shown->trace.standardQuote);
+  QCOMPARE(j.value("chain").toArray().size(), static_cast<qsizetype>(shown->trace.chain.size()));
 }
 
 void DryRunWindowTest::doubleClickShowsAChainedRecordInTheMainWindow() {
