@@ -24,16 +24,14 @@ for ((n = 0; n < 300; n++)); do
   cp "${edts[$((n % ${#edts[@]}))]}" "$work/$name.EDT"
 done
 
-now() { date +%s.%N; }
-best_check=999; best_xxd=999
+# shellcheck source=timing.sh
+. "$root/bench/timing.sh"
+xxd_all() { cat "$work"/* | xxd; }
 for ((r = 0; r < rounds; r++)); do
-  t0=$(now); "$tool" check "$work" --lists "$lists" >/dev/null || [ $? -eq 1 ]; t1=$(now)
-  cat "$work"/* | xxd >/dev/null; t2=$(now)
-  c=$(echo "$t1 - $t0" | bc -l); x=$(echo "$t2 - $t1" | bc -l)
-  (( $(echo "$c < $best_check" | bc -l) )) && best_check=$c
-  (( $(echo "$x < $best_xxd" | bc -l) )) && best_xxd=$x
+  timed check "$tool" check "$work" --lists "$lists"
+  timed xxd xxd_all
 done
 printf 'files: %d NPC + %d dialogue (%s bytes), best of %d rounds\n' 300 300 "$(cat "$work"/* | wc -c)" "$rounds"
-printf 'zelkor-tool check: %.1f ms\n' "$(echo "$best_check * 1000" | bc -l)"
-printf 'cat | xxd:         %.1f ms\n' "$(echo "$best_xxd * 1000" | bc -l)"
-printf 'ratio check/xxd:   %.2f\n' "$(echo "$best_check / $best_xxd" | bc -l)"
+report "zelkor-tool check:" check xxd
+report "cat | xxd:" xxd xxd
+ratios check/xxd check xxd

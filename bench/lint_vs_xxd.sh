@@ -25,16 +25,14 @@ done
 lists=$(mktemp -d)  # no code list files: the built-in tables
 trap 'rm -rf "$work" "$lists"' EXIT
 
-now() { date +%s.%N; }
-best_lint=999; best_xxd=999
+# shellcheck source=timing.sh
+. "$root/bench/timing.sh"
+xxd_all() { cat "$work"/* | xxd; }
 for ((r = 0; r < rounds; r++)); do
-  t0=$(now); "$tool" lint "$work" --lists "$lists" >/dev/null || [ $? -eq 1 ]; t1=$(now)
-  cat "$work"/* | xxd >/dev/null; t2=$(now)
-  l=$(echo "$t1 - $t0" | bc -l); x=$(echo "$t2 - $t1" | bc -l)
-  (( $(echo "$l < $best_lint" | bc -l) )) && best_lint=$l
-  (( $(echo "$x < $best_xxd" | bc -l) )) && best_xxd=$x
+  timed lint "$tool" lint "$work" --lists "$lists"
+  timed xxd xxd_all
 done
 printf 'files: %d, best of %d rounds\n' "$n" "$rounds"
-printf 'zelkor-tool lint:  %.1f ms\n' "$(echo "$best_lint * 1000" | bc -l)"
-printf 'cat | xxd:         %.1f ms\n' "$(echo "$best_xxd * 1000" | bc -l)"
-printf 'ratio lint/xxd:    %.2f\n' "$(echo "$best_lint / $best_xxd" | bc -l)"
+report "zelkor-tool lint:" lint xxd
+report "cat | xxd:" xxd xxd
+ratios lint/xxd lint xxd

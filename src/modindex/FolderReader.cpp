@@ -21,7 +21,18 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, std:
     error = "Ошибка во время чтения файла";
     return std::nullopt;
   }
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // The file's size first, so that its bytes arrive in one read into a string of that size;
+  // whatever the file grew by meanwhile follows in blocks.
+  std::error_code sizeError;
+  const auto size = std::filesystem::file_size(path, sizeError);
+  std::string bytes;
+  if (!sizeError && size > 0 && size < (std::uintmax_t{1} << 31)) {
+    bytes.resize(static_cast<std::size_t>(size));
+    in.read(bytes.data(), static_cast<std::streamsize>(size));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+  }
+  char block[65536];
+  while (in && in.read(block, sizeof block).gcount() > 0) bytes.append(block, static_cast<std::size_t>(in.gcount()));
   if (in.bad()) {
     error = "Ошибка во время чтения файла";
     return std::nullopt;

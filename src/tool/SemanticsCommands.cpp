@@ -20,6 +20,7 @@
 #include "semantics/CodeListFile.h"
 #include "semantics/CodeListPane.h"
 #include "semantics/Description.h"
+#include "semantics/Findings.h"
 #include "semantics/RecordField.h"
 #include "tool/ListFolder.h"
 #include "tool/ToolCommand.h"
@@ -244,10 +245,12 @@ void RunLint(const std::vector<std::string>& paths, const std::string& listsOpti
       if (records[static_cast<std::size_t>(i)] == npcfile::kEmptyRecord) continue;
       const auto bytes = ParseRecordHex(records[static_cast<std::size_t>(i)]);
       if (!bytes) continue;  // the store only ever holds 64 hexadecimal digits
+      // A warning, or a bold remark that the value is out of range; only those are described.
+      const std::uint32_t findings = RecordFindings(*bytes, loaded.store.fileType);
+      if (findings == 0) continue;
       for (const RecordField& f : RecordFields()) {
+        if ((findings >> f.start & 1u) == 0) continue;
         const FieldDescription d = DescribeField(*bytes, f.start, loaded.store.fileType, lists);
-        // A warning, or a bold remark that the value is out of range.
-        if (!d.warning && d.suffix.empty()) continue;
         anyFinding = true;
         out << file << ":" << i + 1 << ":" << f.start + 1 << ": " << d.text << d.suffix << "\n";
       }
