@@ -1,5 +1,7 @@
 #include "interop/Diagnostic.h"
 
+#include "l10n/Tr.h"
+
 namespace zelkor::interop {
 
 std::string FormatDiagnostic(const Diagnostic& d) {
@@ -8,7 +10,7 @@ std::string FormatDiagnostic(const Diagnostic& d) {
     if (!line.empty()) line += ", ";
     line += piece;
   };
-  if (!d.profile.empty()) part("профиль " + d.profile);
+  if (!d.profile.empty()) part(l10n::Format(ZTR("Diagnostic", "профиль %1"), {d.profile}));
   if (d.index >= 0) part("index " + std::to_string(d.index));
   if (!d.key.empty()) part(d.key);
   return line.empty() ? d.text : line + ": " + d.text;

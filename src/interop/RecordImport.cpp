@@ -9,6 +9,7 @@
 #include "interop/JsonReader.h"
 #include "interop/RecordForm.h"
 #include "interop/tables/EngineTables.h"
+#include "l10n/Tr.h"
 
 namespace zelkor::interop {
 namespace {
@@ -30,19 +31,20 @@ class Reader {
 
   std::optional<bool> Bool(std::string_view key, const json& v) {
     if (v.IsBool()) return v.boolean;
-    Refuse(key, "ожидается true или false");
+    Refuse(key, ZTR("RecordImport", "ожидается true или false"));
     return std::nullopt;
   }
   std::optional<int> Range(std::string_view key, std::int64_t value, std::string_view shown, int lo, int hi) {
     if (value < lo || value > hi) {
-      Refuse(key, "значение " + std::string(shown) + " вне пределов " + std::to_string(lo) + "-" + std::to_string(hi));
+      Refuse(key, l10n::Format(ZTR("RecordImport", "значение %1 вне пределов %2-%3"),
+                               {shown, std::to_string(lo), std::to_string(hi)}));
       return std::nullopt;
     }
     return static_cast<int>(value);
   }
   std::optional<int> Int(std::string_view key, const json& v, int lo, int hi) {
     if (!v.IsInteger()) {
-      Refuse(key, "ожидается целое число");
+      Refuse(key, ZTR("RecordImport", "ожидается целое число"));
       return std::nullopt;
     }
     return Range(key, v.integer, v.text, lo, hi);
@@ -54,31 +56,31 @@ class Reader {
       const std::string_view text = v.text;
       if (const auto code = table.CodeOf(text)) {
         if (*code >= lo && *code <= hi) return code;
-        Refuse(key, "имя " + std::string(text) + " (" + std::to_string(*code) + ") здесь недопустимо");
+        Refuse(key, l10n::Format(ZTR("RecordImport", "имя %1 (%2) здесь недопустимо"), {text, std::to_string(*code)}));
         return std::nullopt;
       }
       std::int64_t number = 0;
       const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
       if (text.empty() || ec != std::errc() || end != text.data() + text.size()) {
-        Refuse(key, "неизвестное имя " + JsonString(text));
+        Refuse(key, l10n::Format(ZTR("RecordImport", "неизвестное имя %1"), {JsonString(text)}));
         return std::nullopt;
       }
       return Range(key, number, text, lo, hi);
     }
     if (v.IsInteger()) return Int(key, v, lo, hi);
-    Refuse(key, "ожидается имя или число");
+    Refuse(key, ZTR("RecordImport", "ожидается имя или число"));
     return std::nullopt;
   }
   // An object whose keys are all among `allowed`; nothing when it is not an object.
   const json* Object(std::string_view key, const json& v, std::initializer_list<std::string_view> allowed) {
     if (!v.IsObject()) {
-      Refuse(key, "ожидается объект");
+      Refuse(key, ZTR("RecordImport", "ожидается объект"));
       return nullptr;
     }
     for (const JsonMember& m : v.members) {
       bool known = false;
       for (std::string_view a : allowed) known = known || m.key == a;
-      if (!known) Refuse(std::string(key) + "." + std::string(m.key), "неизвестный ключ");
+      if (!known) Refuse(std::string(key) + "." + std::string(m.key), ZTR("RecordImport", "неизвестный ключ"));
     }
     return &v;
   }
@@ -133,7 +135,7 @@ std::optional<int> Quest(Reader& in, const json& v) {
   const json* name = q->Find("name");
   const json* status = q->Find("status");
   if (!name || !status) {
-    in.Refuse("quest", "нужны оба ключа: name и status");
+    in.Refuse("quest", ZTR("RecordImport", "нужны оба ключа: name и status"));
     return std::nullopt;
   }
   const std::string_view text = status->IsString() ? status->text : std::string_view();
@@ -141,7 +143,7 @@ std::optional<int> Quest(Reader& in, const json& v) {
   if (text == "NOTSTARTED") base = 100;
   else if (text == "DONE") base = 200, last = 54;
   else if (text != "INPROGRESS") {
-    in.Refuse("quest.status", "ожидается NOTSTARTED, INPROGRESS или DONE");
+    in.Refuse("quest.status", ZTR("RecordImport", "ожидается NOTSTARTED, INPROGRESS или DONE"));
     return std::nullopt;
   }
   const auto number = in.Name("quest.name", *name, in.names.quests, 0, last);
@@ -155,7 +157,7 @@ std::optional<int> Action(Reader& in, const json& v) {
   const json* code = a->Find("code");
   const json* face = a->Find("turnToFace");
   if (!code == !face) {
-    in.Refuse("actionData", "нужен ровно один из ключей code и turnToFace");
+    in.Refuse("actionData", ZTR("RecordImport", "нужен ровно один из ключей code и turnToFace"));
     return std::nullopt;
   }
   bool first = false;
@@ -173,7 +175,7 @@ std::optional<int> Action(Reader& in, const json& v) {
     const auto number = in.Int("actionData.code", *code, 1, first ? 32768 : 32767);
     if (!number) return std::nullopt;
     if (*number > 500 && *number < 650) {
-      in.Refuse("actionData.code", "коды 501-649 задаются ключом turnToFace");
+      in.Refuse("actionData.code", ZTR("RecordImport", "коды 501-649 задаются ключом turnToFace"));
       return std::nullopt;
     }
     value = *number;
@@ -188,7 +190,7 @@ std::optional<RecordBytes> RecordFromJson(const json& object, const EngineNames&
   Reader in(names, profile, index, errors);
   RecordBytes r = NoneRecord();
   if (!object.IsObject()) {
-    in.Refuse({}, "запись должна быть объектом");
+    in.Refuse({}, ZTR("RecordImport", "запись должна быть объектом"));
     return std::nullopt;
   }
   // Which keys are there; a boolean key given as false counts as left out, as the engine reads it.
@@ -197,7 +199,7 @@ std::optional<RecordBytes> RecordFromJson(const json& object, const EngineNames&
   for (const JsonMember& m : object.members) {
     const auto key = KeyOf(m.key);
     if (!key) {
-      in.Refuse(m.key, "неизвестный ключ");
+      in.Refuse(m.key, ZTR("RecordImport", "неизвестный ключ"));
       continue;
     }
     at[*key] = &m.value;
@@ -207,7 +209,7 @@ std::optional<RecordBytes> RecordFromJson(const json& object, const EngineNames&
     std::string_view first;
     for (const Key key : group) {
       if (!given[key]) continue;
-      if (!first.empty()) in.Refuse(kKeyNames[key], "не может стоять вместе с " + std::string(first));
+      if (!first.empty()) in.Refuse(kKeyNames[key], l10n::Format(ZTR("RecordImport", "не может стоять вместе с %1"), {first}));
       else first = kKeyNames[key];
     }
   }
@@ -230,7 +232,7 @@ std::optional<RecordBytes> RecordFromJson(const json& object, const EngineNames&
       case kRequiredItem:
         if (const auto item = in.Name(name, v, names.items, 1, 32767)) {
           if (*item == 1000 || *item == 1001)
-            in.Refuse(name, "номера 1000 и 1001 задаются ключами requiredAnyItem и requiredAnyRifle");
+            in.Refuse(name, ZTR("RecordImport", "номера 1000 и 1001 задаются ключами requiredAnyItem и requiredAnyRifle"));
           else SetWord(r, 2, *item);
         }
         break;
@@ -262,7 +264,7 @@ std::optional<RecordBytes> RecordFromJson(const json& object, const EngineNames&
         break;
       case kGiftItem:
         if (const auto item = in.Name(name, v, names.items, 1, 65535)) {
-          if (*item >= 65000 && *item <= 65003) in.Refuse(name, "номера 65000-65003 задаются ключом userInterface");
+          if (*item >= 65000 && *item <= 65003) in.Refuse(name, ZTR("RecordImport", "номера 65000-65003 задаются ключом userInterface"));
           else SetWord(r, 22, *item);
         }
         break;
@@ -279,7 +281,7 @@ std::optional<RecordBytes> RecordFromJson(const json& object, const EngineNames&
           if (const auto code = in.Name(name, v, kNoNames, 1, 65535)) SetWord(r, 22, *code);
           known = true;
         }
-        if (!known) in.Refuse(name, "ожидается TURN_UI_OFF, TURN_UI_ON, SPECIAL_TURN_UI_OFF или SPECIAL_TURN_UI_ON");
+        if (!known) in.Refuse(name, ZTR("RecordImport", "ожидается TURN_UI_OFF, TURN_UI_ON, SPECIAL_TURN_UI_OFF или SPECIAL_TURN_UI_ON"));
         break;
       }
       case kGoToGridno:
@@ -306,7 +308,7 @@ std::optional<RecordBytes> RecordFromJson(const json& object, const EngineNames&
   }
   SetWord(r, 0, flags);
   const bool trigger = given[kTriggerClosestMerc] || given[kTriggerSelf] || given[kTriggerNPC];
-  if (trigger && !at[kTriggerRecord]) in.Refuse("triggerRecord", "триггер без triggerRecord");
+  if (trigger && !at[kTriggerRecord]) in.Refuse("triggerRecord", ZTR("RecordImport", "триггер без triggerRecord"));
   if (in.failed) return std::nullopt;
   return r;
 }

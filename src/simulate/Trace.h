@@ -24,7 +24,7 @@ struct Effect {
   EffectKind kind = EffectKind::Action;
   int value = 0;              // fact, quest, item or UI code, action, grid, record (from 1)
   bool queued = false;        // waits in the dialogue queue; else it happens at once
-  std::string text;           // what it does, in Russian
+  std::string text;           // what it does, in the current language
   std::optional<int> targetNpc;  // triggers: the profile handed to (0: a mercenary's own quote)
 };
 
