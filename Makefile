@@ -18,7 +18,7 @@ configure: deps
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 
 build: configure
-	@cmake --build $(BUILD) -j $(JOBS)
+	@bash scripts/stage.sh build cmake --build $(BUILD) -j $(JOBS)
 
 windows: deps
 	@WINDOWS_JOBS=$(JOBS) HOST_BUILD=$(BUILD) bash scripts/windows.sh $(WINBUILD)
@@ -30,11 +30,11 @@ run: build
 # corpus, the whole suite under the address/undefined/leak sanitizers, the plain suite, and the
 # Windows build's tests under Wine with its ZIP package.
 test: build
-	@bash scripts/package-check.sh $(BUILD)
-	@FUZZ_BUILD_JOBS=$(JOBS) bash scripts/fuzz.sh build-fuzz $(FUZZ_SECONDS)
-	@QT_QPA_PLATFORM=offscreen SANITIZE_JOBS=$(JOBS) bash scripts/sanitize.sh build-asan
-	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 300 -j $(JOBS)
-	@WINDOWS_JOBS=$(JOBS) HOST_BUILD=$(BUILD) bash scripts/windows.sh $(WINBUILD) --test
+	@bash scripts/stage.sh "package check" bash scripts/package-check.sh $(BUILD)
+	@FUZZ_BUILD_JOBS=$(JOBS) bash scripts/stage.sh fuzz bash scripts/fuzz.sh build-fuzz $(FUZZ_SECONDS)
+	@QT_QPA_PLATFORM=offscreen SANITIZE_JOBS=$(JOBS) bash scripts/stage.sh sanitizers bash scripts/sanitize.sh build-asan
+	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen bash $(CURDIR)/scripts/stage.sh "plain suite" ctest --output-on-failure --timeout 300 -j $(JOBS)
+	@WINDOWS_JOBS=$(JOBS) HOST_BUILD=$(BUILD) bash scripts/stage.sh windows bash scripts/windows.sh $(WINBUILD) --test
 
 # Every benchmark runs; the target fails, naming them, when any of them failed or crashed.
 bench: build
