@@ -9,20 +9,35 @@
 //   ZTR_CODE(context, text, code)  QT_TRANSLATE_NOOP3  a name of a code table, keyed by its code
 //   ZTR_CODE_NOOP(context, text, code)  QT_TRANSLATE_NOOP3  the same as a mark only, for the rows
 //                                  of constant tables; translate later with TrCode()
-//   ZTR_N(context, text, n)        QT_TRANSLATE_N_NOOP a counted text with %n (see TrN)
-// Every argument of a mark must be a string literal but n, or lupdate cannot see the text.
+//   ZTR_N(context, text, disambiguation, n)
+//                                  translate           a counted text with %n (see TrN)
+//   ZTR_N_NOOP(context, text)      QT_TRANSLATE_N_NOOP a counted text marked only; count it later with TrN()
+// Every argument of a mark must be a string literal but n, or lupdate cannot see the text; the
+// disambiguation of ZTR_N is a literal or nullptr. ZTR_N takes four arguments, as Qt's own
+// translate() does, because lupdate reads a counted text only in that form.
 #include <initializer_list>
 #include <string>
 #include <string_view>
 
 namespace zelkor::l10n {
 
+// Russian, a translation (English or any other catalog), or the pseudo language of the layout
+// tests: English bracketed and lengthened by 40 %.
 enum class Language { Russian, English, Pseudo };
 
-// The language every Tr call answers in; Russian until SetLanguage says otherwise.
+// The language every Tr call answers in; Russian until SetLanguage or UseLanguage says otherwise.
 Language CurrentLanguage();
-void SetLanguage(Language language);
+void SetLanguage(Language language);  // English means the "en" catalog
 inline bool IsRussian() { return CurrentLanguage() == Language::Russian; }
+
+// By code: "ru", "pseudo", or a catalog's code ("en", ...); an unknown code means "en".
+void UseLanguage(std::string_view code);
+// "ru", "pseudo" or the catalog's code.
+std::string CurrentLanguageCode();
+
+// The pseudo language's form of a text: "[" text "~~~]", 40 % longer; an HTML text keeps its
+// first tag in front. Empty stays empty.
+std::string PseudoText(std::string_view text);
 
 // The text in the current language: source itself in Russian or where no translation exists.
 // The pointer stays valid for the life of the program.
@@ -35,6 +50,7 @@ const char* TrCode(const char* context, const char* source, const char* code);
 // A counted text: %n becomes n, and the form follows the current language's plural rule. In
 // Russian the source is returned with %n replaced, so callers keep their own Russian forms.
 std::string TrN(const char* context, const char* source, long long n);
+std::string TrN(const char* context, const char* source, const char* disambiguation, long long n);
 
 // %1..%9 of a template replaced by the arguments in one pass (an argument's own "%1" stays).
 std::string Format(std::string_view templ, std::initializer_list<std::string_view> args);
@@ -43,6 +59,7 @@ std::string Format(std::string_view templ, std::initializer_list<std::string_vie
 
 #define ZTR(context, text) ::zelkor::l10n::Tr(context, text)
 #define ZTR_NOOP(context, text) text
+#define ZTR_N_NOOP(context, text) text
 #define ZTR_CODE(context, text, code) ::zelkor::l10n::TrCode(context, text, code)
 #define ZTR_CODE_NOOP(context, text, code) text
-#define ZTR_N(context, text, n) ::zelkor::l10n::TrN(context, text, n)
+#define ZTR_N(context, text, disambiguation, n) ::zelkor::l10n::TrN(context, text, disambiguation, n)

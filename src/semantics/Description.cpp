@@ -62,7 +62,7 @@ std::string PhraseCount(int count) {
     const std::string_view word = PhraseWord(count);
     return Concat({Decimal(count), word.substr(0, word.size() - 1)});
   }
-  return ZTR_N("Description", "%n фраз", count);
+  return ZTR_N("Description", "%n фраз", nullptr, count);
 }
 
 // Looks a field's name up and remembers a list file read error for HelpShow.

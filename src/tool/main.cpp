@@ -3,6 +3,8 @@
 #include <exception>
 #include <iostream>
 
+#include "l10n/LanguageChoice.h"
+#include "l10n/Tr.h"
 #include "platform/Console.h"
 #include "tool/ToolCommand.h"
 
@@ -24,10 +26,18 @@ int main(int argc, char** argv) {
   const std::vector<std::string> args = zelkor::platform::CommandLineArguments(argc, argv);
   std::vector<const char*> utf8Argv;
   for (const std::string& a : args) utf8Argv.push_back(a.c_str());
+  // The language of the environment now; --lang, read before any command runs, may change it.
+  zelkor::l10n::UseLanguage(zelkor::l10n::ChooseLanguage(""));
   CLI::App app{"zelkor-tool: batch work on JA2/UB NPC script and dialogue files"};
   app.require_subcommand(1);
   // Options are --name everywhere: on Windows "/x" is a path like any other, not an option.
   app.allow_windows_style_options(false);
+  // --lang before or after the command name: the commands pass what they do not know to here.
+  app.fallthrough();
+  app.add_option_function<std::string>(
+         "--lang", [](const std::string& code) { zelkor::l10n::UseLanguage(zelkor::l10n::ChooseLanguage(code)); },
+         "The language of messages and tables: ru or en (default: ZELKOR_LANG, else the system's)")
+      ->check(CLI::IsMember({"ru", "en"}));
   for (auto& setup : zelkor::tool::CommandRegistry()) setup(app);
   try {
     app.parse(static_cast<int>(utf8Argv.size()), utf8Argv.data());

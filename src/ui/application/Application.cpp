@@ -24,6 +24,8 @@
 #include "ui/options/OptionsCommand.h"
 #include "ui/common/QtUserDialogs.h"
 #include "ui/application/StartupCommandLine.h"
+#include "ui/application/Translations.h"
+#include "settings/OwnPreferences.h"
 
 namespace zelkor::ui {
 
@@ -75,7 +77,9 @@ void ConnectSettingsFile(MainWindow& window) {
 int RunEditor(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Zelkor"));
-  (void)InstallRussianToolkitTexts(app);
+  const AppPaths paths = ResolveAppPaths(CurrentAppPathsInputs());
+  const QString preferencesFile = QString::fromStdString(settings::OwnPreferencesPath(paths.settingsFile.toStdString()));
+  (void)InstallTranslations(app, EditorLanguage(preferencesFile));
   QtUserDialogs dialogs;
 
   const StartupDecision startup =
@@ -86,8 +90,8 @@ int RunEditor(int argc, char** argv) {
   MainWindow window(dialogs);
   window.SetProgramFolder(QString::fromStdString(platform::ExecutableDir()));
   ConnectSettingsFile(window);
-  UseAppPaths(window, ResolveAppPaths(CurrentAppPathsInputs()));
-  ConnectOptionsDialog(window, dialogs, SystemAssociation());
+  UseAppPaths(window, paths);
+  ConnectOptionsDialog(window, dialogs, SystemAssociation(), preferencesFile);
   ConnectCrossReferences(window, dialogs);
   ConnectCompare(window, dialogs);
   ConnectDryRun(window, dialogs);  // last: the dry run ends the tools menu

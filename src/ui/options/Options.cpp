@@ -1,6 +1,7 @@
 #include "ui/options/Options.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -30,7 +31,34 @@ QCheckBox* NewCheck(QWidget* parent, const char* name, const QString& caption, b
   return box;
 }
 
+// Our own control beside the close button, on both pages, where it takes no room from the
+// specified ones: the interface language, for the next start. The languages are named in their
+// own language, so that each can be found whatever is shown now.
+QHBoxLayout* BuildLanguageRow(QWidget* dialog, QComboBox*& combo) {
+  auto* row = new QHBoxLayout;
+  auto* label = new QLabel(Options::tr("&Язык интерфейса:"), dialog);
+  label->setObjectName(QStringLiteral("LblLanguage"));
+  combo = new QComboBox(dialog);
+  combo->setObjectName(QStringLiteral("CmbLanguage"));
+  combo->addItem(Options::tr("как в системе"), QStringLiteral("auto"));
+  combo->addItem(QStringLiteral("Русский"), QStringLiteral("ru"));
+  combo->addItem(QStringLiteral("English"), QStringLiteral("en"));
+  combo->setToolTip(Options::tr("Язык сменится при следующем запуске программы"));
+  label->setBuddy(combo);
+  row->addWidget(label);
+  row->addWidget(combo);
+  row->addStretch(1);
+  return row;
+}
+
 }  // namespace
+
+void Options::SetLanguageChoice(const QString& choice) {
+  const int index = language_->findData(choice);
+  language_->setCurrentIndex(index < 0 ? 0 : index);
+}
+
+QString Options::languageChoice() const { return language_->currentData().toString(); }
 
 Options::Options(const settings::Settings& settings, const QString& listFolder, OptionsAssociation association,
                  UserDialogs& dialogs, QWidget* parent)
@@ -67,8 +95,7 @@ void Options::BuildWidgets() {
   outer->addWidget(frame1_, 1);
   outer->addSpacing(8);
 
-  auto* bottom = new QHBoxLayout;
-  bottom->addStretch(1);
+  auto* bottom = BuildLanguageRow(this, language_);
   comOK_ = new QPushButton(tr("Закр&ыть"), this);
   comOK_->setObjectName(QStringLiteral("ComOK"));
   comOK_->setDefault(true);

@@ -17,6 +17,7 @@
 #include "settings/Settings.h"
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QGroupBox;
 class QPushButton;
@@ -63,6 +64,11 @@ class Options : public QDialog {
   // the screen (100 twips from the left or top edge, 100 from the right, 1100 from the bottom).
   static QRect Placement(const QRect& mainWindow, const QSize& dialogSize, const QRect& screen, double dpi);
 
+  // Our own preference beside the close button: the interface language ("auto", "ru" or "en"),
+  // which takes effect at the next start; "auto" until set.
+  void SetLanguageChoice(const QString& choice);
+  QString languageChoice() const;
+
   bool closing() const { return closing_; }
   void done(int result) override;
 
@@ -108,6 +114,7 @@ class Options : public QDialog {
   QCheckBox* checkS_ = nullptr;
   QCheckBox* checkS1_ = nullptr;
   QCheckBox* checkUS_ = nullptr;
+  QComboBox* language_ = nullptr;
   QPushButton* comOK_ = nullptr;
 };
 

@@ -4,6 +4,7 @@
 #include <QDir>
 
 #include "platform/Association.h"
+#include "ui/application/Translations.h"
 #include "ui/dialogue/DialoguePane.h"
 #include "ui/mainwindow/MainWindow.h"
 
@@ -28,11 +29,13 @@ void TakeOverSwitches(settings::Settings& into, const settings::Settings& from) 
   into.dialogueNameFromScript = from.dialogueNameFromScript;
 }
 
-void ConnectOptionsDialog(MainWindow& window, UserDialogs& dialogs, OptionsAssociation association) {
+void ConnectOptionsDialog(MainWindow& window, UserDialogs& dialogs, OptionsAssociation association,
+                          const QString& preferencesFile) {
   MainWindow* w = &window;
   UserDialogs* d = &dialogs;
-  window.showOptions = [w, d, association] {
+  window.showOptions = [w, d, association, preferencesFile] {
     Options dialog(w->settings(), w->programFolder(), association, *d, w);
+    if (!preferencesFile.isEmpty()) dialog.SetLanguageChoice(LanguagePreference(preferencesFile));
     QObject::connect(&dialog, &Options::switchesChanged, w, [w](const settings::Settings& s) {
       settings::Settings& live = w->settings();
       live.showHints = s.showHints;
@@ -42,6 +45,7 @@ void ConnectOptionsDialog(MainWindow& window, UserDialogs& dialogs, OptionsAssoc
       w->SwitchesChanged();
     });
     dialog.exec();
+    if (!preferencesFile.isEmpty()) (void)WriteLanguagePreference(preferencesFile, dialog.languageChoice());
     TakeOverSwitches(w->settings(), dialog.settings());
     w->SwitchesChanged();
   };

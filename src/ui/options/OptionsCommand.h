@@ -17,7 +17,9 @@ void TakeOverSwitches(settings::Settings& into, const settings::Settings& from);
 
 // Makes the window's Options command open the dialog modally: the list files go to the
 // window's program folder, the immediate switches reach the window's settings as they are
-// clicked, and the dialogue-file choice when the dialog closes.
-void ConnectOptionsDialog(MainWindow& window, UserDialogs& dialogs, OptionsAssociation association);
+// clicked, and the dialogue-file choice when the dialog closes. With a preference file, the
+// dialog shows its interface language and writes the one chosen there when it closes.
+void ConnectOptionsDialog(MainWindow& window, UserDialogs& dialogs, OptionsAssociation association,
+                          const QString& preferencesFile = {});
 
 }  // namespace zelkor::ui

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QTest>
@@ -16,6 +17,8 @@
 #include "ui/dialogue/DialoguePane.h"
 #include "ui/dialogue/DialogueTextBox.h"
 #include "ui/mainwindow/MainWindow.h"
+#include "ui/application/Translations.h"
+#include "ui/options/Options.h"
 #include "ui/common/QtUserDialogs.h"
 #include "ui/fontdialog/FontDialog.h"
 #include "ui/simulate/DryRunCommand.h"
@@ -67,6 +70,8 @@ void Hover(MainWindow& w, int cell) {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   if (argc < 3) return 2;
+  // In the language ZELKOR_LANG names (ru when unset, as under a C locale).
+  (void)InstallTranslations(app, EditorLanguage({}));
   const QString out = QString::fromLocal8Bit(argv[1]);
   QDir().mkpath(out);
   GrabbingDialogs dialogs(out);
@@ -170,5 +175,11 @@ int main(int argc, char** argv) {
   if (auto* facts = dryRun->findChild<QListWidget*>(QStringLiteral("DryRunFacts"))) facts->item(43)->setCheckState(Qt::Checked);
   QTest::qWait(100);
   dryRun->grab().save(out + "/dryrun-chain.png");
+  // The options dialog on its second page, with the interface language below the switches.
+  Options options(w.settings(), QDir::tempPath(), OptionsAssociation{}, dialogs, &w);
+  options.findChild<QTabBar*>(QStringLiteral("TabStrip"))->setCurrentIndex(1);
+  options.show();
+  QTest::qWait(200);
+  options.grab().save(out + "/options-interface.png");
   return 0;
 }
