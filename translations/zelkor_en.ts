@@ -2,6 +2,5337 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>CheckTexts</name>
+    <message>
+        <source>ошибка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>предупреждение</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>сведения</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Управление передаётся НПЦ №_%1, а его файла в папке нет</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Управление передаётся НПЦ №_%1, а в этой сцене его записи берутся из файла %2, которого в папке нет</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Управление передаётся НПЦ №_%1, а его файл %2 не прочитан</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Управление передаётся на запись №_%1, а в файле %2 последняя запись №_%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Управление передаётся на запись №_%1 НПЦ №_%2, а такой записи нет ни в одном из его файлов</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Управление передаётся на запись №_%1 файла %2: Запись пустая</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>НПЦ говорит фразы (записей: %1), а файла диалогов %2 в папке нет</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Фразы №_%1 нет в файле %2 (последняя фраза №_%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Фразы №_%1-%2 выходят за конец файла %3 (последняя фраза №_%4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пустые фразы в файле %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Квест №_%1 &lt;%2&gt; должен быть получен, но ни одна запись папки его не даёт</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Квест №_%1 &lt;%2&gt; закрывается, но ни одна запись папки его не даёт</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Триггер №_%1 &lt;%2&gt; должен быть TRUE, но ни одна запись папки его не устанавливает (многие триггеры игра устанавливает сама)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>нет файла НПЦ №_%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>НПЦ №_%1: нет записи №_%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>наёмник: фраза №_%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Файл не прочитан: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CodeKind</name>
+    <message>
+        <source>Имена</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Триггеры</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Предметы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Принимаемые квесты</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Завершенные квесты</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Воздействия</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Реакции</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CodeListPane</name>
+    <message>
+        <source>Список: %1 — файл %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Список: %1 — встроенный</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CodeTable.AcceptedQuests</name>
+    <message>
+        <source>Доставить письмо Мигелю</source>
+        <comment>0</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Повстанцам нужна провизия из Драссена</source>
+        <comment>1</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Награда за головы терористов</source>
+        <comment>2</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Босс предлагает $20,000 за Кубок</source>
+        <comment>3</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Босс хочет свои деньги назад</source>
+        <comment>4</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Найти мальчишку Джои</source>
+        <comment>5</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Энжел хочет, чтобы Марию спасли</source>
+        <comment>6</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Людям Читзены нужно вернуть Кубок</source>
+        <comment>7</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отряд в плену! (и Альма не освобожденна &lt;I-13&gt;)</source>
+        <comment>8</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отряд в плену! (и Альма освобожденна &lt;I-13&gt;)</source>
+        <comment>9</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Фермеры к востоку от Камбрии совсем охуели</source>
+        <comment>10</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ученый Дейдраны сбежал!</source>
+        <comment>11</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Нужна видеокамера для робота</source>
+        <comment>12</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Альму затерроризировали Кошки-Убийцы!</source>
+        <comment>13</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отшельник знает все про этих тварей</source>
+        <comment>14</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Гигантские жуки в шахтах!</source>
+        <comment>15</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Где-то есть пилот вертолета</source>
+        <comment>16</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Доставить Небесного Всадника к вертолету в Драссене</source>
+        <comment>17</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Нужно освободить Динамо из тюрьмы Тикса</source>
+        <comment>18</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сопроводить туристов в драссенский аэропорт</source>
+        <comment>19</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Очевидно, Дорин жестоко обращается с детьми</source>
+        <comment>20</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Мечта Кайла - владеть магазинчиком кожаной галантереи</source>
+        <comment>21</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Шенк можеть достать топлива, если его доставить в Эстони</source>
+        <comment>22</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-\Найти и уничтожить ракеты</source>
+        <comment>23</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-\Интернет-соединение на лэптопе не работает</source>
+        <comment>24</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Убить Дейдрану\Убрать Кошек-Убийц со склада Бетти</source>
+        <comment>25</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-\Найти древний мушкет для Рауля</source>
+        <comment>26</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CodeTable.Actions</name>
+    <message>
+        <source>Игрок говорит или дружески или прямо</source>
+        <comment>0</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Игрок говорит дружески</source>
+        <comment>1</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Игрок говорит прямо</source>
+        <comment>2</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Игрок угрожает НПЦ</source>
+        <comment>3</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Игрок хочет нанять НПЦ</source>
+        <comment>4</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>НПЦ получает предмет от наемника\НПЦ</source>
+        <comment>6</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Запись получила управление от другой записи\НПЦ</source>
+        <comment>10</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Игрок пытается говорить с НПЦ (враждебным)</source>
+        <comment>13</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Игрок виден, НПЦ враждебен и НПЦ сам вступает в разговор</source>
+        <comment>14</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Игрок покидает сектор во время боя</source>
+        <comment>15</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>НПЦ соровождается и игрок пытается говорить с ним</source>
+        <comment>16</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Игрок пытается что-то продать или купить у НПЦ (?и магазин закрыт\закрывается)</source>
+        <comment>18</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Игрок пытается говорить с НПЦ (дружеским) во время боя</source>
+        <comment>19</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Игрок пытается что-то продать или купить у НПЦ</source>
+        <comment>28</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Игрок пытается говорить с раненным НПЦ</source>
+        <comment>29</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CodeTable.Approaches</name>
+    <message>
+        <source>нет подхода</source>
+        <comment>0</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>дружески</source>
+        <comment>1</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>прямо</source>
+        <comment>2</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>угроза</source>
+        <comment>3</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>вербовка</source>
+        <comment>4</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>повтор</source>
+        <comment>5</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>передача предмета</source>
+        <comment>6</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>НПЦ сам начинает разговор</source>
+        <comment>7</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>начало разговора</source>
+        <comment>8</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«кто ты?»</source>
+        <comment>9</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>передача управления</source>
+        <comment>10</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>первая помощь</source>
+        <comment>11</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>особое приветствие</source>
+        <comment>12</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>реплика враждебного НПЦ</source>
+        <comment>13</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>объявление вражды</source>
+        <comment>14</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>сопровождаемый не в том секторе</source>
+        <comment>15</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>разговор с сопровождаемым</source>
+        <comment>16</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>приветствие</source>
+        <comment>17</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>закрытие магазина</source>
+        <comment>18</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>сектор небезопасен</source>
+        <comment>19</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>после пощёчины</source>
+        <comment>20</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>после удара 0</source>
+        <comment>21</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>после удара 1</source>
+        <comment>22</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>после удара 2</source>
+        <comment>23</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>НПЦ открыл объект</source>
+        <comment>24</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>НПЦ поднял предмет</source>
+        <comment>25</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>НПЦ отдал предмет</source>
+        <comment>26</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>НПЦ ушёл с карты</source>
+        <comment>27</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>купить или продать</source>
+        <comment>28</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>один из четырёх обычных</source>
+        <comment>29</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>дружески, прямо или вербовка</source>
+        <comment>30</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CodeTable.Characters</name>
+    <message>
+        <source>Барри</source>
+        <comment>0</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Блад</source>
+        <comment>1</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Рысь</source>
+        <comment>2</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Гризли</source>
+        <comment>3</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вики</source>
+        <comment>4</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Тревер</source>
+        <comment>5</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Хряп</source>
+        <comment>6</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Иван</source>
+        <comment>7</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Анаболик</source>
+        <comment>8</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Игорь</source>
+        <comment>9</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Тень</source>
+        <comment>10</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Рыжий</source>
+        <comment>11</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Потрошитель</source>
+        <comment>12</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Фидель</source>
+        <comment>13</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Лиска</source>
+        <comment>14</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сидней</source>
+        <comment>15</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Гас</source>
+        <comment>16</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сдоба</source>
+        <comment>17</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Айс</source>
+        <comment>18</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Паук</source>
+        <comment>19</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Клифф</source>
+        <comment>20</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Бык</source>
+        <comment>21</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Стрелок</source>
+        <comment>22</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Тоска</source>
+        <comment>23</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Рейдер</source>
+        <comment>24</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сова</source>
+        <comment>25</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Статик</source>
+        <comment>26</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Лен</source>
+        <comment>27</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дэнни</source>
+        <comment>28</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Маг</source>
+        <comment>29</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Стэфен</source>
+        <comment>30</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Лысый</source>
+        <comment>31</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Злобный</source>
+        <comment>32</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Док.Кью</source>
+        <comment>33</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Гвоздь</source>
+        <comment>34</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Тор</source>
+        <comment>35</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Стрелка</source>
+        <comment>36</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Волк</source>
+        <comment>37</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ЭмДи</source>
+        <comment>38</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Лава</source>
+        <comment>39</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Биф</source>
+        <comment>40</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Нервный</source>
+        <comment>41</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Кардан</source>
+        <comment>42</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Бритва</source>
+        <comment>43</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Фло</source>
+        <comment>44</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Хоббит</source>
+        <comment>45</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ларри</source>
+        <comment>46</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ларри</source>
+        <comment>47</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пума</source>
+        <comment>48</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Рикошет</source>
+        <comment>49</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Мясо</source>
+        <comment>50</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PGMale 1</source>
+        <comment>51</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PGMale 2</source>
+        <comment>52</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PGMale 3</source>
+        <comment>53</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PGLady 1</source>
+        <comment>54</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PGLady 2</source>
+        <comment>55</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PGLady 3</source>
+        <comment>56</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Мигель\PGMale 4</source>
+        <comment>57</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Карлос\Гастон</source>
+        <comment>58</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Айра\Бычок</source>
+        <comment>59</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Димитрий\Мануэль</source>
+        <comment>60</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Девин\Биггинс</source>
+        <comment>61</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Робот\Джон Кульба</source>
+        <comment>62</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Гамос\Робот</source>
+        <comment>63</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Слай (киллер)\Текс</source>
+        <comment>64</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RPC</source>
+        <comment>65</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Динамо</source>
+        <comment>66</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Шенк</source>
+        <comment>67</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Игги</source>
+        <comment>68</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Винс</source>
+        <comment>69</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Конрад</source>
+        <comment>70</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RPC</source>
+        <comment>71</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Бешеный</source>
+        <comment>72</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Даррел\Бетти</source>
+        <comment>73</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Перко\Рауль</source>
+        <comment>74</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дейдрана\Моррис</source>
+        <comment>75</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Онти\Джерри Мелоу</source>
+        <comment>76</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Энрико Чивальдори\Руди Твоскиду</source>
+        <comment>77</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Кармэн</source>
+        <comment>78</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Джо</source>
+        <comment>79</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Стивен</source>
+        <comment>80</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Крыс</source>
+        <comment>81</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Мамаша</source>
+        <comment>82</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Крис (Иммитатор)</source>
+        <comment>83</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Боб (травм. шахтер)</source>
+        <comment>84</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Брэнда</source>
+        <comment>85</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Босс</source>
+        <comment>86</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дэррен Ван Гаусен</source>
+        <comment>87</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Мария</source>
+        <comment>88</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Энжел</source>
+        <comment>89</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Джои</source>
+        <comment>90</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Тони</source>
+        <comment>91</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Фрэнк</source>
+        <comment>92</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Спайк</source>
+        <comment>93</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дэймон</source>
+        <comment>94</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Кайл</source>
+        <comment>95</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Микки О `Браен</source>
+        <comment>96</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Всадник</source>
+        <comment>97</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пабло</source>
+        <comment>98</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Салватор Лаппус</source>
+        <comment>99</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отец Джон Уокер</source>
+        <comment>100</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Фатима</source>
+        <comment>101</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Кристин</source>
+        <comment>102</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Гордон</source>
+        <comment>103</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Болтун</source>
+        <comment>104</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Док. Эрнест Пиппин (Ученый нижнего уровня Орты)</source>
+        <comment>105</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Фред Моррис (нач. шахты)</source>
+        <comment>106</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Мадам Лайла</source>
+        <comment>107</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Янни</source>
+        <comment>108</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Марта Грэхем</source>
+        <comment>109</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Тиффани Эдди</source>
+        <comment>110</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Теодор Рексал</source>
+        <comment>111</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Химик</source>
+        <comment>112</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Джейк Камерон</source>
+        <comment>113</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пакос</source>
+        <comment>114</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дейв Герард (Хаммер)</source>
+        <comment>115</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Скиппер</source>
+        <comment>116</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ганс</source>
+        <comment>117</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Джон Кульба</source>
+        <comment>118</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Мэри Кульба</source>
+        <comment>119</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Генерал</source>
+        <comment>120</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сержант Кротт</source>
+        <comment>121</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Арманд Ричи</source>
+        <comment>122</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Лора Ричи</source>
+        <comment>123</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Фрэнс Хинкль</source>
+        <comment>124</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Говард (аптекарь)</source>
+        <comment>125</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сэм</source>
+        <comment>126</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Элдин (охранник музея)</source>
+        <comment>127</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Арнольд</source>
+        <comment>128</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Тина</source>
+        <comment>129</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Фредо</source>
+        <comment>130</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вальтер Баззон (Ученый верхнего уровня Орты)</source>
+        <comment>131</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дженни</source>
+        <comment>132</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Билли</source>
+        <comment>133</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Брюстер</source>
+        <comment>134</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Элиот</source>
+        <comment>135</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дерик (появляется после смерти Дейдраны)</source>
+        <comment>136</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Оливер (появляется после смерти Дейдраны)</source>
+        <comment>137</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вальдо (авиамеханик)</source>
+        <comment>138</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дорин</source>
+        <comment>139</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Джим (киллер)</source>
+        <comment>140</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Джек (киллер)</source>
+        <comment>141</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Олаф (киллер)</source>
+        <comment>142</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Рэй (киллер)</source>
+        <comment>143</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ольга (киллерша)</source>
+        <comment>144</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Тайрон (киллер)</source>
+        <comment>145</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Шиз (робот)</source>
+        <comment>146</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Кейт</source>
+        <comment>147</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Мэтт Дункан</source>
+        <comment>148</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Майк</source>
+        <comment>149</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дэрил</source>
+        <comment>150</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Херв (бармэн)</source>
+        <comment>151</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Питер (бармэн)</source>
+        <comment>152</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Альберто (бармэн)</source>
+        <comment>153</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Карло (бармэн)</source>
+        <comment>154</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Мэнни (бармэн)</source>
+        <comment>155</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Освальд (нач. шахты)</source>
+        <comment>156</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Кэльвин (нач. шахты)</source>
+        <comment>157</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Карл (нач. шахты)</source>
+        <comment>158</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Спек Т.Кляйн</source>
+        <comment>159</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Хаммер</source>
+        <comment>160</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Эльдорадо</source>
+        <comment>161</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Трак</source>
+        <comment>162</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CodeTable.CompletedQuests</name>
+    <message>
+        <source>Воссоединение с повстанцами</source>
+        <comment>0</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отец Уокер организует снабжение провизией</source>
+        <comment>1</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Все террористы пойманы</source>
+        <comment>2</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отдал кубок Боссу</source>
+        <comment>3</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>С Боссом покончено</source>
+        <comment>4</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Джои вернулся домой</source>
+        <comment>5</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Мария спасена</source>
+        <comment>6</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Кубок возвращен</source>
+        <comment>7</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Узники обнаружены!</source>
+        <comment>8</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Допрос Дейдраны</source>
+        <comment>9</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дело с фермерами решено</source>
+        <comment>10</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ученый Дейдраны обнаружен</source>
+        <comment>11</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отдал камеру Шизу</source>
+        <comment>12</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>С Кошками покончено</source>
+        <comment>13</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отшельник обнаружен</source>
+        <comment>14</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Убил королевского жука!</source>
+        <comment>15</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пилот вертолета обнаружен</source>
+        <comment>16</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Небесный наездник работает на нас</source>
+        <comment>17</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Динамо больше не заключенный</source>
+        <comment>18</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>С туристами все в порядке</source>
+        <comment>19</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>С Дорин покончено</source>
+        <comment>20</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отдал Кайлу документы на кожаную галантерею Энжела</source>
+        <comment>21</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Джейк продаст топлива</source>
+        <comment>22</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-\Ракеты уничтожены!</source>
+        <comment>23</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-\Интернет-соединение на лэптопе заработало</source>
+        <comment>24</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дейдрана убита\Кошек больше нет</source>
+        <comment>25</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-\Мушкет продан Раулю</source>
+        <comment>26</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CodeTable.Facts</name>
+    <message>
+        <source>Омерта освобождена</source>
+        <comment>0</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Драссен освобожден</source>
+        <comment>1</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сан-Мона освобождена</source>
+        <comment>2</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Камбрия освобождена</source>
+        <comment>3</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Альма освобождена</source>
+        <comment>4</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Грам освобожден</source>
+        <comment>5</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Тикса освобождена</source>
+        <comment>6</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Читзена освобождена</source>
+        <comment>7</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Эстони освобожден</source>
+        <comment>8</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Балайм освобожден</source>
+        <comment>9</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Орта освобождена</source>
+        <comment>10</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Медуна освобождена</source>
+        <comment>11</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Мигель (#057) найден</source>
+        <comment>12</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Письмо доставлено</source>
+        <comment>13</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Налажено снабжение провизией</source>
+        <comment>14</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Димитрий (#060) мертв</source>
+        <comment>15</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Фатима (#101) ответила на удивление Димитрия (#060)</source>
+        <comment>16</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Карлос (#058) крикнул &quot;Никому не двигаться!&quot;</source>
+        <comment>17</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Фатима (#101) рассказала о письме</source>
+        <comment>18</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Фатима (#101) пришла на место назначения</source>
+        <comment>19</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Димитрий (#060) сказал, что у Фатимы (#101) есть доказательство</source>
+        <comment>20</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Мигель (#057) подслушал разговор</source>
+        <comment>21</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Мигель (#057) попросил письмо</source>
+        <comment>22</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Мигель (#057) прочел письмо</source>
+        <comment>23</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Айра (#059) высказалась о прочтении письма Мигелем (#057)</source>
+        <comment>24</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Повстанцы не доверяют игроку</source>
+        <comment>25</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Игрок говорил с Фатимой (#101) до того, как отдал ей письмо</source>
+        <comment>26</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Мигель (#057) дал задание в Драссене</source>
+        <comment>27</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Мигель (#057) предложил взять Айру (#059)</source>
+        <comment>28</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пакос ранен\убит</source>
+        <comment>29</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пакос (#114) в секторе A10</source>
+        <comment>30</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Данный сектор безопасен</source>
+        <comment>31</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Груз от Бобби Рэя в пути</source>
+        <comment>32</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Груз от Бобби Рэя ждет в Драссене</source>
+        <comment>33</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>№33 и груз прибыл менее 2 часов назад</source>
+        <comment>34</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Большой груз ждет больше 2 часов (№33 истина, №34 ложь)</source>
+        <comment>35</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Игрок обнаружил, что части груза не хватает</source>
+        <comment>36</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пабло (#098) наказан игроком (№36 и Пабло ранен игроком)</source>
+        <comment>37</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пабло (#098) признался в краже</source>
+        <comment>38</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пабло (#098) вернул товар (№37 сбрасывается)</source>
+        <comment>39</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Мигель (#057) и повстанцы могут вступить в отряд</source>
+        <comment>40</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пабло (#098) получил взятку</source>
+        <comment>41</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Всадник (#097) сопровождается отрядом</source>
+        <comment>42</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Всадник (#097) рядом со своим вертолетом в Драссене</source>
+        <comment>43</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Всадник (#097) объяснил условия сделки</source>
+        <comment>44</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Игрок хотя бы раз выбирал вертолет на карте</source>
+        <comment>45</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>НПЦ должны деньги</source>
+        <comment>46</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>НПЦ ранен</source>
+        <comment>47</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>НПЦ ранен игроком</source>
+        <comment>48</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отцу Уокеру (#100) рассказали о нехватке провизии</source>
+        <comment>49</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Айры (#059) нет в секторе</source>
+        <comment>50</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Говорит Айра (#059)</source>
+        <comment>51</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Квест с провизией завершен</source>
+        <comment>52</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пабло (#098) украл что-то из последнего груза</source>
+        <comment>53</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Самолет с последним грузом разбился</source>
+        <comment>54</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Последний груз отправлен не в тот аэропорт</source>
+        <comment>55</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Прошли сутки после сообщения о грузе в другом аэропорту</source>
+        <comment>56</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Потерянный груз прибыл поврежденным (№56 сбрасывается)</source>
+        <comment>57</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Потерянный груз утерян навсегда (№56 сбрасывается)</source>
+        <comment>58</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Следующий груз может (случайно) потеряться</source>
+        <comment>59</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Следующий груз может (случайно) задержаться</source>
+        <comment>60</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ждет груз среднего размера</source>
+        <comment>61</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ждет груз большого размера</source>
+        <comment>62</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>У Дорин (#139) проснулась совесть</source>
+        <comment>63</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Игрок говорил с Гордоном (#103)</source>
+        <comment>64</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Айра (#059) жива и не нанята (в A10-2)</source>
+        <comment>65</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Динамо (#066) попросил первую помощь</source>
+        <comment>66</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Динамо (#066) можно нанять</source>
+        <comment>67</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>НПЦ истекает кровью</source>
+        <comment>68</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Шенк (#067) хочет вступить в отряд</source>
+        <comment>69</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>НПЦ истекает кровью, но не опасно</source>
+        <comment>70</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>У отряда голова и Кармэн (#078) в Сан-Моне</source>
+        <comment>71</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>У отряда голова и Кармэн (#078) в Камбрии</source>
+        <comment>72</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>У отряда голова и Кармэн (#078) в Драссене</source>
+        <comment>73</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отец Уокер (#100) пьян</source>
+        <comment>74</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Раненые наемники в пределах 8 клеток от НПЦ</source>
+        <comment>75</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ровно один раненый наемник в пределах 8 клеток от НПЦ</source>
+        <comment>76</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Больше одного раненого наемника в пределах 8 клеток от НПЦ</source>
+        <comment>77</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Брэнда (#085) в магазине и жива</source>
+        <comment>78</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Брэнда (#085) мертва</source>
+        <comment>79</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Брэнда (#085) дома</source>
+        <comment>80</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>НПЦ - враг</source>
+        <comment>81</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сила говорящего 84 и больше, рядом меньше 3 мужчин</source>
+        <comment>82</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сила говорящего 84 и больше, рядом не меньше 3 мужчин</source>
+        <comment>83</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ганс (#117) пропускает к Тони (#091)</source>
+        <comment>84</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ганс (#117) стоит на клетке 13523</source>
+        <comment>85</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Тони (#091) сегодня недоступен</source>
+        <comment>86</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>С НПЦ говорит женщина</source>
+        <comment>87</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Игрок посетил бордель</source>
+        <comment>88</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Карла свободна</source>
+        <comment>89</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Синди свободна</source>
+        <comment>90</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Бэмби свободна</source>
+        <comment>91</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Свободных девочек нет</source>
+        <comment>92</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Игрок ждал девочку</source>
+        <comment>93</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Игрок заплатил нужную сумму</source>
+        <comment>94</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Наемники прошли мимо охранника</source>
+        <comment>95</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Больше одного наемника в пределах 3 клеток от НПЦ</source>
+        <comment>96</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Хотя бы один наемник в пределах 3 клеток от НПЦ</source>
+        <comment>97</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Босс (#086) ждет визита игрока</source>
+        <comment>98</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дэррен (#087) ждет денег от игрока</source>
+        <comment>99</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Игрок в пределах 5 клеток и НПЦ виден</source>
+        <comment>100</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Кармэн (#078) в Сан-Моне (C5)</source>
+        <comment>101</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Кармэн (#078) объяснил условия сделки</source>
+        <comment>102</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Босс (#086) знает о пропаже денег</source>
+        <comment>103</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Игрок вернул деньги Боссу (#086)</source>
+        <comment>104</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Фрэнк (#092) получил деньги (не на выпивку)</source>
+        <comment>105</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Игроку рассказали, что Босс (#086) смотрит бои</source>
+        <comment>106</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Клуб закрывается и Дэррен (#087) предупредил игрока (сбрасывается каждый день)</source>
+        <comment>107</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Джои (#090) сопровождается отрядом</source>
+        <comment>108</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Джои (#090) в секторе C5</source>
+        <comment>109</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Джои (#090) в пределах 5 клеток от Марты (#109) в секторе G8</source>
+        <comment>110</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Джои (#090) мертв</source>
+        <comment>111</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Хотя бы один наемник в пределах 5 клеток от Марты (#109)</source>
+        <comment>112</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Спайк (#093) стоит у двери (клетка 9817)</source>
+        <comment>113</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Энжел (#089) предложил жилет</source>
+        <comment>114</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Энжел (#089) продал жилет</source>
+        <comment>115</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Мария (#088) сопровождается отрядом</source>
+        <comment>116</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Мария (#088) сопровождается отрядом и находится в магазине кожаной галантереи</source>
+        <comment>117</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Игрок хочет купить кожаный жилет</source>
+        <comment>118</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Люди Босса (#086) заметили побег Марии (#088), Босс теперь враг</source>
+        <comment>119</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Энжел (#089) оставил документы на прилавке</source>
+        <comment>120</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Квест с Марией (#088) завершен</source>
+        <comment>121</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Игрок сегодня перевязал НПЦ</source>
+        <comment>122</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дорин (#139) выдала свою преданность королеве</source>
+        <comment>123</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пабло (#098) не должен воровать у игрока</source>
+        <comment>124</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Груз прибыл, но из-за низкой лояльности его увезли</source>
+        <comment>125</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вертолет исправен</source>
+        <comment>126</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Игрок дает $1000 или больше</source>
+        <comment>127</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Игрок дает меньше $1000</source>
+        <comment>128</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вальдо (#138) согласился починить поврежденный вертолет</source>
+        <comment>129</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вертолет уничтожен</source>
+        <comment>130</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вальдо (#138) рассказал о пилоте вертолета</source>
+        <comment>131</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отец Уокер (#100) рассказал, как Дейдрана убивает больных</source>
+        <comment>132</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отец Уокер (#100) рассказал о семье Чивальдори</source>
+        <comment>133</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отец Уокер (#100) рассказал о тварях</source>
+        <comment>134</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Лояльность нормальная</source>
+        <comment>135</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Лояльность низкая</source>
+        <comment>136</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Лояльность высокая</source>
+        <comment>137</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дела игрока идут плохо</source>
+        <comment>138</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Игрок отдал Кармэну (#078) нужную голову</source>
+        <comment>139</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Текущий сектор G9 (Камбрия)</source>
+        <comment>140</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Текущий сектор C5 (Сан-Мона)</source>
+        <comment>141</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Текущий сектор C13 (Драссен)</source>
+        <comment>142</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>У Кармэна (#078) не меньше $10,000</source>
+        <comment>143</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Слай (#064) в отряде больше 48 часов</source>
+        <comment>144</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Кармэн (#078) подозревает Слая (#064)</source>
+        <comment>145</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Слай (#064) в текущем секторе</source>
+        <comment>146</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Кармэн (#078) сделал последнее предупреждение</source>
+        <comment>147</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Винс (#069) объяснил, что должен брать плату</source>
+        <comment>148</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Винс (#069) ждет денег (сбрасывается каждый день)</source>
+        <comment>149</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Игрок однажды украл медикаменты</source>
+        <comment>150</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Игрок снова украл медикаменты</source>
+        <comment>151</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Винса (#069) можно нанять</source>
+        <comment>152</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Винс (#069) сейчас лечит (в UB: аптекарь Элгин жив)</source>
+        <comment>153</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Винс (#069) нанят</source>
+        <comment>154</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Слай (#064) предложил сделку</source>
+        <comment>155</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Все террористы убиты</source>
+        <comment>156</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Мария (#088) оставлена не в том секторе</source>
+        <comment>158</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Всадник (#097) оставлен не в том секторе</source>
+        <comment>159</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Джои (#090) оставлен не в том секторе</source>
+        <comment>160</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Джон (#118) оставлен не в том секторе</source>
+        <comment>161</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Мэри (#119) оставлена не в том секторе</source>
+        <comment>162</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вальтер (#131) получил взятку</source>
+        <comment>163</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Шенк (#067) в отряде, но говорит не он</source>
+        <comment>164</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>С Бешеным (#072) поговорили</source>
+        <comment>165</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Джейк (#113) рассказал о Шенке (#067)</source>
+        <comment>166</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Шенка (#067) нет в секторе</source>
+        <comment>167</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Квест с кошками-убийцами идет больше 2 дней</source>
+        <comment>168</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Угроза Арманду (#122) подействовала</source>
+        <comment>169</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дейдрана УБИТА!</source>
+        <comment>170</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Говорящий из AIM\человек из AIM в отряде в пределах 10 клеток</source>
+        <comment>171</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Текущая шахта истощена</source>
+        <comment>172</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Текущая шахта истощается</source>
+        <comment>173</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Низкая лояльность города шахты (добыча снижена)</source>
+        <comment>174</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Твари захватили текущую шахту</source>
+        <comment>175</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Игрок потерял текущую шахту</source>
+        <comment>176</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Текущая шахта работает в полную силу</source>
+        <comment>177</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Динамо (#066) говорит\в пределах 10 клеток от говорящего</source>
+        <comment>178</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Фред (#106) рассказал о тварях</source>
+        <comment>179</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Мэтт (#148) рассказал о тварях</source>
+        <comment>180</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Освальд (#156) рассказал о тварях</source>
+        <comment>181</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Кэльвин (#157) рассказал о тварях</source>
+        <comment>182</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Карл (#158) рассказал о тварях</source>
+        <comment>183</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Кубок украден из музея</source>
+        <comment>184</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Джон (#118) сопровождается отрядом</source>
+        <comment>185</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Мэри (#119) и Джон (#118) сопровождаются отрядом</source>
+        <comment>186</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Мэри (#119) жива</source>
+        <comment>187</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Мэри (#119) сопровождается отрядом</source>
+        <comment>188</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Мэри (#119) истекает кровью</source>
+        <comment>189</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Джон (#118) жив</source>
+        <comment>190</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Джон (#118) истекает кровью</source>
+        <comment>191</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Джон (#118)\Мэри (#119) у аэропорта Драссена (B13)</source>
+        <comment>192</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Мэри (#119) мертва</source>
+        <comment>193</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Шахтеры расставлены</source>
+        <comment>194</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Кротт (#121) собирается стрелять в игрока</source>
+        <comment>195</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Шиз (#146) объяснил свое положение</source>
+        <comment>196</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Шиз (#146) ждет огнестрельное оружие</source>
+        <comment>197</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Шиз (#146) ждет видеокамеру</source>
+        <comment>198</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Состояние предмета меньше 70%</source>
+        <comment>199</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Шиз (#146) пожаловался на плохое оружие</source>
+        <comment>200</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Шиз (#146) пожаловался на плохую видеокамеру</source>
+        <comment>201</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Робот готов!</source>
+        <comment>202</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Первый робот уничтожен</source>
+        <comment>203</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Шиз (#146) получил хорошую видеокамеру</source>
+        <comment>204</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Робот готов во второй раз!</source>
+        <comment>205</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Второй робот уничтожен</source>
+        <comment>206</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Игроку рассказали о шахтах</source>
+        <comment>207</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Динамо (#066) в секторе J9</source>
+        <comment>208</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Динамо (#066) жив</source>
+        <comment>209</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Еще не дравшийся наемник может драться и боев было меньше 3</source>
+        <comment>210</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Игрок получает доход с шахт Драссена, Камбрии, Альмы и Читзены</source>
+        <comment>211</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Игрок побывал в K4_b1</source>
+        <comment>212</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Брюстер (#134) успел поговорить, пока начальник тюрьмы был жив</source>
+        <comment>213</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Начальник тюрьмы мертв</source>
+        <comment>214</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Эрнест (#105) отдал нам оружие</source>
+        <comment>215</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Это первый бармен</source>
+        <comment>216</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Это второй бармен</source>
+        <comment>217</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Это третий бармен</source>
+        <comment>218</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Это четвертый бармен</source>
+        <comment>219</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Мэнни (#155) - бармен</source>
+        <comment>220</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Еще ничего не отремонтировано (отдавать игроку пока нечего)</source>
+        <comment>221</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Игрок купил что-то у Говарда (#125)</source>
+        <comment>222</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дейв (#115) продал машину</source>
+        <comment>223</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Машина Дейва (#115) готова</source>
+        <comment>224</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дейв (#115) ждет денег за машину</source>
+        <comment>225</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>У Дейва (#115) есть бензин (решается случайно каждый день)</source>
+        <comment>226</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Машина на месте</source>
+        <comment>227</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Игрок выиграл первый бой</source>
+        <comment>228</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Робот нанят и перемещен</source>
+        <comment>229</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Бои в клубе запрещены</source>
+        <comment>230</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Игрок уже провел сегодня 3 боя</source>
+        <comment>231</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Игрок говорил с шахтером Драссена</source>
+        <comment>232</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дела игрока идут лучше чем на 50%</source>
+        <comment>233</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дела игрока идут очень хорошо (лучше чем на 80%)</source>
+        <comment>234</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отец Уокер (#100) пьян и включен фантастический режим</source>
+        <comment>235</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Микки (#096) пьян</source>
+        <comment>236</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Игрок пытался силой проникнуть в бордель</source>
+        <comment>237</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Крысу (#081) действенно пригрозили 3 раза</source>
+        <comment>238</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Игрок заплатил за вход в бордель за двоих</source>
+        <comment>239</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Игроку принадлежат 2 города, включая Омерту</source>
+        <comment>242</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Игроку принадлежат 3 города, включая Омерту</source>
+        <comment>243</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Игроку принадлежат 4 города, включая Омерту</source>
+        <comment>244</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Димитрия (#060) можно нанять</source>
+        <comment>245</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Говорит мужчина, рядом женщина</source>
+        <comment>248</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Хикс женился на наемнице игрока</source>
+        <comment>249</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Музей открыт</source>
+        <comment>250</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Бордель открыт</source>
+        <comment>251</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Клуб открыт</source>
+        <comment>252</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Первый бой проведен</source>
+        <comment>253</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Идет первый бой</source>
+        <comment>254</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Босс (#086) представился</source>
+        <comment>255</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Босса (#086) нет в кабинете</source>
+        <comment>256</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Игрок ничего не должен Боссу (#086)</source>
+        <comment>257</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>За Дэрила (#150) замуж выходит Фло (#044)</source>
+        <comment>258</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Кошки-убийцы в I16 уничтожены</source>
+        <comment>259</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>НПЦ съежился от страха</source>
+        <comment>261</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Верхний и нижний уровни зачищены</source>
+        <comment>264</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Верхний уровень зачищен</source>
+        <comment>265</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Нижний уровень зачищен</source>
+        <comment>266</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>НПЦ нужно что-то сказать</source>
+        <comment>267</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Предмет уже присоединяли</source>
+        <comment>268</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Всадника (#097) хоть раз сопровождали</source>
+        <comment>269</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>НПЦ не под обстрелом</source>
+        <comment>270</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Уиллис узнал о спасении Джои (#090)</source>
+        <comment>271</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Уиллис дает скидку</source>
+        <comment>272</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Деревенщины Хиксы убиты</source>
+        <comment>273</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Кейт (#147) закрыл свое дело</source>
+        <comment>274</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Майк (#149) доступен армии</source>
+        <comment>275</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Босс (#086) может посылать убийц</source>
+        <comment>276</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>В Эстони можно заправиться</source>
+        <comment>277</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>В музее сработала сигнализация</source>
+        <comment>278</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Говорит Бешеный (#072)</source>
+        <comment>280</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Энжел (#089) упомянул документы</source>
+        <comment>282</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Игги (#068) доступен армии</source>
+        <comment>283</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Говорящий знает мнение Конрада (#070) о найме</source>
+        <comment>284</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>НПЦ враждебен\рассержен</source>
+        <comment>289</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>?Отметка разговора с Боссом (#086)</source>
+        <comment>290</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Тони (#091) в здании</source>
+        <comment>291</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Говорит Шенк (#067)</source>
+        <comment>292</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пабло (#098) жив</source>
+        <comment>293</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дорин (#139) жива</source>
+        <comment>294</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вальдо (#138) жив</source>
+        <comment>295</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Перко (#074) жив</source>
+        <comment>296</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>?Отметка разговора с Тони (#091)</source>
+        <comment>298</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Винс (#069) жив</source>
+        <comment>299</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>?Отметка разговора с Шенком (#067), Динамо (#066) и Брюстером (#134)</source>
+        <comment>301</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>?Отметка разговора с Арнольдом (#128)</source>
+        <comment>302</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ракетная винтовка существует</source>
+        <comment>304</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Можно ездить на фургоне с мороженым</source>
+        <comment>307</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>?Отметка разговора с Брэндой (#085)</source>
+        <comment>321</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>?Отметка разговора с Игги (#068)</source>
+        <comment>348</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>?Отметка разговора с Бешеным (#072)</source>
+        <comment>351</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Игрок импортировал сохраненную игру и Мэри (#119) погибла</source>
+        <comment>400</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Джон Кульба (#062) предложил нанять себя</source>
+        <comment>401</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Текс (#064) в игре и жив, находится в магазине</source>
+        <comment>402</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Игрок заплатил Бетти (#073) за предмет больше заданной суммы</source>
+        <comment>403</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Игрок купил у Бетти (#073) видеокассету с Тексом</source>
+        <comment>404</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Товар Рауля (#074) изменился с прошлого визита</source>
+        <comment>405</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Игрок несколько раз угрожал Раулю (#074)</source>
+        <comment>406</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Игрок купил что-то у Рауля (#074)</source>
+        <comment>407</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>?Игрок угрожал Раулю (#074)</source>
+        <comment>408</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Игрок купил у Рауля (#074) Барретт</source>
+        <comment>412</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Наемник скажет фразу, когда закроется меню разговора</source>
+        <comment>413</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Игрок импортировал сохраненную игру и Мигель погиб</source>
+        <comment>414</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Игрок импортировал сохраненную игру и Фатима\Пакос погибли</source>
+        <comment>415</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Игрок импортировал сохраненную игру и Карлос погиб</source>
+        <comment>416</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Игрок импортировал сохраненную игру и Айра погибла</source>
+        <comment>417</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Игрок импортировал сохраненную игру и Димитрий погиб</source>
+        <comment>418</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Игрок импортировал сохраненную игру</source>
+        <comment>419</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Игрок убил всех кошек-убийц Бетти (#073)</source>
+        <comment>420</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Биггинс (#061) в отряде</source>
+        <comment>421</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вентилятор остановлен</source>
+        <comment>422</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Биггинс (#061) в отряде и вентилятор остановлен</source>
+        <comment>423</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>?Отметка разговора с НПЦ (как №430)</source>
+        <comment>426</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>?Отметка разговора с НПЦ (как №430)</source>
+        <comment>427</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>?Отметка разговора с НПЦ (как №430)</source>
+        <comment>428</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>?Отметка разговора с НПЦ (как №430)</source>
+        <comment>429</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Игрок уже говорил с Мануэлем (#060)</source>
+        <comment>430</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CodeTable.Items</name>
+    <message>
+        <source>Игнорируется</source>
+        <comment>0</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Глок 17</source>
+        <comment>1</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Глок 18</source>
+        <comment>2</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Беретта 92F</source>
+        <comment>3</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Беретта 93R</source>
+        <comment>4</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>.38 S&amp;W специальный</source>
+        <comment>5</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Барракуда</source>
+        <comment>6</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Американский Орел</source>
+        <comment>7</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Кольт .45</source>
+        <comment>8</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H&amp;K MP5K</source>
+        <comment>9</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>МЭК-10</source>
+        <comment>10</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Томпсон M1A1</source>
+        <comment>11</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Коммандо</source>
+        <comment>12</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H&amp;K MP53</source>
+        <comment>13</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>АКСУ-74</source>
+        <comment>14</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FN-P90</source>
+        <comment>15</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Тип-85</source>
+        <comment>16</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>СКС</source>
+        <comment>17</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Драгунов</source>
+        <comment>18</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M24</source>
+        <comment>19</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Steyr AUG</source>
+        <comment>20</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H&amp;K G41</source>
+        <comment>21</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ругер Мини-14</source>
+        <comment>22</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C-7</source>
+        <comment>23</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FA-MAS</source>
+        <comment>24</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>АК-74</source>
+        <comment>25</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>АКМ</source>
+        <comment>26</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M-14</source>
+        <comment>27</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FN-FAL</source>
+        <comment>28</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H&amp;K G3A3</source>
+        <comment>29</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H&amp;K G11</source>
+        <comment>30</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remington M870</source>
+        <comment>31</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>СПАС-15</source>
+        <comment>32</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>КАВС</source>
+        <comment>33</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FN Миними</source>
+        <comment>34</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>РПК-74</source>
+        <comment>35</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H&amp;K 21</source>
+        <comment>36</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Боевой нож</source>
+        <comment>37</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Метательный нож</source>
+        <comment>38</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Камень</source>
+        <comment>39</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Гранатомет М79</source>
+        <comment>40</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Миномет</source>
+        <comment>41</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Камень (Сизоф)</source>
+        <comment>42</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Когти Молодого Самца\Барретт M82A2</source>
+        <comment>43</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Когти Молодой Самки\Калико M-960A</source>
+        <comment>44</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Когти Самца\H&amp;K PSG1</source>
+        <comment>45</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Когти Самки\Энфилд L85A1</source>
+        <comment>46</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Щупальца Королевской Особи\T.A.R. 21</source>
+        <comment>47</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Слюна Королевской Особи\ВСС ВИНТОРЕЗ</source>
+        <comment>48</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Кастет</source>
+        <comment>49</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Подствольный гранатомет &quot;Клык&quot;</source>
+        <comment>50</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ПТГ</source>
+        <comment>51</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Когти Кошки-Убийцы</source>
+        <comment>52</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Укус Кошки-Убийцы</source>
+        <comment>53</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Мачете</source>
+        <comment>54</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ракетная винтовка</source>
+        <comment>55</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Автомаг III</source>
+        <comment>56</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Слюна Новорожденного\Микро УЗИ</source>
+        <comment>57</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Слюна Молодого Самца</source>
+        <comment>58</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Слюна Старого Самца</source>
+        <comment>59</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Танковое Орудие</source>
+        <comment>60</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пистолет-дротик</source>
+        <comment>61</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Окровав. метатательный нож</source>
+        <comment>62</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Огнемет\Мушкет</source>
+        <comment>63</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Лом</source>
+        <comment>64</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Автоматическая ракетная винтовка</source>
+        <comment>65</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-\Calico M950</source>
+        <comment>66</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-\Calico M900</source>
+        <comment>67</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-\Модифицированный EMF Хэртфорд шестизарядный</source>
+        <comment>68</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обойма 9мм</source>
+        <comment>71</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обойма 9мм SMG</source>
+        <comment>72</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обойма 9мм, ББ</source>
+        <comment>73</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обойма 9мм SMG, ББ</source>
+        <comment>74</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обойма 9мм, СЦ</source>
+        <comment>75</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обойма 9мм SMG, СЦ</source>
+        <comment>76</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Быстрая обойма .38</source>
+        <comment>77</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Быстрая обойма .38, ББ</source>
+        <comment>78</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Быстрая обойма .38, СЦ</source>
+        <comment>79</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обойма .45</source>
+        <comment>80</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обойма .45 SMG</source>
+        <comment>81</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обойма .45, ББ</source>
+        <comment>82</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обойма .45 SMG, ББ</source>
+        <comment>83</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обойма .45, СЦ</source>
+        <comment>84</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обойма .45 SMG, СЦ</source>
+        <comment>85</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Быстрая обойма .357</source>
+        <comment>86</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обойма .357</source>
+        <comment>87</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Быстрая обойма .357, ББ</source>
+        <comment>88</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обойма .357, ББ</source>
+        <comment>89</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Быстрая обойма .357, СЦ</source>
+        <comment>90</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обойма .357, СЦ</source>
+        <comment>91</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обойма 5.45мм</source>
+        <comment>92</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обойма 5.45мм, СЦ</source>
+        <comment>93</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обойма 5.56мм</source>
+        <comment>94</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обойма 5.56мм, СЦ</source>
+        <comment>95</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обойма 7.62мм, ББ, 10</source>
+        <comment>96</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обойма 7.62мм, ББ, 30</source>
+        <comment>97</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обойма 7.62мм, СЦ, 10</source>
+        <comment>98</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обойма 7.62мм, СЦ, 30</source>
+        <comment>99</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обойма 7.62мм НАТО, 5</source>
+        <comment>100</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обойма 7.62мм НАТО, 20</source>
+        <comment>101</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обойма 7.62мм НАТО, 5 СЦ</source>
+        <comment>102</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обойма 7.62мм НАТО, 20 СЦ</source>
+        <comment>103</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обойма 4.7мм</source>
+        <comment>104</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обойма 5.7мм</source>
+        <comment>105</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обойма 5.7мм, СЦ</source>
+        <comment>106</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обойма калибра 12</source>
+        <comment>107</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обойма калибра 12, КД</source>
+        <comment>108</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обойма КАВС</source>
+        <comment>109</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обойма КАВС, КД</source>
+        <comment>110</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Мини-ракеты, ББ</source>
+        <comment>111</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Мини-ракеты, Взр. (НЕ)</source>
+        <comment>112</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Мини-ракеты, Взр., ББ (ИК)</source>
+        <comment>113</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дротик для транквилизации</source>
+        <comment>114</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-\Ядро</source>
+        <comment>115</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-\Обойма 12.7мм</source>
+        <comment>116</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-\Обойма 9мм (50)</source>
+        <comment>117</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-\Обойма 9мм, ББ (50)</source>
+        <comment>118</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-\Обойма 9мм, СЦ (50)</source>
+        <comment>119</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-\Обойма 9мм тяж. (20)</source>
+        <comment>120</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Парализующая граната</source>
+        <comment>131</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Граната со слезоточивым газом</source>
+        <comment>132</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Граната с горчичным газом</source>
+        <comment>133</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Миниручная граната</source>
+        <comment>134</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Стандартная ручная граната</source>
+        <comment>135</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сосуд кристаллов RDX</source>
+        <comment>136</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TNT</source>
+        <comment>137</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HMX</source>
+        <comment>138</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C1</source>
+        <comment>139</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Минометный снаряд</source>
+        <comment>140</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Мина</source>
+        <comment>141</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C4</source>
+        <comment>142</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Осветительная мина</source>
+        <comment>143</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Звуковая мина</source>
+        <comment>144</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Заряд взрывчатки</source>
+        <comment>145</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Химический осветитель</source>
+        <comment>146</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Граната 40мм</source>
+        <comment>147</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Граната 40мм со слезоточивым газом</source>
+        <comment>148</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Парализующая граната 40мм</source>
+        <comment>149</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дымовая граната 40мм</source>
+        <comment>150</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дымовая граната</source>
+        <comment>151</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Танковый снаряд</source>
+        <comment>152</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Зажигание</source>
+        <comment>153</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Коктейль из тварей\Осветительная граната 40мм</source>
+        <comment>154</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Взрыв</source>
+        <comment>155</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Большой взрыв</source>
+        <comment>156</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Взрыв слезоточивого газа</source>
+        <comment>157</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Газ малой твари</source>
+        <comment>158</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Газ большой твари</source>
+        <comment>159</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Бронежилет Флак</source>
+        <comment>161</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Бронежилет Флак-18</source>
+        <comment>162</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Бронежилет Флак с Био-покрытием</source>
+        <comment>163</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Бронежилет из Кевлара</source>
+        <comment>164</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Бронежилет Кевлар-18</source>
+        <comment>165</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Бронежилет из Кевлара с Био-покрытием</source>
+        <comment>166</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Бронежилет Спектра</source>
+        <comment>167</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Бронежилет Спектра-18</source>
+        <comment>168</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Бронежилет Спектра с Био-покрытием</source>
+        <comment>169</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Кевларовые поножи</source>
+        <comment>170</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Поножи Кевлар-18</source>
+        <comment>171</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Кевларовые поножи с Био-покрытием</source>
+        <comment>172</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Поножи Спектра</source>
+        <comment>173</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Поножи Спектра-18</source>
+        <comment>174</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Поножи Спектра с Био-покрытием</source>
+        <comment>175</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Стальная каска</source>
+        <comment>176</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Кевларовая каска</source>
+        <comment>177</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Каска Кевлар-18</source>
+        <comment>178</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Кевларовая каска с Био-покрытием</source>
+        <comment>179</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Каска Спектра</source>
+        <comment>180</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Каска Спектра-18</source>
+        <comment>181</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Каска Спектра с Био-покрытием</source>
+        <comment>182</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Керамические пластины</source>
+        <comment>183</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Кожа новорожденного существа</source>
+        <comment>184</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Кожа детеныша существа</source>
+        <comment>185</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Кожа взрослого существа</source>
+        <comment>186</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Кожа Королевской Особи</source>
+        <comment>187</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Кожаная куртка</source>
+        <comment>188</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Кожаная куртка с кевларом</source>
+        <comment>189</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Кожаная куртка Кевлар-18</source>
+        <comment>190</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Кожаная куртка Кевлар с Био-покрытием</source>
+        <comment>191</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Кожа Самки-Детеныша</source>
+        <comment>192</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Кожа старой самки</source>
+        <comment>193</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Футболка &quot;I love Arulco&quot;</source>
+        <comment>194</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Футболка &quot;Deidranna Rules&quot;</source>
+        <comment>195</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Куртка Охранника</source>
+        <comment>196</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Улучшенная Куртка Охранника</source>
+        <comment>197</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Куртка Охранника с Био-покрытием</source>
+        <comment>198</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Аптечка</source>
+        <comment>201</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Аптечка Врача</source>
+        <comment>202</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Набор инструментов</source>
+        <comment>203</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Слесарный набор</source>
+        <comment>204</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Набор камуфляжа</source>
+        <comment>205</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Комплект ловушек</source>
+        <comment>206</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Глушитель</source>
+        <comment>207</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Оптический прицел</source>
+        <comment>208</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сошка</source>
+        <comment>209</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Усилитель слуха</source>
+        <comment>210</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Прибор ночного видения</source>
+        <comment>211</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Солнечные очки</source>
+        <comment>212</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Противогаз</source>
+        <comment>213</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Фляжка</source>
+        <comment>214</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Металлоискатель</source>
+        <comment>215</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Состав-18</source>
+        <comment>216</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Королевское Желе</source>
+        <comment>217</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Банка Эликсира</source>
+        <comment>218</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Деньги</source>
+        <comment>219</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Стекляная банка</source>
+        <comment>220</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сосуд с кровью существа</source>
+        <comment>221</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Тонизирующее средство</source>
+        <comment>222</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Детонатор</source>
+        <comment>223</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дистанционный детонатор</source>
+        <comment>224</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Видеокассета</source>
+        <comment>225</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Бумаги (права на магазин)</source>
+        <comment>226</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Письмо от Энрико</source>
+        <comment>227</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дискета</source>
+        <comment>228</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Кубок Удачи</source>
+        <comment>229</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Когти Кошки-Убийцы</source>
+        <comment>230</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Зубы Кошки-Убийцы</source>
+        <comment>231</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Шкура Кошки-Убийцы</source>
+        <comment>232</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Переключатель</source>
+        <comment>233</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Предмет Действия</source>
+        <comment>234</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Регенирирующий допинг</source>
+        <comment>235</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Шприц</source>
+        <comment>236</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Шприц</source>
+        <comment>237</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Шприц</source>
+        <comment>238</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Колба с Человеческой Кровью</source>
+        <comment>239</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Право собственности</source>
+        <comment>240</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Лазерный прицел</source>
+        <comment>241</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дистанционный детонатор</source>
+        <comment>242</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Кусачки</source>
+        <comment>243</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Утконос&quot;</source>
+        <comment>244</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Бутылка спиртного</source>
+        <comment>245</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>УФ очки</source>
+        <comment>246</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пустой гранатомет</source>
+        <comment>247</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Голова</source>
+        <comment>248</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Голова обманщика</source>
+        <comment>249</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Голова Ти-Рекса</source>
+        <comment>250</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Голова Убийцы</source>
+        <comment>251</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Голова Химика</source>
+        <comment>252</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Голова Мамаши</source>
+        <comment>253</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Голова Тиффани</source>
+        <comment>254</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вино</source>
+        <comment>255</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пиво</source>
+        <comment>256</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Порножурнал</source>
+        <comment>257</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Видеокамера</source>
+        <comment>258</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ДУ робота</source>
+        <comment>259</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Коготь существа</source>
+        <comment>260</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Плоть существа</source>
+        <comment>261</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Неопозн. орган существа</source>
+        <comment>262</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пульт ДУ</source>
+        <comment>263</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Платиновые часы</source>
+        <comment>264</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Клюшки для гольфа</source>
+        <comment>265</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Уокмэн</source>
+        <comment>266</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Переносной телевизор</source>
+        <comment>267</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Текущий Баланс</source>
+        <comment>268</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сигары</source>
+        <comment>269</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ключик</source>
+        <comment>271</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Тюремный Ключ</source>
+        <comment>272</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дешевый Ключ</source>
+        <comment>273</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Скучный Ключ</source>
+        <comment>274</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Блестящий Ключ</source>
+        <comment>275</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ключ от висячего замка</source>
+        <comment>276</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Электронный Ключ</source>
+        <comment>277</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ключ-карта</source>
+        <comment>278</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ключ</source>
+        <comment>279</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ключ</source>
+        <comment>280</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ключ</source>
+        <comment>281</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ключ</source>
+        <comment>282</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ключ</source>
+        <comment>283</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ключ</source>
+        <comment>284</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ключ</source>
+        <comment>285</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ключ</source>
+        <comment>286</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ключ</source>
+        <comment>287</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ключ</source>
+        <comment>288</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ключ</source>
+        <comment>289</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ключ</source>
+        <comment>290</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ключ</source>
+        <comment>291</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ключ</source>
+        <comment>292</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ключ</source>
+        <comment>293</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ключ</source>
+        <comment>294</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ключ</source>
+        <comment>295</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ключ</source>
+        <comment>296</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ключ</source>
+        <comment>297</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ключ</source>
+        <comment>298</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ключ</source>
+        <comment>299</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ключ</source>
+        <comment>300</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ключ</source>
+        <comment>301</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ключ</source>
+        <comment>302</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Серебреная тарелка</source>
+        <comment>303</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Липкая лента</source>
+        <comment>304</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Алюминиевый прут</source>
+        <comment>305</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пружина</source>
+        <comment>306</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Прут и пружина</source>
+        <comment>307</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Стальная трубка</source>
+        <comment>308</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Моментальный клей</source>
+        <comment>309</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Усилитель оружия</source>
+        <comment>310</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Веревка</source>
+        <comment>311</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Банка из-под содовой</source>
+        <comment>312</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Банка содовой и веревка</source>
+        <comment>313</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Мраморные шарики</source>
+        <comment>314</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дисплей от игры</source>
+        <comment>315</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Медный провод</source>
+        <comment>316</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дисплей</source>
+        <comment>317</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Приставка к джойстику</source>
+        <comment>318</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Рентген. лапма</source>
+        <comment>319</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пачка жвачки</source>
+        <comment>320</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Рентгеновский аппарат</source>
+        <comment>321</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Батарейки</source>
+        <comment>322</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Резинка</source>
+        <comment>323</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Рентген. определитель</source>
+        <comment>324</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Серебреный самородок</source>
+        <comment>325</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Золотой самородок</source>
+        <comment>326</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Канистра бензина</source>
+        <comment>327</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-\Видеокассета &quot;Тяжеловоз атакует&quot;</source>
+        <comment>328</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-\Видеокассета &quot;Дикий, дикий Ист&quot;</source>
+        <comment>329</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-\Видеокассета &quot;Будет хонда - будем ездить!&quot;</source>
+        <comment>330</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-\Передатчик для лэптопа</source>
+        <comment>331</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-\Походная фляга</source>
+        <comment>332</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-\Ручные часы &quot;MERC&quot;</source>
+        <comment>333</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-\Нож Сэма Гарвера</source>
+        <comment>334</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-\Зонт &quot;MERC&quot;</source>
+        <comment>335</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-\Инструкци</source>
+        <comment>336</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CodeTable.Reactions</name>
+    <message>
+        <source>Реакция отсутствует и диалоговое окно не закрывается (если оно было открыто)</source>
+        <comment>0</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>НПЦ возвращает предмет переданный наемником</source>
+        <comment>1</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>НПЦ вступает в отряд (бесплатно)</source>
+        <comment>4</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>НПЦ вступает в бой (и уже до этого был враждебен)</source>
+        <comment>21</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>НПЦ вступает в бой (и становиться враждебен)</source>
+        <comment>22</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>НПЦ вступает в отряд (за деньги)</source>
+        <comment>23</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>НПЦ прекращает разговор и диалоговое окно закрывается</source>
+        <comment>24</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Показ окна: купить-продать</source>
+        <comment>41</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Загрузка сектора A10 с телепортацией туда одного отряда (выход из A10_B)</source>
+        <comment>102</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Экскортируемый НПЦ выходит из отряда</source>
+        <comment>168</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Окно как при допросе (сказать правду...)</source>
+        <comment>221</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>НПЦ исчезает (как при входе в A10_B)</source>
+        <comment>262</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Проиграть файл &quot;...\Data\Sounds.slf\TOILETFLUSH.WAV&quot; (UB)</source>
+        <comment>65229</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>НПЦ встает с инвалидного кресла</source>
+        <comment>65494</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Это не обычный файл (канал, сокет или устройство)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZELKOR - ОШИБКА ЗАГРУЗКИ</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Common</name>
+    <message>
+        <source>Ошибка во время чтения файла</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ошибка во время сохранения файла</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Недостаточно места на диске</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Исчерпана дисковая квота</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Нет прав на запись</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Нет прав на чтение</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Файловая система только для чтения</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Файл или папка не найдены</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Это папка, а не файл</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ошибка ввода-вывода</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Слишком длинное имя файла</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ошибка во время перевода Hex =&gt; Dec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Диск %1
+только для чтения
+Укажите другой путь</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Диск %1
+только для чтения</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Нет прав на запись: %1
+Укажите другой путь</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Нет прав на запись: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Conversion</name>
+    <message>
+        <source>Формат файла
+%1 был изменен.
+Загрузить файл заново?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CurrentFile</name>
+    <message>
+        <source>JA2-англ. JA2UB-любая версия</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Агония Власти</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Тип файла:
+%1
+Записей: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Description</name>
+    <message>
+        <source>В файле (speech).edt максимум может быть 143 фразы (0-142)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Запись не передает управление</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>НПЦ ничего не скажет</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n фраз</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Эта запись будет срабатывать всегда, без передачи на стандартные записи</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Эта запись сработает только один раз (во всей игре) и управление перейдет к стандартной записи</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Эта запись сработает только один раз в день и до начала следующего дня управление перейдет к стандартной записи</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(возможны только три значения: 0, 2 или 4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Запись не проверяет наличия предметов у НПЦ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>НПЦ не передает игроку никаких предметов</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Предмет %1 должен быть у НПЦ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>При соблюдении всех условий НПЦ передает игроку предмет %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Запись не проверяет триггеры на логическое условие TRUE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Запись не проверяет триггеры на логическое условие FALSE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Запись не переводит трииггеры в логическое значение TRUE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Триггер %1 должен иметь значение TRUE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Триггер %1 должен иметь значение FALSE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Триггер %1 будет переведен в значение TRUE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(всего существует 500 триггеров [0-499])</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Запись не проверяет получение квестов игроком</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Запись не дает квестов</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Запись не закрывает квестов</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Квест %1 уже должен быть получен игроком</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Игрок получает квест %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Квест %1 будет считаться выполненым</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Эта запись не сработает никогда!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Запись сработает с начала игры</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Запись сработает только с %1 дня</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, но значение байта 11 не верно!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Байт 10 не может иметь значение &quot;FF&quot;. Эта запись не сработает никогда!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Запись не может сработать с начала игры и до 0 дня!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Запись не может сработать с %1 и до %2 дня!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ограничения на срабатывание данной записи нет</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Запись сработает начиная с %1 и до %2 дня</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Уровень лидерства не может быть %1!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Запись сработает только если уровень лидерства говорящего с НПЦ наемника будет не меньше чем %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Запись сработает независимо от уровня лидерства говорящего с НПЦ наемника</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Значение байта 15 не верно!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>НПЦ скажет фразу №_%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, но значение байта 15 не верно!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Байт 14 = &quot;FF&quot; &lt;НПЦ ничего не скажет&gt;, байт 15 должен быть равен &quot;01&quot;!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Значение байта 14 не верно!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>НПЦ не сможет сказать %1 после фразы №_%2, т. к. в файле (speech).edt может быть максимум 143 фразы (0-142)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>По умолчанию этот байт должен быть равен &quot;01&quot;!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>НПЦ скажет только фразу №_%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>НПЦ скажет %1 после фразы №_%2 (включительно)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Управление переходит к %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>В игре всего 170 (0-169) персонажей!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Файл формата &quot;Агонии власти&quot; может иметь максимум 49 (0-48) записей!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Может быть не более 50 (0-49) записей по 32 байта!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Управление передается на запись №_%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Данный байт у всех существующих НПЦ равен &quot;00&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Данный байт у всех существующих НПЦ равен &quot;00&quot;!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Запись не перемещает НПЦ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>НПЦ переместиться на координаты %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Данные байты у всех существующих НПЦ равны &quot;00&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Данные байты у всех существующих НПЦ равны &quot;00&quot;!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Запись не существует</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Запись пустая</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DialogueFile</name>
+    <message>
+        <source>Файл %1
+%2 меньше чем %3 байт
+Одна фраза имеет размер %3 байт</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Файл %1
+%2 больше чем %3 байт
+%4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+Фраза %2 содержит символы, которых нет в кодировке %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zelkor некоректный размер</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DialogueInfo</name>
+    <message>
+        <source>Файл не открыт</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Новый файл</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Нет</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Файл не сохранен</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Файл не найден</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n байт</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DialogueKind</name>
+    <message>
+        <source>(Тип: Диалоги НПЦ)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Диалоги НПЦ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(всего может быть 143 [0-142] фразы по 480 байт)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Диалоги НПЦ).EDT|*.EDT|все файлы|*.*</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Тип: Коментарии НПЦ)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Комментарии НПЦ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(всего может быть 35 [0-34] фразы по 480 байт)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Комметтарии НПЦ).EDT|*.EDT|все файлы|*.*</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Тип: Диалоги гражданских)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Диалоги гражд-их</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(всего может быть 15 [0-14] фраз по 320 байт)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Диалоги гражданских).EDT|*.EDT|все файлы|*.*</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ОТКРЫТИЕ (SPEECH).EDT ФАЙЛА...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Диалоги НПЦ (&lt;3номера&gt;.EDT)|*.edt|Гражд.(&lt;CIV+2н.&gt;.EDTили &lt;сектор&gt;.EDT)|*.edt|Комменнтарии НПЦ (&lt;D_+3номера&gt;.EDT)|*.edt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>СОХРАНИТЬ EDT ФАЙЛ КАК...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DiffTexts</name>
+    <message>
+        <source>Запись %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Фраза %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>байт %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>байты %1-%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Только в первом: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Только во втором: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ошибка: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Формат файла: %1 → %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>нет файла</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>файл удалён</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>файл изменён</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Запись не существует</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Запись удалена полностью</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Запись удалена стандартно</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Запись изменена: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Запись исходная</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 (%3): конфликт</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: удалена с одной стороны и изменена с другой</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Формат файла: разный с обеих сторон</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Запись 50 не помещается в формат &quot;ja&quot; (49 записей)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: конфликт</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: кодировка файла-результата не может хранить эту фразу другого издания</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Файл удалён с одной стороны и изменён с другой</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>взято: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Файл %1 не NPC (*.npc) и не диалог (*.edt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>В папке %1 два файла с одним именем: %2 и %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Файлы разного вида: %1 и %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сравнивать можно два файла или две папки: %1 и %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сливать можно три файла или три папки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Папка %1 не создаётся: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ошибка во время сохранения файла %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: ошибка: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: удалён, не записан</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DryRun</name>
     <message>
         <source>Пробный разговор...</source>
@@ -9,9 +5340,432 @@
     </message>
 </context>
 <context>
-    <name>QObject</name>
+    <name>FileDialogs</name>
+    <message>
+        <source>все файлы (*.*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buka: АВ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ИЗМЕНЕНИЕ ФОРМАТА NPC ФАЙЛА</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ОТКРЫТИЕ NPC ФАЙЛА</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ТЕКУЩИЙ ТИП NPC ФАЙЛА JA2:АВ (БУКА). СОХРАНИТЬ КАК...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ТЕКУЩИЙ ТИП NPC ФАЙЛА JA2:ENG., JA2UB:ENG. &amp; RUS. СОХРАНИТЬ КАК...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>СОХРАНИТЬ NPC ФАЙЛ КАК...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Все файлы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Размер файла %1
+меньше чем 1600 байт</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Размер файла %1
+больше чем 1600 байт</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HelpInfo</name>
+    <message>
+        <source>Байты 01-02 (as Word) - Определяет как сработает запись.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Значение этого слова (2 байта) имеет три возможных значения: 0, 2, и 4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;00 00&quot; - Запись будет срабатывать всегда, без передачи на стандартные записи.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;02 00&quot; - Запись сработает только один раз (во всей игре!) и в дальнейшем управление перейдет к стандартной записи. (Пример - НПЦ дает игроку квест)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;04 00&quot; - Запись сработает только один раз в день и до начала следующего дня управление перейдет к стандартной записи. (Пример - игрок оказал мед. помощь НПЦ)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>В других случаях запись не сработает.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Байты 03-04 (as Word) - Код получаемого НПЦ предмета или код индивидуального условия.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Код предмета, который должен быть у НПЦ (НПЦ получил его от игрока или от другого НПЦ), или код индивидуального условия, которое НПЦ начинает или продолжает.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;00 00&quot; - Запись не проверяет наличия предметов у НПЦ.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Значения от 1 до 350 - код предмета (список предметов - меню &quot;Коды Предметов&quot;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Значения больше 350 - код индивидуального условия НПЦ.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Байты 05-06 (as Word) - Номер триггера.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Номер триггера (0-499), который уже должен иметь значение TRUE, чтобы запись сработала (в начале игры все триггеры имеют значение FALSE).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Если байты имеют значение &quot;FF FF&quot;, то запись не проверяет триггеры на логическое условие TRUE.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Байты 07-08 (as Word) - Номер триггера.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Номер триггера (0-499), который должен иметь значение FALSE, чтобы запись сработала.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Если байты имеют значение &quot;FF FF&quot;, то запись не проверяет триггеры на логическое условие FALSE.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Байт 09 (as Byte) - Номер уже принятого игроком квеста.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Номер квеста, который игрок уже должен был получить (квест может быть показан в журнале или скрыт).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Список квестов - меню &quot;Коды Принемаемых квестов&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Если байт имеет значение &quot;FF&quot;, то запись не проверяет получение квестов игроком.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Байт 10 (as Byte) - Первый день.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>День игры, начиная с которого запись может сработать.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;00&quot; - Запись может сработать с начала игры.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Если байт имеет значение &quot;FF&quot;, то запись не сработает никогда.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Байт 11 (as Byte) - Последний день.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Последний день игры, в который запись еще может сработать (он должен быть больше первого дня, байт 10).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Если байт имеет значение &quot;FF&quot;, то ограничения по дням нет.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Байт 12 (as Byte) - Код воздействия.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Код воздействия игрока на НПЦ: игрок говорит, угрожает, нанимает, передает предмет и т. д. (список - меню &quot;Коды Воздействий&quot;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Байт 13 (as Byte) - Уровень лидерства.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Наименьший уровень лидерства наемника, который говорит с НПЦ, при котором запись сработает (от 1 до 100).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;00&quot; - Уровень лидерства не проверяется (так бывает в записях, где НПЦ сам начинает разговор, и в стандартных ответах).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Значения больше 100 (&quot;64&quot; в Hex) не допускаются.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Байт 14 (as Byte) - Номер мессаги.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Номер фразы, которую скажет НПЦ, при соблюдении всех предыдущих условий.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Если игра не найдет WAV-файл с таким номером то возникнет фатальная ошибка с выводом сообщения о не ненайденной фразе ( &lt;№_xxx&gt; и &lt;# ID-НПЦ&gt;) и аварийное завершение игры.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Если байт имеет значение &quot;FF&quot;, то НПЦ ничего не скажет при срабатывании данной записи.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Байт 15 (as Byte) - Кол-во мессаг.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Количество фраз, которые НПЦ скажет одну за другой, начиная с фразы байта 14.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обычно этот байт равен &quot;01&quot; - НПЦ скажет одну фразу.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Если байт 14 имеет значение &quot;FF&quot; (НПЦ ничего не скажет), то этот байт должен быть равен &quot;01&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Последняя сказанная фраза не может иметь номер больше 142: в файле (speech).edt может быть максимум 143 фразы.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Байт 16 (as Byte) - Номер принимаемого игроком квеста.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Номер квеста, который игрок получает при соблюдении всех условий записи.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Если байт имеет значение &quot;FF&quot;, то запись не дает квестов.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Байт 17 (as Byte) - Номер завершенного квеста.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Номер квеста, который закрывает НПЦ (в журнале появится запись о выполнении; список - меню &quot;Коды Завершенных квестов&quot;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Если байт имеет значение &quot;FF&quot;, то запись не закрывает квестов.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Байт 18 (as Byte) - Номер НПЦ.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Номер НПЦ (0-169), к записям которого переходит управление.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Так несколько записей, в том числе записи разных НПЦ, связываются в одно действие, например в диалог.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Если управление никуда не передается, то данный байт имеет значение &quot;FF&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Байт 19 (as Byte) - Номер записи.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Этот байт определяет номер записи, на которую передается управление. (! первая запись в файле имеет номер 0, в этой программе записи считаются от 1). </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Байт 20 (as Byte) - Не используется.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Этот байт игрой не используется; у всех существующих НПЦ он равен &quot;00&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Байты 21-22 (as Word) - Номер триггера.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Номер триггера (0-499), который будет переведен в значение TRUE при соблюдении всех условий записи.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Игра и сама устанавливает и сбрасывает большинство триггеров каждый день или при входе в сектор и выходе из него.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Если байты имеют значение &quot;FF FF&quot;, то запись не переводит триггеры в значение TRUE.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Байты 23-24 (as Word) - Код получаемого игроком предмета или код индивидуального условия НПЦ.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Код предмета, который НПЦ передаст игроку при соблюдении условий байтов 01-22 (предмет должен быть в инвентаре НПЦ), или код индивидуального условия, которое НПЦ завершает или продолжает.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;00 00&quot; - НПЦ не передает игроку никаких предметов.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Байты 25-26 (as Word) - Координаты</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Номер клетки карты (grid number), в которую переместится НПЦ при соблюдении всех условий записи.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Если байты имеют значение &quot;FF FF&quot;, то НПЦ никуда не перемещается.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Байты 27-28 (as Word) - Код реакции.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Код немедленной реакции НПЦ, стандартной или индивидуальной (список - меню &quot;Коды Реакций&quot;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Байты 29-32 (as Bytes) - Не используются.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Эти байты игрой не используются; у всех существующих НПЦ они равны &quot;00 00 00 00&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModifiedMark</name>
     <message>
         <source>Есть несохранённые изменения</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PaneText</name>
+    <message>
+        <source>Новый</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Файл не открыт!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PhraseListing</name>
+    <message>
+        <source>ДЕКОМПИЛИРОВАТЬ EDT ФАЙЛ И СОХРАНИТЬ КАК...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>*.txt|*.txt|все файлы (*.*)|*.*</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PhraseText</name>
+    <message>
+        <source>после \x нужны две шестнадцатеричные цифры</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>код \x%1 нельзя сохранить в файле диалогов</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>строка %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>строка должна начинаться с номера фразы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>после номера фразы нужна табуляция</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>номер фразы больше %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>фраза %1 уже была</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>текст не в кодировке UTF-8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>управляющий символ в тексте (запишите его как \xNN)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>символ %1 фразы нельзя записать в кодировке %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>фраза длиннее %1 символов (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QtUserDialogs</name>
+    <message>
+        <source>&amp;Да</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Нет</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TextEdition</name>
+    <message>
+        <source>Unicode (польское издание)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -161,6 +5915,145 @@
         <source>Фраза %1 содержит символы, которых нет в кодировке %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>(Автозагрузка: Файл %1 - не найден)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Новый EDT файл</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранть %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Открыть EDT файл...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Создать EDT файл (Диалоги НПЦ)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранить EDT файл</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Раскомпилировать (!!!только для (НПЦ).*EDT)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Перейти к началу</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Предыдущая фраза</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Следующая фраза</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Перейти в конец</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Информация о файле</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Фон Текста</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Шрифт Текста</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Комменнтарии НПЦ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Диалоги Гражданских</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zelkor::ui::FileProp</name>
+    <message>
+        <source>Файл открыт как</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Число существующих строк</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Номер первой существующей строки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Номер последней существующей строки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Текущий размер файла на диске</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Предпологаемый размер при сохранении</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hot Keys:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Перейти к началу</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Перейти в конец</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Следующая строка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Предыдущая строка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Перейти к первой существующей строке</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Перейти к последней существующей строке</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Шрифт и фон</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранить файл как...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вызов этого окна</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Стрелка вправо</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Стрелка влево</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>zelkor::ui::FontDialog</name>
@@ -198,6 +6091,286 @@
     </message>
 </context>
 <context>
+    <name>zelkor::ui::MainWindow</name>
+    <message>
+        <source>JSON движка (*.json)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Все файлы (*.*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>… и ещё %n</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Профиль, которому принадлежит файл:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ЭКСПОРТ В JSON ДВИЖКА...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ошибка во время сохранения файла
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Файл записан. Предупреждения:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ИМПОРТ ИЗ JSON ДВИЖКА...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ошибка во время чтения файла
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Файл не принят:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>В файле нет ни одного профиля</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2, записей: %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Профиль для импорта:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Импорт из JSON движка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранть новый NPC файл?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранть %1 ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Новый</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Файл</source>
+        <extracomment>Menu bar title; its access letter must not be S, C, V or X (the window&apos;s Alt keys)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Открыть...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Созд&amp;ать</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Сохранить</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранить &amp;как...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Экспорт в JSON движка...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Импорт из JSON движка...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>В&amp;ыход</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Запись</source>
+        <extracomment>Menu bar title; its access letter must not be S, C, V or X (the window&apos;s Alt keys)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Перейти к пе&amp;рвой</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Перейти к п&amp;оследней</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>С&amp;ледующая</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пре&amp;дыдущая</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Удалит&amp;ь стандартно</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Удалить полностью</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Копировать</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вст&amp;авить</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Инструменты</source>
+        <extracomment>Menu bar title; its access letter must not be S, C, V or X (the window&apos;s Alt keys)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Тип файла</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выбрать и &amp;Изменить</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Текущий</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Редактировать</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Параметры</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Коды</source>
+        <extracomment>Menu bar title; its access letter must not be S, C, V or X (the window&apos;s Alt keys)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Коды &amp;Реакций</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Коды &amp;Воздействий</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Коды &amp;Триггеров</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Список &amp;Имен</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Коды &amp;Предметов</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Коды При&amp;немаемых квестов</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Коды Завершенных &amp;квестов</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Помо&amp;щь</source>
+        <extracomment>Menu bar title; its access letter must not be S, C, V or X (the window&apos;s Alt keys)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Справка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;О Программе...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отменить</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Повторить</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Изменить значение</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не удается найти файл справки Zelkor.hlp
+Этот файл должен быть в папке с запускаемой програмой</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>О программе Zelkor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Удалить полностью</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Удалить стандартно</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вставить</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>П. клик-выделить Дв. клик-редактировать</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Л. клик-размер шрифта П. клик-положение</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выбор записи</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JA2-англ. JA2UB-любая версия</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Агония Власти</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Текущий файл...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Тип файла:
+%1
+Записей: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>zelkor::ui::Options</name>
     <message>
         <source>Не удалось связать файлы *.npc с этой программой.</source>
@@ -218,6 +6391,203 @@
     <message>
         <source>&amp;Язык интерфейса:</source>
         <translation>Interface lan&amp;guage:</translation>
+    </message>
+    <message>
+        <source>Загрузка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Интерфейс</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Извлечь список</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Закр&amp;ыть</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Реакций</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Воздействий</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Триггеров</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Предметов</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Имен</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Квестов (Принимаемых)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Квестов (&amp;Завершенных)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Извлечь всё</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Запрос перед заменой</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ассоциировать файлы *.npc с этой прграммой</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Показывать всплывающие подсказки (хинты)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Блокировать анимацию при закрытие окон</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Автоматически показывать текущую фразу</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Определять имя edt-файла при открытии npc-файла</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>и сразу загружать если он есть в данной папке</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Помнить путь последнего открытого EDT файла</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Параметры...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Разное</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zelkor::ui::ValueEditor</name>
+    <message>
+        <source>Коды &amp;Реакций</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Коды &amp;Воздействий</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Коды &amp;Триггеров</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Список &amp;Имен</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Коды &amp;Предметов</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Коды При&amp;немаемых квестов</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Коды Завершенных &amp;квестов</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выбор байта</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hex</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Новое значение (Dec):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encode number as</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Byte</source>
+        <extracomment>The keys B and W encode in every language: keep B and W as the access letters</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Word</source>
+        <extracomment>The keys B and W encode in every language: keep B and W as the access letters</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Максимум 65535)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Результат (Hex):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Заменить</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Применить</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Закр&amp;ыть</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Смотреть коды</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Запись %1 : %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ошибка при обновлении записи</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Л. Клик-вставить; П. Клик-копировать в буфер</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Байты %1-%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Байт %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
