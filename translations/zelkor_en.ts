@@ -5385,6 +5385,33 @@
     </message>
 </context>
 <context>
+    <name>GameState</name>
+    <message>
+        <source>%1: нужно целое число</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 вне диапазона %3-%4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: ключ %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: нужно true или false</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>это не файл состояния пробного разговора</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quests: состояние квеста %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HelpInfo</name>
     <message>
         <source>Байты 01-02 (as Word) - Определяет как сработает запись.</source>
@@ -5766,6 +5793,321 @@
     <name>TextEdition</name>
     <message>
         <source>Unicode (польское издание)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Trace</name>
+    <message>
+        <source>У персонажа %1 нет файла сценария в папке: разговор ничего не даёт</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сектор небезопасен (триггер №_31 FALSE), и у НПЦ есть запись для подхода №_19: подход заменён на него</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Повтор: НПЦ повторяет фразы записи №_%1, действия не повторяются</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>НПЦ поворачивается к ближайшему наёмнику</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>С НПЦ уже говорили сегодня: окно разговора открыто, но он ничего не говорит</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Первая помощь: игра проверяет такие записи как передачу управления, и ни одна не проходит</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Записи для «купить или продать» нет: открывается окно торговли</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Такой записи нет</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Запись №_%1 не сработала при передаче управления: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>НПЦ сам подойдёт к наёмнику (запись №_%1 с наибольшим отношением); сама запись при этом не срабатывает</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>НПЦ сам к наёмнику не подойдёт: подходящей записи нет</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вступление перед передачей предмета: его действия стоят в очереди раньше</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Даррен после вступления отменяет передачу и возвращает предмет</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>НПЦ враждебен (триггер №_81 TRUE): предмет он не берёт</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Какая запись сработает на деньги, решает код игры для этого персонажа; показано общее правило</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Предмет возвращается игроку</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Подсказка жителя: фраза №_%1 файла подсказок; другие действия не выполняются</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Начат квест %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ни одна запись файла подсказок не подходит</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ни одна запись не подошла: передача управления молча прерывается</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Стандартная фраза 2 или 3, наугад</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>После фразы окно разговора закрывается</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>НПЦ становится враждебным</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>После фразы 9 («отстань») окно разговора закрывается</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>НПЦ становится врагом</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>до фраз</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>НПЦ берёт предмет %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Триггер %1 становится TRUE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Триггер %1 становится TRUE (такого триггера в игре нет: ничего не меняется)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Триггер %1 становится TRUE (игра пересчитает этот факт при следующей проверке)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Квест %1 завершён</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Квест %1 начат</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>после фраз</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Интерфейс блокируется на время разговора</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Интерфейс разблокируется</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Интерфейс блокируется (особая блокировка)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Особая блокировка интерфейса снимается</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>НПЦ отдаёт предмет %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>НПЦ отдаёт предмет %1 (у НПЦ его нет: игра остановится с ошибкой)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>НПЦ уже стоит на клетку %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>НПЦ переносится на клетку %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>НПЦ идёт на клетку %1 (окно разговора закрывается)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>по прибытии</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>На клетке %1 срабатывает запись №_%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Наёмник, который видит НПЦ (выбранный наугад), говорит свою фразу №_%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Управление передаётся: %1, запись №_%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>У персонажа %1 нет файла сценария в папке: цепочка кончается</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>В файле %1 нет записи №_%2: цепочка кончается</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Запись №_%1 не прошла проверку при передаче: %2. Цепочка кончается</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>НПЦ поворачивается к %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Действие №_%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; какая запись дальше, решает код игры для этого действия</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сцена «тем временем» кончается: очередь разговора очищена, сценарии Королевы и Эллиота загружены заново</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не начат</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>выполняется</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>завершён</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Триггер %1 должен быть %2, а он %3 (этот факт вычисляет игра; здесь он задан вручную)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Триггер %1 должен быть %2, а он %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Запись не ждёт никакого предмета, а игрок передаёт предмет</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Нужно передать предмет %1, а передан %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Код %1 проверяется только при передаче предмета; в разговоре такая запись не сработает</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>У НПЦ должен быть предмет %1, а его нет</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>НПЦ должен стоять на клетке %1, а он на клетке %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Квест %1: такого номера квеста в игре нет (игра остановится с ошибкой или прочтёт чужую память)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Квест %1 должен быть в состоянии «%2», а он «%3»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Нужен подход не указан (годится только дружеский, прямой или передача управления), а сейчас %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Нужен один из четырёх подходов (дружеский, прямой, угроза, вербовка), а сейчас %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Нужен дружеский, прямой подход или вербовка, а сейчас %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Нужен подход %1, а сейчас %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Нужен новый день: с НПЦ уже говорили в день %1, а сегодня день %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Запись действует с дня %1, а сегодня день %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Запись действует до дня %1, а сегодня день %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Запись уже отмечена как сказанная (флаг SAID в файле)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Запись уже сработала и отмечена как сказанная (SAID)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Триггер %1 должен быть и TRUE, и FALSE: запись не сработает никогда</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Нужно отношение НПЦ (лидерство) не меньше %1, а оно %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>сработает</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Цепочка не кончается: после %1 сработавших записей пробный разговор остановлен</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
