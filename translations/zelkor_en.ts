@@ -6932,4 +6932,11 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>zelkor::ui::xref::ChainView</name>
+    <message>
+        <source>Не удалось разложить рисунок цепочек</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>
