@@ -5081,6 +5081,13 @@
     </message>
 </context>
 <context>
+    <name>Diagnostic</name>
+    <message>
+        <source>профиль %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DialogueFile</name>
     <message>
         <source>Файл %1
@@ -5786,6 +5793,81 @@
     </message>
     <message>
         <source>Отмена</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecordImport</name>
+    <message>
+        <source>ожидается true или false</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>значение %1 вне пределов %2-%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ожидается целое число</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>имя %1 (%2) здесь недопустимо</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>неизвестное имя %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ожидается имя или число</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ожидается объект</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>неизвестный ключ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>нужны оба ключа: name и status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ожидается NOTSTARTED, INPROGRESS или DONE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>нужен ровно один из ключей code и turnToFace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>коды 501-649 задаются ключом turnToFace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>запись должна быть объектом</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не может стоять вместе с %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>номера 1000 и 1001 задаются ключами requiredAnyItem и requiredAnyRifle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>номера 65000-65003 задаются ключом userInterface</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ожидается TURN_UI_OFF, TURN_UI_ON, SPECIAL_TURN_UI_OFF или SPECIAL_TURN_UI_ON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>триггер без triggerRecord</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
