@@ -22,6 +22,9 @@ const char* const kHelpHint = QT_TRANSLATE_NOOP("zelkor::ui::MainWindow", "Л. �
 const char* const kSliderHint = QT_TRANSLATE_NOOP("zelkor::ui::MainWindow", "Выбор записи");
 
 void SetBackground(QWidget* w, const QColor& colour) {
+  // A hover repaints all 32 cells but changes two fields at most: a palette set anew costs a
+  // copy, a resolve and a repaint of the cell, so a cell already in its colour is left alone.
+  if (w->palette().color(QPalette::Window) == colour && w->testAttribute(Qt::WA_SetPalette)) return;
   QPalette p = w->palette();
   p.setColor(QPalette::Window, colour);
   w->setPalette(p);
