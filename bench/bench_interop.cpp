@@ -2,6 +2,7 @@
 // comments) and import of a file of 100 records (two profiles). The name tables are built once.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,21 @@ void BM_ImportAndApplyHundredRecords(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ImportAndApplyHundredRecords)->Unit(benchmark::kMicrosecond);
+
+// A record of many keys the form does not know, as a hostile file has them: every one is read,
+// looked up among the keys before it and refused.
+void BM_ParseManyUnknownKeys(benchmark::State& state) {
+  const EngineNames& names = DefaultEngineNames();
+  std::string text = "[{\"profile\": \"MIGUEL\", \"records\": [{\"index\": 0";
+  for (std::int64_t i = 0; i < state.range(0); ++i) text += ", \"x" + std::to_string(i) + "\": 1";
+  text += "}]}]";
+  for (auto _ : state) {
+    ParsedScripts parsed = ParseScripts(text, names);
+    if (parsed.errors.size() != static_cast<std::size_t>(state.range(0))) state.SkipWithError("not refused");
+    benchmark::DoNotOptimize(parsed.errors.data());
+  }
+}
+BENCHMARK(BM_ParseManyUnknownKeys)->Arg(80000)->Arg(300000)->ArgName("keys")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -24,9 +24,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const ImportedScript& s : parsed.scripts) {
     FUZZ_CHECK(s.profile >= 0 && s.profile <= 255);
     for (const auto& [index, bytes] : s.records) FUZZ_CHECK(index >= 0 && index <= kLastFormIndex);
-    scripts.push_back({s.profile, ApplyScript(s, nullptr, zelkor::npcfile::NpcLayout::Standard), nullptr});
+    // A meanwhile scene's script goes out with its meanwhileIndex, as it came in.
+    scripts.push_back({s.profile, ApplyScript(s, nullptr, zelkor::npcfile::NpcLayout::Standard), nullptr,
+                       MeanwhileOf(s.profile).has_value()});
   }
   const ExportResult out = ExportScripts(scripts, names, true);
+  FUZZ_CHECK(out.ok());
   const ParsedScripts again = ParseScripts(out.text, names);
   FUZZ_CHECK(again.ok());
   FUZZ_CHECK(again.scripts.size() == parsed.scripts.size());

@@ -128,3 +128,11 @@ with open(os.path.join(here, "..", "tests", "fixtures", "interop", "two-profiles
 put("fuzz_engine_json", "numbers.json",
     b'[{"profile": 7, "records": [{"index": 49, "actionData": {"code": 32768, "doFirst": true}, '
     b'"giftItem": "65535"}]}]\n')
+# An object of many keys (the reader keeps a set of them beyond a few), one given twice far
+# from the first, and a meanwhile scene's script of the Queen.
+put("fuzz_engine_json", "many-keys.json",
+    b'[{"profile": "MIGUEL", "records": [{"index": 0, '
+    + b", ".join(b'"k%d": %d' % (i, i) for i in range(3000)) + b', "k7": 1}]}]\n')
+put("fuzz_engine_json", "meanwhile.json",
+    b'[{"profile": "QUEEN", "meanwhileIndex": 5, "records": [{"index": 2, "quoteNum": 4, "numQuotes": 1}]}, '
+    b'{"profile": "QUEEN", "records": []}]\n')

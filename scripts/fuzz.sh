@@ -38,8 +38,10 @@ run_target() {
   local t="$1"
   mkdir -p "$work/$t"
   [ -d "$root/fuzz/corpus/$t" ] && cp "$root/fuzz/corpus/$t/"* "$work/$t/" 2>/dev/null || true
-  local status=0
-  (cd "$work" && "$build/fuzz/$t" -max_total_time="$seconds" -timeout=60 -rss_limit_mb=2048 \
+  local status=0 dict=()
+  # A target's dictionary (fuzz/<target>.dict) gives the mutations the words of its format.
+  [ -f "$root/fuzz/$t.dict" ] && dict=(-dict="$root/fuzz/$t.dict")
+  (cd "$work" && "$build/fuzz/$t" "${dict[@]}" -max_total_time="$seconds" -timeout=60 -rss_limit_mb=2048 \
      -print_final_stats=1 -artifact_prefix="$findings/$t-" "$work/$t" >"$findings/$t.log" 2>&1) || status=$?
   echo "$status" >"$work/$t.status"
 }

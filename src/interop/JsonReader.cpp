@@ -1,12 +1,17 @@
 #include "interop/JsonReader.h"
 
-#include <algorithm>
 #include <climits>
+#include <unordered_set>
+
+#include "dialogue/Utf8Step.h"
 
 namespace zelkor::interop {
 namespace {
 
 constexpr int kDeepest = 64;  // nesting beyond this is no file of script records
+// Objects up to this size look for a key given twice by comparing with each earlier key; larger
+// ones keep a set, so that an object of many keys reads in time proportional to its size.
+constexpr std::size_t kKeysComparedOneByOne = 16;
 
 class Reader {
  public:
@@ -78,9 +83,23 @@ class Reader {
     }
   }
 
+  // True when key is among the members read so far; `keys` holds them once there are many.
+  static bool GivenBefore(const std::vector<JsonMember>& members, std::unordered_set<std::string_view>& keys,
+                          std::string_view key) {
+    if (members.size() < kKeysComparedOneByOne) {
+      for (const JsonMember& other : members)
+        if (other.key == key) return true;
+      return false;
+    }
+    if (keys.empty())
+      for (const JsonMember& other : members) keys.insert(other.key);
+    return !keys.insert(key).second;
+  }
+
   bool Object(JsonValue& v, int depth, JsonDocument& doc) {
     v.kind = JsonValue::Kind::Object;
     v.members.reserve(8);
+    std::unordered_set<std::string_view> keys;
     ++pos_;
     Skip();
     if (pos_ < s_.size() && s_[pos_] == '}') return ++pos_, true;
@@ -89,12 +108,7 @@ class Reader {
       if (pos_ >= s_.size() || s_[pos_] != '"') return Error("ожидается ключ в кавычках");
       JsonMember m;
       if (!String(m.key, doc)) return false;
-      for (const JsonMember& other : v.members) {
-        if (other.key != m.key) continue;
-        if (std::find(doc.duplicateKeys.begin(), doc.duplicateKeys.end(), m.key) == doc.duplicateKeys.end())
-          doc.duplicateKeys.emplace_back(m.key);
-        break;
-      }
+      if (GivenBefore(v.members, keys, m.key) && reported_.insert(m.key).second) doc.duplicateKeys.emplace_back(m.key);
       Skip();
       if (pos_ >= s_.size() || s_[pos_] != ':') return Error("после ключа ожидается двоеточие");
       ++pos_;
@@ -160,11 +174,23 @@ class Reader {
     return true;
   }
 
+  // Steps over one character of a string; bytes that are no UTF-8 character are refused where
+  // they stand, so that no malformed text reaches a message or a terminal.
+  bool Utf8Step() {
+    if (static_cast<unsigned char>(s_[pos_]) < 0x80) return ++pos_, true;
+    std::size_t next = pos_;
+    if (!dialogue::detail::NextCodePoint(s_, next)) return Error("в строке байты, которые не являются текстом UTF-8");
+    pos_ = next;
+    return true;
+  }
+
   bool String(std::string_view& view, JsonDocument& doc) {
     ++pos_;
     const std::size_t start = pos_;
     // The common case, a name without escapes, stays a view into the text.
-    while (pos_ < s_.size() && s_[pos_] != '"' && s_[pos_] != '\\' && static_cast<unsigned char>(s_[pos_]) >= 0x20) ++pos_;
+    while (pos_ < s_.size() && s_[pos_] != '"' && s_[pos_] != '\\' && static_cast<unsigned char>(s_[pos_]) >= 0x20) {
+      if (!Utf8Step()) return false;
+    }
     if (pos_ < s_.size() && s_[pos_] == '"') {
       view = s_.substr(start, pos_ - start);
       ++pos_;
@@ -179,11 +205,13 @@ class Reader {
         return ++pos_, true;
       }
       if (static_cast<unsigned char>(c) < 0x20) return Error("управляющий знак внутри строки");
-      ++pos_;
       if (c != '\\') {
-        out += c;
+        const std::size_t from = pos_;
+        if (!Utf8Step()) return false;
+        out.append(s_.substr(from, pos_ - from));
         continue;
       }
+      ++pos_;
       if (pos_ >= s_.size()) return Error("строка не закрыта");
       const char e = s_[pos_++];
       switch (e) {
@@ -261,6 +289,7 @@ class Reader {
   std::string_view s_;
   std::size_t pos_ = 0;
   std::string error_;
+  std::unordered_set<std::string_view> reported_;  // the keys already in duplicateKeys
 };
 
 }  // namespace

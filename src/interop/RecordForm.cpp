@@ -41,6 +41,12 @@ class Builder {
   void Name(std::string_view key, const NameTable& table, int code, const char* what) {
     members.push_back({key, Named(key, table, code, what), {}, {}});
   }
+  // An item; the engine writes the one it has no name for, 65535, as the text "65535" and reads
+  // it back so.
+  void Item(std::string_view key, int code) {
+    if (code == kNoneWord) members.push_back({key, "\"65535\"", {}, {}});
+    else Name(key, context_.names.items, code, "предмет");
+  }
   void Warn(std::string_view key, std::string text) {
     if (context_.warnings) context_.warnings->push_back({context_.profile, index_, std::string(key), std::move(text)});
   }
@@ -117,7 +123,7 @@ std::vector<FormMember> RecordMembers(const RecordBytes& r, int index, const Exp
   const int required = SignedWord(r, 2);
   if (required == kAnyItem) b.True("requiredAnyItem");
   else if (required == kAnyRifle) b.True("requiredAnyRifle");
-  else if (required > 0) b.Name("requiredItem", names.items, required, "предмет");
+  else if (required > 0) b.Item("requiredItem", required);
   else if (required < 0) b.Number("requiredGridNo", -required);
 
   if (const int fact = Word(r, 4); fact != kNoneWord) b.Number("factMustBeTrue", fact, b.FactComment(fact));
@@ -154,7 +160,7 @@ std::vector<FormMember> RecordMembers(const RecordBytes& r, int index, const Exp
       b.members.push_back({"userInterface", JsonString(row.name), {}, {}});
       interface = true;
     }
-    if (!interface) b.Name("giftItem", names.items, gift, "предмет");
+    if (!interface) b.Item("giftItem", gift);
   }
   if (const int grid = Word(r, 24); grid != kNoneWord) b.Number("goToGridno", grid);
 

@@ -49,16 +49,44 @@ std::string NpcFileNameOf(int profile) {
   return name;
 }
 
+std::optional<MeanwhileScript> MeanwhileOf(int profile) {
+  if (profile >= kQueenSceneBase && profile < kQueenSceneBase + kSceneCount)
+    return MeanwhileScript{kQueenProfile, profile - kQueenSceneBase};
+  if (profile >= kElliotSceneBase && profile < kElliotSceneBase + kSceneCount)
+    return MeanwhileScript{kElliotProfile, profile - kElliotSceneBase};
+  return std::nullopt;
+}
+
 ExportResult ExportScripts(const std::vector<ScriptToExport>& scripts, const EngineNames& names, bool comments) {
   ExportResult result;
+  // The game loads a scene's script from its own file; an entry under the Queen's or Elliot's
+  // profile would be taken as that character's everyday script.
+  for (const ScriptToExport& script : scripts) {
+    const auto scene = MeanwhileOf(script.profile);
+    if (!scene || script.asMeanwhile) continue;
+    result.refusals.push_back({std::to_string(script.profile), -1, "profile",
+                               "сценарий сцены «тем временем» №_" + std::to_string(scene->scene) + " персонажа " +
+                                   ProfileLabel(scene->owner, names) +
+                                   " не записан: игра загружает сцены из их файлов .npc, а запись JSON с профилем " +
+                                   ProfileLabel(scene->owner, names) + " стала бы его обычным сценарием"});
+  }
+  if (!result.refusals.empty()) return result;
   std::string& out = result.text;
   out.reserve(16 + scripts.size() * 65536);  // a file of 50 full records with comments stays below
   out += '[';
   for (std::size_t s = 0; s < scripts.size(); ++s) {
     const ScriptToExport& script = scripts[s];
-    const std::string label = ProfileLabel(script.profile, names);
-    const std::string* name = names.profiles.NameOf(script.profile);
+    const auto scene = MeanwhileOf(script.profile);
+    const int profile = scene ? scene->owner : script.profile;
+    const std::string label = ProfileLabel(profile, names);
+    const std::string* name = names.profiles.NameOf(profile);
     if (!name) result.warnings.push_back({label, -1, "profile", "у этого номера нет имени; записан числом"});
+    if (scene) {
+      result.warnings.push_back({label, -1, "meanwhileIndex",
+                                 "сценарий сцены «тем временем» №_" + std::to_string(scene->scene) +
+                                     " записан с meanwhileIndex: игра загружает сцены из их файлов .npc и прочтёт "
+                                     "эту запись как обычный сценарий " + label});
+    }
     out += s == 0 ? "\n" : ",\n";
     Indent(out, 1);
     out += "{\n";
@@ -66,6 +94,10 @@ ExportResult ExportScripts(const std::vector<ScriptToExport>& scripts, const Eng
     out += "\"profile\": ";
     out += name ? JsonString(*name) : label;
     out += ",\n";
+    if (scene) {
+      Indent(out, 2);
+      out += "\"meanwhileIndex\": " + std::to_string(scene->scene) + ",\n";
+    }
     Indent(out, 2);
     out += "\"records\": [";
     const ExportContext context{names, comments, script.phrases, label, &result.warnings};

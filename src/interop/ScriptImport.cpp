@@ -47,10 +47,23 @@ void ReadEntry(const json& entry, std::size_t position, const EngineNames& names
     return;
   }
   script.profile = *profile;
+  if (const json* scene = entry.Find("meanwhileIndex")) {
+    // A scene's script of the Queen or Elliot goes back to the scene's own file.
+    if (*profile != kQueenProfile && *profile != kElliotProfile) {
+      out.errors.push_back({script.label, -1, "meanwhileIndex", "сцены «тем временем» есть только у QUEEN и ELLIOT"});
+      return;
+    }
+    if (!scene->IsInteger() || scene->integer < 0 || scene->integer >= kSceneCount) {
+      out.errors.push_back({script.label, -1, "meanwhileIndex",
+                            scene->Brief() + " вне пределов 0-" + std::to_string(kSceneCount - 1)});
+      return;
+    }
+    script.profile = static_cast<int>(scene->integer) + (*profile == kQueenProfile ? kQueenSceneBase : kElliotSceneBase);
+  }
   if (!profiles.insert(script.profile).second)
     out.errors.push_back({script.label, -1, "profile", "профиль указан второй раз"});
   for (const JsonMember& m : entry.members)
-    if (m.key != "profile" && m.key != "records")
+    if (m.key != "profile" && m.key != "records" && m.key != "meanwhileIndex")
       out.errors.push_back({script.label, -1, std::string(m.key), "неизвестный ключ"});
   const json* records = entry.Find("records");
   if (!records || !records->IsArray()) {

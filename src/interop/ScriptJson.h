@@ -15,14 +15,30 @@
 namespace zelkor::interop {
 
 struct ScriptToExport {
-  int profile = 0;
+  int profile = 0;                                    // the file's number: 160-176 and 180-196 are scenes
   std::vector<std::string> records;                   // as the store holds them, 64 hex digits each
   const std::vector<std::string>* phrases = nullptr;  // the NPC's phrases for the comments, or none
+  bool asMeanwhile = false;  // a scene's script is written as its character's with meanwhileIndex, else refused
 };
+
+// The Queen's and Elliot's scripts of the meanwhile scenes: 160 + M and 180 + M.
+inline constexpr int kQueenProfile = 75;
+inline constexpr int kElliotProfile = 135;
+inline constexpr int kQueenSceneBase = 160;
+inline constexpr int kElliotSceneBase = 180;
+inline constexpr int kSceneCount = 17;
+
+struct MeanwhileScript {
+  int owner = 0;  // kQueenProfile or kElliotProfile
+  int scene = 0;  // 0..16
+};
+[[nodiscard]] std::optional<MeanwhileScript> MeanwhileOf(int profile);
 
 struct ExportResult {
   std::string text;                  // the file, four spaces per level, ending in a line break
   std::vector<Diagnostic> warnings;  // values written as numbers, bytes the form does not keep
+  std::vector<Diagnostic> refusals;  // scripts left out (a scene's script not asked for); text is empty then
+  [[nodiscard]] bool ok() const { return refusals.empty(); }
 };
 
 // One array entry per script in the given order, records in index order without the all-zero
@@ -32,7 +48,7 @@ struct ExportResult {
                                          bool comments);
 
 struct ImportedScript {
-  int profile = 0;
+  int profile = 0;  // the file's number: a meanwhileIndex makes the Queen's or Elliot's the scene's
   std::string label;                                // the profile as the file gives it
   std::vector<std::pair<int, RecordBytes>> records; // the listed records in index order
 };

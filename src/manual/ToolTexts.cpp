@@ -31,9 +31,11 @@ constexpr std::array kTool = {
     ToolRow{"edt import ТЕКСТ --kind ... -o ФАЙЛ [--edition E]",
             "обратно в файл диалога, байт в байт как его сохраняет редактор; текст, который кодировка не "
             "вмещает, и слишком длинная фраза отвергаются с номером строки"},
-    ToolRow{"json export ФАЙЛ.npc... [-o ФАЙЛ.json] [--comments] [--names ПАПКА] [--profile ИМЯ] [--edition E]",
+    ToolRow{"json export ФАЙЛ.npc... [-o ФАЙЛ.json] [--comments] [--names ПАПКА] [--profile ИМЯ] [--edition E] "
+            "[--meanwhile]",
             "сценарии в JSON открытого движка (<code>script-records-NPCs.json</code>); <code>--comments</code> "
-            "добавляет текст фраз и имена триггеров"},
+            "добавляет текст фраз и имена триггеров; сценарии сцен «тем временем» записываются только с "
+            "<code>--meanwhile</code>"},
     ToolRow{"json import ФАЙЛ.json -o ПАПКА|ФАЙЛ.npc [--profile ИМЯ...] [--base ПАПКА|ФАЙЛ.npc] [--layout ub|ja] "
             "[--names ПАПКА]",
             "обратно в файлы <code>NNN.npc</code>; с <code>--base</code> перечисленные записи заменяют записи "

@@ -124,6 +124,7 @@ struct ExportOptions {
   std::string names;
   std::string profile;
   std::string edition;
+  bool meanwhile = false;
 };
 
 void RunExport(const ExportOptions& o) {
@@ -149,6 +150,7 @@ void RunExport(const ExportOptions& o) {
       Fail(file + ": профиль " + ProfileLabel(*profile, names) + " уже дан файлом " + it->second);
     ScriptToExport script;
     script.profile = *profile;
+    script.asMeanwhile = o.meanwhile;
     script.records = ReadNpc(file).records;
     if (o.comments) {
       if (auto p = PhrasesBeside(path, edition)) {
@@ -159,6 +161,10 @@ void RunExport(const ExportOptions& o) {
     scripts.push_back(std::move(script));
   }
   const ExportResult r = ExportScripts(scripts, names, o.comments);
+  if (!r.ok()) {
+    std::cerr << FormatDiagnostics(r.refusals) << "(--meanwhile записывает такие сценарии с meanwhileIndex)\n";
+    throw CLI::RuntimeError(2);
+  }
   for (const Diagnostic& w : r.warnings) std::cerr << "предупреждение: " << FormatDiagnostic(w) << "\n";
   if (o.out.empty()) std::cout << r.text;
   else WriteText(o.out, r.text);
@@ -275,6 +281,9 @@ void Setup(CLI::App& app) {
     cmd->add_option("--profile", o->profile, "The profile of files whose name has no number");
     cmd->add_option("--edition", o->edition,
                     "Edition of the dialogue files for --comments: russian, unicode, polish; default: guessed");
+    cmd->add_flag("--meanwhile", o->meanwhile,
+                  "Write the meanwhile scenes' scripts (160-176, 180-196) as QUEEN or ELLIOT with meanwhileIndex; "
+                  "without it they are refused, as the game loads them from their .npc files");
     cmd->callback([o] { RunExport(*o); });
   }
   {

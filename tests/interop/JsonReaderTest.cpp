@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "interop/JsonReader.h"
 
 namespace zelkor::interop {
@@ -61,6 +64,12 @@ TEST(JsonReader, NamesEveryFaultWithItsPlace) {
       {"[] /* open", "комментарий /* не закрыт"},
       {"[] []", "после значения лишние знаки"},
       {"'a'", "ожидается значение"},
+      // Bytes that are no UTF-8 text, in plain strings, after an escape and in keys.
+      {"[\"ab\xFF\"]", "строка 1, знак 5: в строке байты, которые не являются текстом UTF-8"},
+      {"[\"\\n\xC0\xAF\"]", "строка 1, знак 5: в строке байты"},            // an over-long form of '/'
+      {"\n{\"\xED\xA0\x80\": 1}", "строка 2, знак 3: в строке байты"},       // a surrogate written out
+      {"[\"\xE2\x82\"]", "строка 1, знак 3: в строке байты"},                // cut short before the quote
+      {"[\"\xD0\x96\x80\"]", "строка 1, знак 5: в строке байты"},          // a stray continuation byte
   };
   for (const auto& c : cases) {
     const JsonDocument doc = ReadJson(c.text);
@@ -68,6 +77,40 @@ TEST(JsonReader, NamesEveryFaultWithItsPlace) {
   }
   EXPECT_THAT(ReadJson(std::string(100, '[') + std::string(100, ']')).error, HasSubstr("слишком глубокая"));
   EXPECT_TRUE(ReadJson(std::string(60, '[') + std::string(60, ']')).ok());
+}
+
+TEST(JsonReader, TakesUtf8TextAsItStands) {
+  const JsonDocument doc = ReadJson("{\"\xD0\x96\": \"\xE4\xB8\xAD\xF0\x9F\x98\x80\", \"b\": \"\\t\xC3\xA4\"}");
+  ASSERT_TRUE(doc.ok()) << doc.error;
+  EXPECT_EQ(doc.root.Find("\xD0\x96")->text, "\xE4\xB8\xAD\xF0\x9F\x98\x80");
+  EXPECT_EQ(doc.root.Find("b")->text, "\t\xC3\xA4");
+}
+
+// Large objects keep their keys in a set: a key given twice is found there as in a small one,
+// also when the first one came before the set was made, or was written with escapes.
+TEST(JsonReader, FindsKeysGivenTwiceInObjectsOfManyKeys) {
+  const struct {
+    int keys;
+    std::vector<int> again;  // keys given once more at the end
+    std::vector<std::string> duplicates;
+  } cases[] = {
+      {15, {}, {}},
+      {15, {3}, {"k3"}},
+      {16, {0}, {"k0"}},
+      {17, {16}, {"k16"}},
+      {300, {0, 299, 150, 0}, {"k0", "k299", "k150"}},
+      {1000, {}, {}},
+  };
+  for (const auto& c : cases) {
+    std::string text = "{\"\\u006b0\": 0";  // "k0", escaped
+    for (int i = 1; i < c.keys; ++i) text += ", \"k" + std::to_string(i) + "\": " + std::to_string(i);
+    for (int i : c.again) text += ", \"k" + std::to_string(i) + "\": -1";
+    text += "}";
+    const JsonDocument doc = ReadJson(text);
+    ASSERT_TRUE(doc.ok()) << doc.error;
+    EXPECT_EQ(doc.root.members.size(), static_cast<std::size_t>(c.keys) + c.again.size());
+    EXPECT_EQ(doc.duplicateKeys, c.duplicates) << c.keys;
+  }
 }
 
 TEST(JsonReader, AByteOrderMarkStartsTheFileButNoValue) {

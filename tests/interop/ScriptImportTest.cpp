@@ -103,7 +103,17 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"noProfile", R"([{"records": []}])", "", -1, "profile"},
         Refusal{"duplicateKey", InMiguel(R"({"index": 1, "quoteNum": 1, "quoteNum": 2})"), "", -1, "quoteNum"},
         Refusal{"notArray", R"({"profile": "IRA", "records": []})", "", -1, ""},
-        Refusal{"brokenJson", R"([{"profile": "IRA", "records": [})", "", -1, ""}),
+        Refusal{"brokenJson", R"([{"profile": "IRA", "records": [})", "", -1, ""},
+        Refusal{"sceneOfAnotherCharacter", R"([{"profile": "IRA", "meanwhileIndex": 2, "records": []}])", "IRA", -1,
+                "meanwhileIndex"},
+        Refusal{"sceneBeyond16", R"([{"profile": "QUEEN", "meanwhileIndex": 17, "records": []}])", "QUEEN", -1,
+                "meanwhileIndex"},
+        Refusal{"sceneNegative", R"([{"profile": "ELLIOT", "meanwhileIndex": -1, "records": []}])", "ELLIOT", -1,
+                "meanwhileIndex"},
+        Refusal{"sceneAsText", R"([{"profile": "QUEEN", "meanwhileIndex": "3", "records": []}])", "QUEEN", -1,
+                "meanwhileIndex"},
+        Refusal{"sceneTwice", R"([{"profile": "QUEEN", "meanwhileIndex": 3, "records": []}, )"
+                              R"({"profile": 75, "meanwhileIndex": 3, "records": []}])", "75", -1, "profile"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RefusalTest, EveryFaultOfAFileIsListed) {

@@ -49,7 +49,9 @@ TEST(RealDataRoundTrip, EveryNpcFileComesBackButTheBytesTheFormDoesNotKeep) {
     ASSERT_TRUE(npcfile::ReadNpcFile(store, file.string()).ok());
     // Files named without a number need a profile of their own; any will do here.
     const int profile = ProfileFromFileName(file.filename().string()).value_or(99);
-    const ExportResult out = ExportScripts({{profile, store.records, nullptr}}, DefaultEngineNames(), true);
+    // A meanwhile scene's script goes out only when asked for, and comes back to its own number.
+    const ExportResult out =
+        ExportScripts({{profile, store.records, nullptr, MeanwhileOf(profile).has_value()}}, DefaultEngineNames(), true);
     // Unnamed values warn, and so do set bytes the form does not keep; neither stops the export.
     for (const Diagnostic& w : out.warnings) EXPECT_FALSE(w.key.empty()) << FormatDiagnostic(w);
 
@@ -103,6 +105,63 @@ TEST(Layout, TheTextIsIndentedByFourSpacesAndCommentedAsTheEnginesFile) {
   EXPECT_EQ(ExportScripts({{70, test::Records({}), nullptr}}, DefaultEngineNames(), true).text,
             "[\n    {\n        \"profile\": \"CONRAD\",\n        \"records\": []\n    }\n]\n");
   EXPECT_EQ(ExportScripts({}, DefaultEngineNames(), true).text, "[]\n");
+}
+
+// The engine writes an item it has no name for, 65535, as the text "65535" (its own file does so
+// for SKYRIDER); such a file comes back unchanged through import and export.
+TEST(JsonRoundTrip, TheUnnamedItem65535StaysTheText65535) {
+  const std::string text =
+      R"([{"profile": "SKYRIDER", "records": [{"index": 19, "giftItem": "65535", "quoteNum": 3, "numQuotes": 1},)"
+      R"( {"index": 20, "giftItem": 400}]}])";
+  const ParsedScripts parsed = ParseScripts(text, DefaultEngineNames());
+  ASSERT_TRUE(parsed.ok()) << FormatDiagnostics(parsed.errors);
+  const auto records = ApplyScript(parsed.scripts[0], nullptr, npcfile::NpcLayout::Standard);
+  EXPECT_EQ(records[19].substr(44, 4), "FFFF");
+  const ExportResult out = ExportScripts({{parsed.scripts[0].profile, records, nullptr}}, DefaultEngineNames(), false);
+  EXPECT_EQ(test::Parsed(out.text), test::Parsed(text));
+  EXPECT_THAT(out.text, HasSubstr(R"("giftItem": "65535")"));
+  // Only the other unnamed item is written as a number with a warning.
+  ASSERT_EQ(out.warnings.size(), 1u) << FormatDiagnostics(out.warnings);
+  EXPECT_EQ(out.warnings[0].index, 20);
+}
+
+// A meanwhile scene's script (the Queen's 160-176, Elliot's 180-196): refused unless asked for,
+// then written as its character's with meanwhileIndex and a warning, and read back to its file.
+TEST(JsonRoundTrip, AMeanwhileScriptGoesOutOnlyWhenAskedAndComesBackToItsFile) {
+  const struct {
+    int profile;
+    const char* name;
+    int scene;
+  } cases[] = {{160, "QUEEN", 0}, {165, "QUEEN", 5}, {176, "QUEEN", 16}, {180, "ELLIOT", 0}, {196, "ELLIOT", 16}};
+  const auto records = test::Records({{2, test::With({{13, 4}, {14, 1}})}});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.profile);
+    const ExportResult refused = ExportScripts({{c.profile, records, nullptr}}, DefaultEngineNames(), false);
+    EXPECT_FALSE(refused.ok());
+    EXPECT_TRUE(refused.text.empty());
+    ASSERT_EQ(refused.refusals.size(), 1u);
+    EXPECT_THAT(refused.refusals[0].text, HasSubstr(c.name));
+
+    const ExportResult out =
+        ExportScripts({{c.profile, records, nullptr, true}, {c.profile == 165 ? 75 : 57, records, nullptr}},
+                      DefaultEngineNames(), false);
+    ASSERT_TRUE(out.ok());
+    const nlohmann::json entry = test::Parsed(out.text)[0];
+    EXPECT_EQ(entry["profile"], c.name);
+    EXPECT_EQ(entry["meanwhileIndex"], c.scene);
+    ASSERT_EQ(out.warnings.size(), 1u);
+    EXPECT_EQ(out.warnings[0].key, "meanwhileIndex");
+
+    const ParsedScripts back = ParseScripts(out.text, DefaultEngineNames());
+    ASSERT_TRUE(back.ok()) << FormatDiagnostics(back.errors);
+    ASSERT_EQ(back.scripts.size(), 2u);
+    EXPECT_EQ(back.scripts[0].profile, c.profile);
+    EXPECT_EQ(NpcFileNameOf(back.scripts[0].profile), NpcFileNameOf(c.profile));
+    EXPECT_EQ(ApplyScript(back.scripts[0], nullptr, npcfile::NpcLayout::Standard), records);
+  }
+  // Numbers around the scenes are everyday scripts.
+  for (const int profile : {159, 177, 179, 197})
+    EXPECT_TRUE(ExportScripts({{profile, records, nullptr}}, DefaultEngineNames(), false).ok()) << profile;
 }
 
 TEST(Layout, ARecordOfZeroBytesIsLeftOut) {

@@ -90,6 +90,10 @@ void MainWindow::ExportEngineJson() {
   const bool comments = dialogue && dialogue->HasFile() && dialogue->kind == dialogue::DialogueKind::NpcDialogue;
   const interop::ExportResult out = interop::ExportScripts(
       {{*profile, store_.records, comments ? &dialogue->phrases : nullptr}}, interop::DefaultEngineNames(), comments);
+  if (!out.ok()) {
+    dialogs_.Message(this, kTitle, Listed(QStringLiteral("Файл не записан:"), out.refusals), MessageIcon::Critical);
+    return;
+  }
 
   FileDialogRequest request;
   request.title = tr("ЭКСПОРТ В JSON ДВИЖКА...");
