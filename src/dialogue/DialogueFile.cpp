@@ -1,13 +1,13 @@
 #include "dialogue/DialogueFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "dialogue/PhraseCodec.h"
 #include "l10n/Tr.h"
 #include "npcfile/Common.h"
+#include "platform/FileReader.h"
 #include "platform/PathText.h"
 
 namespace zelkor::dialogue {
@@ -35,15 +35,11 @@ OpenResult ReadError(int errorCode) {
 
 // The whole file, or nothing when it cannot be read.
 std::optional<std::vector<std::uint8_t>> ReadAll(const std::string& path, std::size_t limit, int& errorCode) {
-  errno = 0;
-  std::ifstream in(platform::ToFsPath(path), std::ios::binary);
-  errorCode = errno ? errno : EIO;
-  if (!in) return std::nullopt;
-  std::vector<std::uint8_t> bytes(limit);
-  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(limit));
-  if (in.bad()) return std::nullopt;
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
-  return bytes;
+  platform::WholeFile read = platform::ReadWholeFile(path, limit);
+  errorCode = read.errorCode != 0 ? read.errorCode : EIO;
+  if (read.notRegular || read.errorCode != 0) return std::nullopt;
+  const auto* data = reinterpret_cast<const std::uint8_t*>(read.bytes.data());
+  return std::vector<std::uint8_t>(data, data + std::min(read.bytes.size(), limit));
 }
 
 // Takes the phrases as the file now holds them.
@@ -107,6 +103,12 @@ OpenResult CheckFormatSize(DialogueFile& file, const std::string& path, Dialogue
   const auto status = std::filesystem::status(p, ec);
   if (!std::filesystem::is_regular_file(status)) {
     if (std::filesystem::is_directory(status)) return ReadError(EISDIR);
+    if (std::filesystem::exists(status)) {
+      // A pipe, a device or a socket: never opened, so nothing waits on it or reads it forever.
+      OpenResult r = ReadError(0);
+      r.message += "\n" + std::string(npcfile::kNotRegularFileReason);
+      return r;
+    }
     return ReadError(ec ? ec.default_error_condition().value() : ENOENT);
   }
   const auto size = std::filesystem::file_size(p, ec);

@@ -4,11 +4,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 
 #include "interop/tables/EngineTables.h"
+#include "platform/FileReader.h"
+#include "platform/PathText.h"
 
 namespace zelkor::interop {
 namespace {
@@ -19,12 +19,13 @@ void Fill(NameTable& table, std::span<const EngineName> rows) {
   for (const EngineName& row : rows) table.Set(row.code, std::string(row.name));
 }
 
+// A mod's name file larger than this is no name file.
+constexpr std::size_t kLargestNameFile = 64u << 20;
+
 std::optional<std::string> ReadWhole(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return text;
+  platform::WholeFile read = platform::ReadWholeFile(platform::FromFsPath(path), kLargestNameFile);
+  if (!read.ok()) return std::nullopt;
+  return std::move(read.bytes);
 }
 
 // One of a mod's files: an array of objects, each with a number key and internalName.

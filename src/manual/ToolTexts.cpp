@@ -62,7 +62,8 @@ constexpr std::array kTool = {
             "цепочки передачи управления как граф Graphviz: записи — узлы с номером и началом фразы, записи "
             "каждого НПЦ — отдельная группа; <code>.svg</code> рисует <code>dot</code>, если Graphviz установлен"},
     ToolRow{"simulate ПАПКА --npc N [--approach A] [--record R] [--fact F=0|1...] "
-            "[--quest Q=notstarted|inprogress|done...] [--day D] [--desire X] [--item I] [--amount M] "
+            "[--quest Q=notstarted|inprogress|done...] [--day D] [--desire X] [--item I] [--carries I...] "
+            "[--amount M] "
             "[--condition C] [--grid G] [--said R,R...] [--recruited P,P...] [--meanwhile M] [--state ФАЙЛ] "
             "[--why R] [--json] [--lists ПАПКА]",
             "пробный разговор: какая запись сработает при заданном состоянии игры (подход <code>friendly</code>, "

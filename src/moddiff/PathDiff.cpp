@@ -24,7 +24,7 @@ void Compare(const ModFile* a, const ModFile* b, modindex::DescriptionMemo& memo
   if (a->isNpc != b->isNpc) {
     d.error = texts::Fill(texts::kDifferentKinds, {a->name, b->name});
   } else if (!a->error.empty() || !b->error.empty()) {
-    d.error = !a->error.empty() ? a->error : b->error;
+    d.error = !a->error.empty() ? a->path + ": " + a->error : b->path + ": " + b->error;
   } else if (a->isNpc) {
     // The game reads the two layouts differently, so equal records alone do not make equal files.
     if (a->npc->fileType != b->npc->fileType) {
@@ -84,13 +84,21 @@ std::string DiffText(const DiffReport& report) {
       out += texts::Fill(texts::kOnlyInSecond, {f.b}) + "\n";
       continue;
     }
+    if (!f.error.empty()) continue;  // DiffErrorText says it, on standard error
     out += "--- " + f.a + "\n+++ " + f.b + "\n";
-    if (!f.error.empty()) out += texts::Fill(texts::kError, {f.error}) + "\n";
     if (!f.layoutA.empty()) out += texts::Fill(texts::kLayoutLine, {f.layoutA, f.layoutB}) + "\n";
     for (const RecordDiff& r : f.records)
       for (const FieldDiff& d : r.fields) out += DiffLine(r.record, d) + "\n";
     for (const PhraseDiff& p : f.phrases) out += DiffLine(p) + "\n";
   }
+  return out;
+}
+
+std::string DiffErrorText(const DiffReport& report) {
+  if (!report.error.empty()) return report.error + "\n";
+  std::string out;
+  for (const FileDiff& f : report.files)
+    if (!f.error.empty()) out += f.error + "\n";
   return out;
 }
 

@@ -37,7 +37,10 @@ struct DiffReport {
 DiffReport DiffPaths(const std::string& a, const std::string& b, const semantics::CodeListFolder& lists,
                      std::optional<dialogue::TextEdition> edition = std::nullopt);
 
-// The review as text: one line a field or phrase, files on one side and unreadable files named.
+// The review as text: one line a field or phrase, files on one side named.
 std::string DiffText(const DiffReport& report);
+// What could not be compared, one line each (a file that cannot be read, with its reason), for
+// standard error; empty when everything was compared.
+std::string DiffErrorText(const DiffReport& report);
 
 }  // namespace zelkor::moddiff

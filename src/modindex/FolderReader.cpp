@@ -4,40 +4,34 @@
 #include <array>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
+#include "dialogue/DialogueFile.h"
 #include "dialogue/TextEdition.h"
 #include "modindex/FileNames.h"
+#include "npcfile/Common.h"
 #include "npcfile/FileDialogs.h"
 #include "npcfile/RecordStore.h"
+#include "platform/FileReader.h"
 #include "platform/PathText.h"
 
 namespace zelkor::modindex {
 
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = "Ошибка во время чтения файла";
+  // No game file is larger than a full NPC dialogue file; one byte more is enough to tell a
+  // file that is too large, so a device that never ends is not read on.
+  std::size_t largest = npcfile::kNpcFileSize;
+  for (const dialogue::DialogueKind kind : {dialogue::DialogueKind::NpcDialogue, dialogue::DialogueKind::NpcComments,
+                                            dialogue::DialogueKind::CivilianDialogue})
+    largest = std::max(largest, static_cast<std::size_t>(dialogue::KindInfo(kind).largestSize));
+  platform::WholeFile read = platform::ReadWholeFile(platform::FromFsPath(path), largest);
+  if (read.notRegular || read.errorCode != 0) {
+    error = "Ошибка во время чтения файла: " +
+            (read.notRegular ? std::string(npcfile::kNotRegularFileReason)
+                             : npcfile::FileErrorReason(npcfile::ErrorKind::Read, read.errorCode,
+                                                        npcfile::SystemErrorText(read.errorCode)));
     return std::nullopt;
   }
-  // The file's size first, so that its bytes arrive in one read into a string of that size;
-  // whatever the file grew by meanwhile follows in blocks.
-  std::error_code sizeError;
-  const auto size = std::filesystem::file_size(path, sizeError);
-  std::string bytes;
-  if (!sizeError && size > 0 && size < (std::uintmax_t{1} << 31)) {
-    bytes.resize(static_cast<std::size_t>(size));
-    in.read(bytes.data(), static_cast<std::streamsize>(size));
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-  }
-  char block[65536];
-  while (in && in.read(block, sizeof block).gcount() > 0) bytes.append(block, static_cast<std::size_t>(in.gcount()));
-  if (in.bad()) {
-    error = "Ошибка во время чтения файла";
-    return std::nullopt;
-  }
-  return bytes;
+  return std::move(read.bytes);
 }
 
 namespace {
@@ -95,6 +89,13 @@ DialogueFileEntry DialogueEntryFromBytes(std::string name, std::string path, std
   }
   e.name = std::move(name);
   e.path = std::move(path);
+  // The size check of opening the file: an empty or oversized file has no phrases to compare.
+  if (const dialogue::OpenResult size = dialogue::CheckSize(e.name, bytes.size(), e.kind); !size.ok()) {
+    e.error = size.message;
+    for (char& c : e.error)
+      if (c == '\n') c = ' ';
+    return e;
+  }
   const auto& info = dialogue::KindInfo(e.kind);
   const auto entrySize = static_cast<std::size_t>(info.entrySize);
   // An incomplete last entry counts: translation tools cut files after the last terminator.

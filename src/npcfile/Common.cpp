@@ -87,6 +87,14 @@ std::string FileErrorMessage(ErrorKind kind, int errorCode) {
   return FileErrorMessage(kind, errorCode, SystemErrorText(errorCode));
 }
 
+std::optional<std::string> NotRegularFileMessage(const std::string& path) {
+  std::error_code ec;
+  const auto status = std::filesystem::status(platform::ToFsPath(path), ec);
+  if (ec || !std::filesystem::exists(status) || std::filesystem::is_regular_file(status)) return std::nullopt;
+  if (std::filesystem::is_directory(status)) return FileErrorMessage(ErrorKind::Read, EISDIR);
+  return MakeErrorText(ErrorKind::Read) + "\n" + std::string(kNotRegularFileReason);
+}
+
 std::string UnexpectedErrorMessage(int errorCode, std::string_view description) {
   return "Error " + std::to_string(errorCode) + "\n" + std::string(description);
 }

@@ -33,6 +33,13 @@ enum class ErrorKind { Read = 0, Save = 1, HexToDec = 2 };
 [[nodiscard]] std::string FileErrorMessage(ErrorKind kind, int errorCode, std::string_view description);
 [[nodiscard]] std::string FileErrorMessage(ErrorKind kind, int errorCode);
 
+// Why a pipe, device or socket given as a file is not read.
+inline constexpr std::string_view kNotRegularFileReason = "Это не обычный файл (канал, устройство или сокет)";
+
+// The read error message for a path that is there but no regular file (a folder, a pipe, a
+// device, a socket), which is then never opened; nothing for a regular file or a missing one.
+[[nodiscard]] std::optional<std::string> NotRegularFileMessage(const std::string& path);
+
 // "Error " + N + line break + description: any other unexpected failure.
 [[nodiscard]] std::string UnexpectedErrorMessage(int errorCode, std::string_view description);
 

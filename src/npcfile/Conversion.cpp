@@ -1,12 +1,12 @@
 #include "npcfile/Conversion.h"
 
 #include <cerrno>
-#include <fstream>
-#include <iterator>
+#include <filesystem>
 
 #include "l10n/Tr.h"
 #include "npcfile/Common.h"
 #include "npcfile/FileDialogs.h"
+#include "platform/FileReader.h"
 #include "platform/FileWriter.h"
 #include "platform/PathText.h"
 #include "platform/Paths.h"
@@ -20,6 +20,11 @@ constexpr char kMarker[] = {0x39, 0x00, 0x35, 0x00};
 // read into memory whole.
 ConvertResult ReadSource(const std::string& path, std::string& bytes) {
   ConvertResult r;
+  if (auto refused = NotRegularFileMessage(path)) {
+    r.status = ConvertStatus::ReadFailed;
+    r.message = std::move(*refused);
+    return r;
+  }
   std::error_code ec;
   const auto fsPath = platform::ToFsPath(path);
   const auto size = std::filesystem::file_size(fsPath, ec);
@@ -34,15 +39,16 @@ ConvertResult ReadSource(const std::string& path, std::string& bytes) {
     r.message = std::move(*sizeMessage);
     return r;
   }
-  std::ifstream in(fsPath, std::ios::binary);
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (!in.good() && !in.eof()) {
-    const int code = errno ? errno : EIO;
+  // Opened and read to the end, or refused: a file it may not read is never taken as empty.
+  platform::WholeFile read = platform::ReadWholeFile(path, kNpcFileSize);
+  if (read.notRegular || read.errorCode != 0) {
+    const int code = read.errorCode != 0 ? read.errorCode : EIO;
     r.status = ConvertStatus::ReadFailed;
     r.errorCode = code;
     r.message = FileErrorMessage(ErrorKind::Read, code);
     return r;
   }
+  bytes = std::move(read.bytes);
   if (bytes.size() != kNpcFileSize) {  // changed under our feet
     r.status = ConvertStatus::WrongSize;
     r.message = SizeMessage(path, bytes.size());

@@ -73,6 +73,7 @@ std::optional<std::string> CheckNpcFileSize(const std::string& path, std::uintma
 }
 
 std::optional<std::string> CheckNpcFileSizeOnDisk(const std::string& path) {
+  if (auto refused = NotRegularFileMessage(path)) return refused;
   std::error_code ec;
   const auto size = std::filesystem::file_size(platform::ToFsPath(path), ec);
   if (ec) return FileErrorMessage(ErrorKind::Read, ec.value(), ec.message());

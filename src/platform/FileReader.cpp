@@ -1,12 +1,17 @@
 #include "platform/FileReader.h"
 
 #include <cerrno>
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 #include "platform/PathText.h"
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <sys/stat.h>
+#else
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -41,6 +46,70 @@ int ReadFileStart(const std::string& path, std::string& bytes, std::size_t size)
   ::close(fd);
   return 0;
 #endif
+}
+
+WholeFile ReadWholeFile(const std::string& path, std::size_t limit) {
+  WholeFile file;
+  const std::size_t most = limit + 1;  // one byte more tells a file that is too large
+#ifdef _WIN32
+  std::FILE* f = ::_wfopen(ToFsPath(path).c_str(), L"rb");
+  if (!f) {
+    file.errorCode = errno ? errno : ENOENT;
+    return file;
+  }
+  struct _stat64 st {};
+  if (::_fstat64(::_fileno(f), &st) != 0 || (st.st_mode & _S_IFMT) != _S_IFREG) {
+    if ((st.st_mode & _S_IFMT) == _S_IFDIR) file.errorCode = EISDIR;
+    else file.notRegular = true;
+    std::fclose(f);
+    return file;
+  }
+  file.bytes.resize(most);
+  const std::size_t got = std::fread(file.bytes.data(), 1, most, f);
+  if (got < most && std::ferror(f)) file.errorCode = errno ? errno : EIO;
+  std::fclose(f);
+  file.bytes.resize(got);
+#else
+  // O_NONBLOCK: a pipe without a writer opens at once instead of waiting; it is refused below.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) {
+    file.errorCode = errno;
+    return file;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    file.errorCode = errno;
+    ::close(fd);
+    return file;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    if (S_ISDIR(st.st_mode)) file.errorCode = EISDIR;
+    else file.notRegular = true;
+    ::close(fd);
+    return file;
+  }
+  const std::size_t expected = static_cast<std::uintmax_t>(st.st_size) < most ? static_cast<std::size_t>(st.st_size) : most;
+  file.bytes.resize(expected);
+  std::size_t got = 0;
+  for (;;) {
+    if (got == file.bytes.size()) {
+      if (got >= most) break;
+      file.bytes.resize(std::min(most, got + 65536));  // the file grew since fstat
+    }
+    const ssize_t n = ::read(fd, file.bytes.data() + got, file.bytes.size() - got);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      file.errorCode = errno;
+      break;
+    }
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  file.bytes.resize(got);
+#endif
+  file.tooLarge = file.errorCode == 0 && file.bytes.size() > limit;
+  return file;
 }
 
 }  // namespace zelkor::platform

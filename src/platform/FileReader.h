@@ -9,4 +9,17 @@ namespace zelkor::platform {
 // file does not fill stays zero). Returns 0, or the errno of the failure.
 [[nodiscard]] int ReadFileStart(const std::string& path, std::string& bytes, std::size_t size);
 
+// A whole input file as read by ReadWholeFile.
+struct WholeFile {
+  std::string bytes;        // at most limit + 1 bytes
+  int errorCode = 0;        // errno of a failure to open or read (EISDIR for a folder)
+  bool notRegular = false;  // a pipe, device or socket: refused before a byte is read
+  bool tooLarge = false;    // longer than the limit; bytes then holds its first limit + 1 bytes
+  [[nodiscard]] bool ok() const { return errorCode == 0 && !notRegular && !tooLarge; }
+};
+
+// Reads a regular file of at most `limit` bytes. Opening never waits for the writer of a pipe,
+// and no more than limit + 1 bytes are read, so a device that never ends costs nothing.
+[[nodiscard]] WholeFile ReadWholeFile(const std::string& path, std::size_t limit);
+
 }  // namespace zelkor::platform

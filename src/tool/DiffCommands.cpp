@@ -5,6 +5,7 @@
 
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "moddiff/PathDiff.h"
@@ -74,7 +75,11 @@ void RunDiff(const DiffOptions& o) {
     throw CLI::RuntimeError(2);
   }
   std::cout << (o.json ? Dump(DiffJson(report)) + "\n" : DiffText(report)) << std::flush;
-  if (report.HasErrors()) throw CLI::RuntimeError(2);
+  if (report.HasErrors()) {
+    std::istringstream errors(DiffErrorText(report));
+    for (std::string line; std::getline(errors, line);) std::cerr << "diff: " << line << "\n";
+    throw CLI::RuntimeError(2);
+  }
   if (report.Differs()) throw CLI::RuntimeError(1);
 }
 

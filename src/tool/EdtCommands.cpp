@@ -17,6 +17,7 @@
 #include "dialogue/PhraseText.h"
 #include "platform/FileWriter.h"
 #include "platform/PathText.h"
+#include "tool/InputFile.h"
 #include "tool/ToolCommand.h"
 
 namespace zelkor::tool {
@@ -25,9 +26,9 @@ namespace edt_commands {
 using namespace zelkor::dialogue;
 
 // A phrase text file larger than this is not a dialogue export.
-constexpr std::uintmax_t kLargestPhraseText = 16u << 20;
+constexpr std::size_t kLargestPhraseText = 16u << 20;
 
-[[noreturn]] void Fail(const std::string& message, int exitCode = 1) {
+[[noreturn]] void Fail(const std::string& message, int exitCode = 2) {
   std::cerr << message << "\n";
   throw CLI::RuntimeError(exitCode);
 }
@@ -127,15 +128,7 @@ void RunImport(const std::string& textPath, const std::string& kindName, const s
                const std::string& out) {
   const DialogueKind kind = KindOption(kindName);
   const std::optional<TextEdition> named = EditionOption(editionName);
-  std::error_code ec;
-  const std::filesystem::path p = platform::ToFsPath(textPath);
-  if (!std::filesystem::is_regular_file(p, ec)) Fail(std::string(kReadErrorText) + "\n" + textPath);
-  const auto size = std::filesystem::file_size(p, ec);
-  if (ec) Fail(std::string(kReadErrorText) + "\n" + textPath);
-  if (size > kLargestPhraseText) Fail(textPath + ": файл слишком большой для текста диалогов");
-  std::ifstream in(p, std::ios::binary);
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) Fail(std::string(kReadErrorText) + "\n" + textPath);
+  const std::string text = ReadInputFile(textPath, kLargestPhraseText, "файл слишком большой для текста диалогов");
 
   // Without an edition: the one the export named in its first line, else Windows-1251.
   const TextEdition edition = named.value_or(EditionOfPhraseText(text).value_or(TextEdition::Russian));

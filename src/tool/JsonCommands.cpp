@@ -20,6 +20,7 @@
 #include "npcfile/FileDialogs.h"
 #include "npcfile/RecordStore.h"
 #include "platform/FileWriter.h"
+#include "tool/InputFile.h"
 #include "tool/ToolCommand.h"
 
 namespace zelkor::tool {
@@ -29,16 +30,17 @@ namespace fs = std::filesystem;
 using namespace zelkor::interop;
 
 // A JSON file larger than this is not a file of script records.
-constexpr std::uintmax_t kLargestJson = 64u << 20;
+constexpr std::size_t kLargestJson = 64u << 20;
 
-[[noreturn]] void Fail(const std::string& message, int exitCode = 1) {
+[[noreturn]] void Fail(const std::string& message, int exitCode = 2) {
   std::cerr << message << "\n";
   throw CLI::RuntimeError(exitCode);
 }
 
-[[noreturn]] void FailAll(const std::vector<Diagnostic>& errors) {
+// Every fault listed; 2 when a file is refused, 1 when `json check` found them.
+[[noreturn]] void FailAll(const std::vector<Diagnostic>& errors, int exitCode = 2) {
   std::cerr << FormatDiagnostics(errors);
-  throw CLI::RuntimeError(1);
+  throw CLI::RuntimeError(exitCode);
 }
 
 std::string Upper(std::string s) {
@@ -58,24 +60,13 @@ std::optional<fs::path> FindInFolder(const fs::path& folder, const std::string& 
   return std::nullopt;
 }
 
-std::optional<std::string> ReadWhole(const fs::path& path, std::uintmax_t largest) {
-  std::error_code ec;
-  const auto size = fs::file_size(path, ec);
-  if (ec || size > largest) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return text;
-}
-
 EngineNames LoadNames(const std::string& folder) {
   EngineNames names = BuiltInEngineNames();
   if (folder.empty()) return names;
   const ModNamesResult r = LoadModNames(names, folder);
   if (!r.ok()) {
     for (const std::string& e : r.errors) std::cerr << e << "\n";
-    throw CLI::RuntimeError(1);
+    throw CLI::RuntimeError(2);
   }
   return names;
 }
@@ -171,9 +162,7 @@ void RunExport(const ExportOptions& o) {
 }
 
 ParsedScripts ReadJson(const std::string& path, const EngineNames& names) {
-  const auto text = ReadWhole(path, kLargestJson);
-  if (!text) Fail("Ошибка во время чтения файла\n" + path);
-  return ParseScripts(*text, names);
+  return ParseScripts(ReadInputFile(path, kLargestJson, "файл слишком большой для файла записей сценариев"), names);
 }
 
 bool IsNpcName(const std::string& path) {
@@ -264,7 +253,7 @@ void RunCheck(const std::string& file, const std::string& layoutName, const std:
     records += s.records.size();
     for (Diagnostic& d : LayoutRefusals(s, layout)) parsed.errors.push_back(std::move(d));
   }
-  if (!parsed.ok()) FailAll(parsed.errors);
+  if (!parsed.ok()) FailAll(parsed.errors, 1);
   std::cout << file << ": " << parsed.scripts.size() << " профилей, " << records << " записей, ошибок нет\n";
 }
 

@@ -18,6 +18,7 @@
 #include "modindex/Checks.h"
 #include "modindex/FileNames.h"
 #include "modindex/ModIndex.h"
+#include "platform/FileReader.h"
 #include "platform/FileWriter.h"
 #include "platform/PathText.h"
 #include "platform/Process.h"
@@ -32,7 +33,7 @@ using namespace zelkor::modindex;
 using Json = nlohmann::ordered_json;
 namespace fs = std::filesystem;
 
-[[noreturn]] void Fail(const std::string& message, int exitCode = 1) {
+[[noreturn]] void Fail(const std::string& message, int exitCode = 2) {
   std::cerr << message << "\n";
   throw CLI::RuntimeError(exitCode);
 }
@@ -248,6 +249,9 @@ void RunCheck(const std::string& dir, bool json, const std::string& listsOption,
   if (HasProblems(findings)) throw CLI::RuntimeError(1);
 }
 
+// A picture of every chain of a large mod stays far below this.
+constexpr std::size_t kLargestPicture = 512u << 20;
+
 bool EndsWithSvg(const std::string& path) {
   return path.size() > 4 && LowerName(path.substr(path.size() - 4)) == ".svg";
 }
@@ -266,18 +270,31 @@ void RunGraph(const std::string& dir, const std::string& npc, const std::string&
     if (const auto w = platform::ReplaceFile(output, dot); !w.ok()) Fail("graph: " + output + ": " + w.errorText);
     return;
   }
-  // dot writes the picture itself; the graph goes to it through a temporary file.
+  // dot draws into a temporary file of ours beside the target, which then replaces the target
+  // the safe way: a failed or cut-short drawing never touches an existing picture, and dot never
+  // opens the target itself (a pipe named *.svg would hold it forever).
   std::error_code ec;
-  const fs::path temp = fs::temp_directory_path(ec) / ("zelkor-graph-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()) + ".dot");
+  const auto stamp = static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
+  const fs::path temp = fs::temp_directory_path(ec) / ("zelkor-graph-" + std::to_string(stamp) + ".dot");
   const std::string tempPath = platform::FromFsPath(temp);
   if (const auto w = platform::ReplaceFile(tempPath, dot); !w.ok()) Fail("graph: " + tempPath + ": " + w.errorText);
-  const platform::ProcessResult run = platform::RunProgram("dot", {"-Tsvg", "-o", output, tempPath});
+  const fs::path target = platform::ToFsPath(output);
+  char tag[16];
+  std::snprintf(tag, sizeof tag, "%012llx", stamp & 0xFFFFFFFFFFFFull);
+  const fs::path drawn =
+      target.parent_path() / platform::ToFsPath(platform::TempFileName(platform::FromFsPath(target.filename()), tag));
+  const platform::ProcessResult run = platform::RunProgram("dot", {"-Tsvg", "-o", platform::FromFsPath(drawn), tempPath});
   fs::remove(temp, ec);
+  platform::WholeFile picture;
+  if (run.ok()) picture = platform::ReadWholeFile(platform::FromFsPath(drawn), kLargestPicture);
+  fs::remove(drawn, ec);
   if (!run.started) {
     Fail("graph: Graphviz is not installed (no program \"dot\"), so no SVG could be drawn; install the Debian "
          "package graphviz, or write the graph with -o FILE.dot");
   }
-  if (run.exitCode != 0) Fail("graph: dot failed with exit code " + std::to_string(run.exitCode));
+  if (run.exitCode != 0) Fail("graph: dot failed with exit code " + std::to_string(run.exitCode) + "; " + output + " is left as it was");
+  if (!picture.ok()) Fail("graph: " + platform::FromFsPath(drawn) + ": the picture drawn by dot could not be read");
+  if (const auto w = platform::ReplaceFile(output, picture.bytes); !w.ok()) Fail("graph: " + output + ": " + w.errorText);
 }
 
 constexpr const char* kEditionHelp =

@@ -16,7 +16,7 @@ namespace npc_commands {
 
 using namespace zelkor::npcfile;
 
-[[noreturn]] void Fail(const std::string& message, int exitCode = 1) {
+[[noreturn]] void Fail(const std::string& message, int exitCode = 2) {
   std::cerr << message << "\n";
   throw CLI::RuntimeError(exitCode);
 }

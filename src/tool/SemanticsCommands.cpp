@@ -31,7 +31,7 @@ namespace semantics_commands {
 using namespace zelkor::semantics;
 namespace fs = std::filesystem;
 
-[[noreturn]] void Fail(const std::string& message, int exitCode = 1) {
+[[noreturn]] void Fail(const std::string& message, int exitCode = 2) {
   std::cerr << message << "\n";
   throw CLI::RuntimeError(exitCode);
 }
@@ -323,7 +323,7 @@ void RunExtract(const std::vector<std::string>& kindTexts, const std::string& li
         break;
     }
   }
-  if (failed) throw CLI::RuntimeError(1);
+  if (failed) throw CLI::RuntimeError(2);
 }
 
 void Setup(CLI::App& app) {

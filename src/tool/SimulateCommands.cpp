@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <fstream>
+#include <cctype>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -17,6 +17,7 @@
 #include "simulate/GameCode.h"
 #include "simulate/Simulator.h"
 #include "tool/ListFolder.h"
+#include "tool/InputFile.h"
 #include "tool/ToolCommand.h"
 
 namespace zelkor::tool {
@@ -25,7 +26,10 @@ namespace simulate_commands {
 using namespace zelkor::simulate;
 using Json = nlohmann::ordered_json;
 
-[[noreturn]] void Fail(const std::string& message, int exitCode = 1) {
+// A state file saved by the dry run window is a few kilobytes; anything this large is no state file.
+constexpr std::size_t kLargestStateFile = 4u << 20;
+
+[[noreturn]] void Fail(const std::string& message, int exitCode = 2) {
   std::cerr << message << "\n";
   throw CLI::RuntimeError(exitCode);
 }
@@ -35,6 +39,7 @@ struct SimulateOptions {
   std::optional<std::string> approach;  // none: the state file's, else friendly
   std::vector<std::string> facts, quests;
   std::optional<int> record, day, desire, item, grid, why, amount, condition, meanwhile;
+  std::vector<int> carries;
   std::string said, recruited;
   bool json = false;
 };
@@ -56,14 +61,14 @@ int ParseInt(const std::string& text, int low, int high, const std::string& what
     used = 0;
   }
   if (used == 0 || used != text.size() || n < low || n > high) {
-    Fail("simulate: " + what + " \"" + text + "\" is not a number from " + std::to_string(low) + " to " + std::to_string(high));
+    Fail("simulate: " + what + " \"" + text + "\": ожидается число от " + std::to_string(low) + " до " + std::to_string(high));
   }
   return n;
 }
 
 std::pair<std::string, std::string> Split(const std::string& assignment, const std::string& what) {
   const auto eq = assignment.find('=');
-  if (eq == std::string::npos) Fail("simulate: " + what + " \"" + assignment + "\" needs the form N=VALUE");
+  if (eq == std::string::npos) Fail("simulate: " + what + " \"" + assignment + "\": ожидается вид N=ЗНАЧЕНИЕ");
   return {assignment.substr(0, eq), assignment.substr(eq + 1)};
 }
 
@@ -80,31 +85,32 @@ std::optional<std::size_t> NpcFileFor(const modindex::ModIndex& index, const std
 GameState StateFrom(const SimulateOptions& o, int npc) {
   GameState s;
   if (!o.stateFile.empty()) {
-    std::ifstream in(o.stateFile, std::ios::binary);
-    if (!in) Fail("simulate: cannot read the state file " + o.stateFile);
-    std::stringstream text;
-    text << in.rdbuf();
+    const std::string text = ReadInputFile(o.stateFile, kLargestStateFile, "файл слишком большой для файла состояния");
     std::string error;
-    auto loaded = StateFromJson(text.str(), error);
+    auto loaded = StateFromJson(text, error);
     if (!loaded) Fail("simulate: " + o.stateFile + ": " + error);
     s = *loaded;
   }
   // What the command line names overrides the state file; the rest comes from the file.
   if (o.approach) {
-    const auto a = ApproachNames().find(*o.approach);
-    s.approach = a != ApproachNames().end() ? a->second : ParseInt(*o.approach, 0, 30, "--approach");
+    const std::string& name = *o.approach;
+    const auto a = ApproachNames().find(name);
+    if (a == ApproachNames().end() && (name.empty() || !std::isdigit(static_cast<unsigned char>(name[0]))))
+      Fail("simulate: --approach \"" + name +
+           "\": ожидается friendly, direct, threaten, recruit, give, trigger, initial, repeat или число от 0 до 30");
+    s.approach = a != ApproachNames().end() ? a->second : ParseInt(name, 0, 30, "--approach");
   }
   if (o.record) s.triggerRecord = *o.record - 1;
   for (const auto& f : o.facts) {
     const auto [number, value] = Split(f, "--fact");
-    if (value != "0" && value != "1") Fail("simulate: --fact " + f + ": the value must be 0 or 1");
-    s.SetFact(ParseInt(number, 0, kFactCount - 1, "fact"), value == "1");
+    if (value != "0" && value != "1") Fail("simulate: --fact " + f + ": значение должно быть 0 или 1");
+    s.SetFact(ParseInt(number, 0, kFactCount - 1, "--fact"), value == "1");
   }
   for (const auto& q : o.quests) {
     const auto [number, value] = Split(q, "--quest");
     const auto status = QuestStatusFromName(value);
-    if (!status) Fail("simulate: --quest " + q + ": the status must be notstarted, inprogress or done");
-    s.quests[static_cast<std::size_t>(ParseInt(number, 0, kQuestCount - 1, "quest"))] = *status;
+    if (!status) Fail("simulate: --quest " + q + ": состояние должно быть notstarted, inprogress или done");
+    s.quests[static_cast<std::size_t>(ParseInt(number, 0, kQuestCount - 1, "--quest"))] = *status;
   }
   if (o.day) s.day = *o.day;
   if (o.desire) s.desire = *o.desire;
@@ -115,6 +121,8 @@ GameState StateFrom(const SimulateOptions& o, int npc) {
     if (s.approach == approach::kGivingItem) s.given.item = *o.item;
     else m.inventory.push_back(*o.item);
   }
+  // Every item the character carries, in every approach.
+  for (const int item : o.carries) m.inventory.push_back(item);
   if (o.amount) s.given.amount = *o.amount;
   if (o.condition) s.given.condition = *o.condition;
   if (o.grid) m.grid = *o.grid;
@@ -173,7 +181,7 @@ void RunSimulate(const SimulateOptions& o) {
       if (const auto scene = ScriptOf(index, *asked, during)) file = scene;
     }
   }
-  if (!file) Fail("simulate: no NPC script file for \"" + o.npc + "\" in " + o.dir);
+  if (!file) Fail("simulate: в папке " + o.dir + " нет файла сценария НПЦ \"" + o.npc + "\"");
   const int npc = RunsAs(index, *file).value_or(simulate::profile::kNoProfile);
   GameState state = StateFrom(o, npc);
   if (!o.said.empty()) {
@@ -186,7 +194,7 @@ void RunSimulate(const SimulateOptions& o) {
   }
   const CodeNames names(lists);
   if (o.why) {
-    if (!index.NpcFiles()[*file].HasRecord(*o.why)) Fail("simulate: " + index.NpcFiles()[*file].name + " has no record " + std::to_string(*o.why));
+    if (!index.NpcFiles()[*file].HasRecord(*o.why)) Fail("simulate: в файле " + index.NpcFiles()[*file].name + " нет записи №_" + std::to_string(*o.why));
     const WhyNotAnswer a = WhyNot(index, names, {*file, *o.why}, state);
     if (o.json) {
       Json j{{"record", *o.why}, {"fires", a.fires}, {"check", a.check ? Json(CheckName(*a.check)) : Json(nullptr)}, {"message", a.message}};
@@ -225,6 +233,7 @@ void Setup(CLI::App& app) {
   cmd->add_option("--day", o->day, "The world day (default 1)")->check(CLI::Range(0, 65535));
   cmd->add_option("--desire", o->desire, "The talk desire the mercenary reaches (0-255, default 0)")->check(CLI::Range(0, 255));
   cmd->add_option("--item", o->item, "With give: the item handed over; else an item the NPC carries")->check(CLI::Range(1, 65535));
+  cmd->add_option("--carries", o->carries, "An item the NPC carries, in every approach (repeatable)")->check(CLI::Range(1, 65535));
   cmd->add_option("--amount", o->amount, "With give: the amount of money handed over")->check(CLI::Range(0, 1 << 30));
   cmd->add_option("--condition", o->condition, "With give: the item's condition 0-100 (default 100)")->check(CLI::Range(0, 100));
   cmd->add_option("--grid", o->grid, "The grid the NPC stands on")->check(CLI::Range(0, 65535));

@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
 #include <exception>
 #include <iostream>
 
@@ -15,11 +16,24 @@ std::vector<CommandSetup>& CommandRegistry() {
 }
 }  // namespace zelkor::tool
 
+namespace {
+
+// Everything printed must have reached standard output: a full disk or a closed pipe must not
+// pass for success with the output cut short.
+int CheckedStandardOutput(int status) {
+  std::cout.flush();
+  const bool failed = !std::cout.good() || std::fflush(stdout) != 0 || std::ferror(stdout) != 0;
+  if (!failed) return status;
+  std::cerr << "zelkor-tool: Ошибка во время записи в стандартный вывод: вывод не записан целиком\n";
+  return 2;
+}
+
+}  // namespace
+
 // A command that fails prints its message to stderr and throws CLI::RuntimeError(exitCode);
-// the exit code then becomes the program's. A command line that cannot be read (an unknown
-// option, a missing argument, a value outside its set) is a usage error: its message, then
-// exit status 2, the status every command gives for an error, so a script can tell it from
-// the 1 of "differences found" or "problems found".
+// the exit code then becomes the program's. One rule for every command: 2 for a usage error (an
+// unknown option, a missing argument, a value outside its set) or a file that cannot be read or
+// written, 1 only for "found something" (differences, problems, conflicts), 0 otherwise.
 int main(int argc, char** argv) {
   // Everything the tool prints is UTF-8, and file names arrive as UTF-8 too.
   zelkor::platform::UseUtf8StandardStreams();
@@ -44,10 +58,10 @@ int main(int argc, char** argv) {
   } catch (const CLI::ParseError& e) {
     const int code = app.exit(e);  // prints the help, or the parser's message
     const bool commandStatus = e.get_name() == "RuntimeError";
-    return code == 0 || commandStatus ? code : 2;
+    return CheckedStandardOutput(code == 0 || commandStatus ? code : 2);
   } catch (const std::exception& e) {
     std::cerr << "zelkor-tool: " << e.what() << "\n";
-    return 1;
+    return CheckedStandardOutput(2);
   }
-  return 0;
+  return CheckedStandardOutput(0);
 }

@@ -200,7 +200,7 @@ int EdtCommandsTest::ExportImportEveryFileUnder(const std::string& folder) {
     });
     if (!fits) {
       // Only the corrupt 56.EDT: its phrases are longer than a phrase may be.
-      EXPECT_EQ(imp.exitCode, 1);
+      EXPECT_EQ(imp.exitCode, 2);
       EXPECT_EQ(imp.err.find("строка 1: фраза длиннее 240"), PathOf("p.txt").size() + 2) << imp.err;
       EXPECT_FALSE(fs::exists(PathOf("p.EDT")));
       continue;
@@ -241,7 +241,7 @@ TEST_F(EdtCommandsTest, ImportRefusesBadTextAndWritesNothing) {
   for (const auto& c : cases) {
     const std::string text = Make("in.txt", c.text);
     const ToolRun r = RunEdt({"import", text, "--kind", "civ", "-o", target});
-    EXPECT_EQ(r.exitCode, 1) << c.name;
+    EXPECT_EQ(r.exitCode, 2) << c.name;
     EXPECT_EQ(r.out, "") << c.name;
     EXPECT_EQ(r.err.rfind(text + ": строка " + std::to_string(c.line) + ": ", 0), 0u) << c.name << ": " << r.err;
     EXPECT_EQ(Read(target), Entry("old", 320)) << c.name;
@@ -262,7 +262,7 @@ TEST_F(EdtCommandsTest, ImportSurvivesRandomText) {
     for (int i = 0; i < n; ++i) text += alphabet[rng() % alphabet.size()];
     const std::string in = Make("fuzz.txt", text);
     const ToolRun r = RunEdt({"import", in, "--kind", "comments", "-o", PathOf("fuzz.EDT")});
-    ASSERT_TRUE(r.exitCode == 0 || r.exitCode == 1) << "exit " << r.exitCode << " on round " << round;
+    ASSERT_TRUE(r.exitCode == 0 || r.exitCode == 2) << "exit " << r.exitCode << " on round " << round;
     if (r.exitCode == 0) {
       DialogueFile file;
       EXPECT_TRUE(OpenDialogueFile(file, PathOf("fuzz.EDT"), DialogueKind::NpcComments).ok());

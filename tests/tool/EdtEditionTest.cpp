@@ -104,7 +104,7 @@ TEST_F(EdtEditionTest, ExportAndImportKeepTheEdition) {
     const std::string bare = Make("bare.txt", text.substr(text.find('\n') + 1));
     fs::remove(PathOf("out.EDT"));
     const ToolRun refused = RunEdt({"import", bare, "--kind", "npc", "-o", PathOf("out.EDT")});
-    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(refused.exitCode, 2);
     EXPECT_NE(refused.err.find("Windows-1251"), std::string::npos) << refused.err;
     EXPECT_FALSE(fs::exists(PathOf("out.EDT")));
     const ToolRun named = RunEdt({"import", bare, "--kind", "npc", "-o", PathOf("out.EDT"), "--edition", c.name});

@@ -95,14 +95,14 @@ TEST_F(JsonCommandsTest, CommentsReadTheDialogueFileInItsOwnEditionAndModNamesNa
   EXPECT_THAT(run.out, HasSubstr("\"requiredItem\": \"GOLD_BAR\""));
 
   const auto badNames = RunTool({"json", "export", npc, "--names", (dir_ / "nowhere").string()});
-  EXPECT_EQ(badNames.exitCode, 1);
+  EXPECT_EQ(badNames.exitCode, 2);
   EXPECT_THAT(badNames.err, HasSubstr("папка не найдена"));
 }
 
 TEST_F(JsonCommandsTest, ExportRefusesANameWithoutNumberUnlessAProfileIsGiven) {
   const std::string npc = Make("MINERS.NPC", NpcBytes());
   const auto refused = RunTool({"json", "export", npc, "-o", Out("m.json")});
-  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_EQ(refused.exitCode, 2);
   EXPECT_THAT(refused.err, HasSubstr(npc + ": в имени файла нет номера профиля"));
   EXPECT_FALSE(fs::exists(Out("m.json")));
 
@@ -111,7 +111,7 @@ TEST_F(JsonCommandsTest, ExportRefusesANameWithoutNumberUnlessAProfileIsGiven) {
   EXPECT_THAT(named.out, HasSubstr("\"profile\": \"IRA\""));
 
   const auto twice = RunTool({"json", "export", Make("059.npc", NpcBytes()), npc, "--profile", "59"});
-  EXPECT_EQ(twice.exitCode, 1);
+  EXPECT_EQ(twice.exitCode, 2);
   EXPECT_THAT(twice.err, HasSubstr("профиль IRA уже дан файлом"));
 }
 
@@ -164,14 +164,14 @@ TEST_F(JsonCommandsTest, ImportRefusesAndWritesNothing) {
     std::vector<std::string> args = {"json", "import", Make("bad.json", c.json), "-o", Out()};
     args.insert(args.end(), c.extra.begin(), c.extra.end());
     const auto run = RunTool(args);
-    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.exitCode, 2);
     EXPECT_THAT(run.err, HasSubstr(c.message));
     EXPECT_TRUE(fs::is_empty(Out()));
   }
   const auto oneFile = RunTool({"json", "import",
                                 Make("two.json", R"([{"profile": 1, "records": []}, {"profile": 2, "records": []}])"),
                                 "-o", Out("one.npc")});
-  EXPECT_EQ(oneFile.exitCode, 1);
+  EXPECT_EQ(oneFile.exitCode, 2);
   EXPECT_THAT(oneFile.err, HasSubstr("в один файл пишется один профиль"));
 }
 

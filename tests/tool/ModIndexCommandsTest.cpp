@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,10 @@
 #include <vector>
 
 #include "ToolRunner.h"
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace mod_index_commands_test {
 
@@ -109,7 +114,7 @@ TEST(XrefCommand, NpcRecordShowsChainsInAndOut) {
   const auto text = Tool({"xref", Fixture("chains"), "--npc", "058.npc", "--record", "2"});
   EXPECT_THAT(text.out, HasSubstr("058.NPC:2  targetNpc  passes-to  Управление переходит к №_57 "));
   EXPECT_THAT(text.out, HasSubstr("[linked] -> 057.npc:1"));
-  EXPECT_EQ(Tool({"xref", Fixture("chains"), "--npc", "99"}).exitCode, 1);
+  EXPECT_EQ(Tool({"xref", Fixture("chains"), "--npc", "99"}).exitCode, 2);
 }
 
 TEST(XrefCommand, PhrasesSaidComeWithTheirText) {
@@ -203,9 +208,53 @@ TEST_F(GraphCommand, SvgIsDrawnByGraphvizOrTheToolSaysItIsMissing) {
   zelkor::testing::SetEnvironment("PATH", &onlyHere);
   const auto run = Tool({"graph", Fixture("chains"), "-o", (dir_ / "none.svg").string()});
   zelkor::testing::SetEnvironment("PATH", &savedPath);
-  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.exitCode, 2);
   EXPECT_THAT(run.err, HasSubstr("Graphviz is not installed"));
   EXPECT_FALSE(fs::exists(dir_ / "none.svg"));
 }
+
+#ifndef _WIN32
+// dot draws into a file of ours; only a complete picture replaces the target. A stand-in dot
+// on the path fails half-way, draws, or is given a pipe named *.svg as the target.
+TEST_F(GraphCommand, SvgReplacesThePictureOnlyWhenDotDrewItWhole) {
+  const fs::path bin = dir_ / "bin";
+  fs::create_directories(bin);
+  const char* path = std::getenv("PATH");
+  const std::string savedPath = path != nullptr ? path : "";
+  const std::string onlyBin = bin.string() + ":/usr/bin:/bin";
+  const struct {
+    const char* name;
+    const char* dot;  // the stand-in's script; $3 is the file it is told to write
+    bool fifo;        // the target is a named pipe
+    int exit;
+    const char* after;  // the target's content afterwards
+  } cases[] = {
+      {"fails half-way", "printf '<svg cut' > \"$3\"; exit 1", false, 2, "old picture"},
+      {"disk full", "printf '<svg cut' > \"$3\"; echo 'No space left on device' >&2; exit 1", false, 2, "old picture"},
+      {"draws", "printf '<svg>whole</svg>' > \"$3\"", false, 0, "<svg>whole</svg>"},
+      {"pipe as target", "printf '<svg>whole</svg>' > \"$3\"", true, 2, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path target = dir_ / "chains.svg";
+    fs::remove(target);
+    if (c.fifo) ASSERT_EQ(::mkfifo(target.c_str(), 0600), 0);
+    else std::ofstream(target, std::ios::binary) << "old picture";
+    std::ofstream(bin / "dot") << "#!/bin/sh\n" << c.dot << "\n";
+    fs::permissions(bin / "dot", fs::perms::owner_all);
+    zelkor::testing::SetEnvironment("PATH", &onlyBin);
+    const auto run = Tool({"graph", Fixture("chains"), "-o", target.string()});
+    zelkor::testing::SetEnvironment("PATH", &savedPath);
+    EXPECT_EQ(run.exitCode, c.exit) << run.err;
+    if (c.after != nullptr) EXPECT_EQ(ReadText(target), c.after);
+    else EXPECT_TRUE(fs::is_fifo(fs::symlink_status(target)));
+    // No temporary file is left beside the target.
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(dir_)) left.push_back(e.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"bin", "chains.svg"}));
+  }
+}
+#endif
 
 }  // namespace mod_index_commands_test

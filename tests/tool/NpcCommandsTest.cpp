@@ -217,7 +217,7 @@ TEST_F(NpcCommandsTest, UnreadableCommandLinesEndWithStatusTwo) {
   }
   EXPECT_EQ(RunTool({"--help"}).exitCode, 0);
   EXPECT_EQ(RunTool({"check", "--help"}).exitCode, 0);
-  EXPECT_EQ(RunTool({"info", (dir_ / "missing.npc").string()}).exitCode, 1);  // the command's own status stands
+  EXPECT_EQ(RunTool({"info", (dir_ / "missing.npc").string()}).exitCode, 2);  // a file that cannot be read
 }
 
 }  // namespace npc_commands_test

@@ -423,7 +423,7 @@ TEST_F(SemanticsCommandsTest, DescribeReportsAListFileThatCannotBeRead) {
   std::string record = kCleanRecord;
   record.replace(34, 2, "05");  // byte 18: control passes to NPC 5
   const ToolResult run = Tool({"describe", "--hex", record, "--lists", Lists()});
-  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.exitCode, 2);
   EXPECT_THAT(run.out, HasSubstr("01:18 (18 as Byte) = 5: Управление переходит к №_5 <?>\n"));
   EXPECT_THAT(run.err, StartsWith((lists_ / "Npc.txt").string() + ": Error "));
 
