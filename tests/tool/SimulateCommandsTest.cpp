@@ -61,7 +61,11 @@ class SimulateCommand : public ::testing::Test {
     answer.approach = 10;
     answer.quote = 20;
     answer.count = 1;
-    folder.Script("057.npc", {{1, needsFact}, {2, beforeQuest}, {3, onGrid}, {4, forMoney}});
+    Rec carriesItem;
+    carriesItem.item = 201;
+    carriesItem.quote = 15;
+    carriesItem.count = 1;
+    folder.Script("057.npc", {{1, needsFact}, {2, beforeQuest}, {3, onGrid}, {4, forMoney}, {5, carriesItem}});
     folder.Script("058.npc", {{2, answer}});
     folder.Dialogue("057.EDT", {{10, "Первая"}, {11, "Вторая"}});
     folder.Dialogue("058.EDT");
@@ -106,6 +110,13 @@ TEST_F(SimulateCommand, EachStateOptionChangesTheOutcome) {
       {{"--approach", "trigger", "--record", "3", "--grid", "100"}, rec(3), nullptr},
       {{"--approach", "trigger", "--record", "3"}, nullptr, nullptr},
       {{"--approach", "trigger", "--record", "2", "--day", "9"}, rec(2), nullptr},
+      // Items the NPC carries: each of several counts, and --item without give still means one.
+      {{"--quest", "3=inprogress", "--carries", "201"}, rec(5), nullptr},
+      {{"--quest", "3=inprogress", "--carries", "7", "--carries", "201"}, rec(5), nullptr},
+      {{"--quest", "3=inprogress", "--carries", "7"}, nullptr, 2},
+      {{"--quest", "3=inprogress", "--item", "201"}, rec(5), nullptr},
+      {{"--quest", "3=inprogress", "--item", "7", "--carries", "201"}, rec(5), nullptr},
+      {{"--approach", "give", "--item", "325", "--amount", "50", "--carries", "201"}, rec(4), nullptr},
   };
   for (const auto& c : cases) {
     std::vector<std::string> args = c.args;
