@@ -5709,14 +5709,14 @@
     <name>ModifiedMark</name>
     <message>
         <source>Есть несохранённые изменения</source>
-        <translation type="unfinished"></translation>
+        <translation>There are unsaved changes</translation>
     </message>
 </context>
 <context>
     <name>PaneText</name>
     <message>
         <source>Новый</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">New</translation>
     </message>
     <message>
         <source>Файл не открыт!</source>
@@ -5785,15 +5785,15 @@
     <name>QtUserDialogs</name>
     <message>
         <source>&amp;Да</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yes</translation>
     </message>
     <message>
         <source>&amp;Нет</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;No</translation>
     </message>
     <message>
         <source>Отмена</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -6309,500 +6309,489 @@
     <name>zelkor::ui::DialoguePane</name>
     <message>
         <source>Русское издание (Windows-1251)</source>
-        <translation type="unfinished"></translation>
+        <translation>Russian edition (Windows-1251)</translation>
     </message>
     <message>
         <source>Unicode (английское, немецкое, китайское, корейское...)</source>
-        <translation type="unfinished"></translation>
+        <translation>Unicode (English, German, Chinese, Korean...)</translation>
     </message>
     <message>
         <source>Польское издание</source>
-        <translation type="unfinished"></translation>
+        <translation>Polish edition</translation>
     </message>
     <message>
         <source>Кодировка текста выбрана</source>
-        <translation type="unfinished"></translation>
+        <translation>Text encoding chosen by hand</translation>
     </message>
     <message>
         <source>Кодировка текста определена по файлу</source>
-        <translation type="unfinished"></translation>
+        <translation>Text encoding recognised from the file</translation>
     </message>
     <message>
         <source>По файлу кодировку не определить: взята кодировка по умолчанию</source>
-        <translation type="unfinished"></translation>
+        <translation>The file does not show its encoding: the default one is used</translation>
     </message>
     <message>
         <source>Кодировка текста</source>
-        <translation type="unfinished"></translation>
+        <translation>Text encoding</translation>
     </message>
     <message>
         <source>Фраза %1 содержит символы, которых нет в кодировке %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Phrase %1 holds characters that the encoding %2 does not have</translation>
     </message>
     <message>
         <source>(Автозагрузка: Файл %1 - не найден)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Auto-load: file %1 not found)</translation>
     </message>
     <message>
         <source>Новый EDT файл</source>
-        <translation type="unfinished"></translation>
+        <translation>New EDT file</translation>
     </message>
     <message>
         <source>Сохранть %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Save %1?</translation>
     </message>
     <message>
         <source>Открыть EDT файл...</source>
-        <translation type="unfinished"></translation>
+        <translation>Open EDT file...</translation>
     </message>
     <message>
         <source>Создать EDT файл (Диалоги НПЦ)</source>
-        <translation type="unfinished"></translation>
+        <translation>New EDT file (NPC dialogue)</translation>
     </message>
     <message>
         <source>Сохранить EDT файл</source>
-        <translation type="unfinished"></translation>
+        <translation>Save EDT file</translation>
     </message>
     <message>
         <source>Раскомпилировать (!!!только для (НПЦ).*EDT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Decompile to a text listing (NPC dialogue *.EDT only!)</translation>
     </message>
     <message>
         <source>Перейти к началу</source>
-        <translation type="unfinished"></translation>
+        <translation>Go to the first phrase</translation>
     </message>
     <message>
         <source>Предыдущая фраза</source>
-        <translation type="unfinished"></translation>
+        <translation>Previous phrase</translation>
     </message>
     <message>
         <source>Следующая фраза</source>
-        <translation type="unfinished"></translation>
+        <translation>Next phrase</translation>
     </message>
     <message>
         <source>Перейти в конец</source>
-        <translation type="unfinished"></translation>
+        <translation>Go to the last phrase</translation>
     </message>
     <message>
         <source>Информация о файле</source>
-        <translation type="unfinished"></translation>
+        <translation>File information</translation>
     </message>
     <message>
         <source>&amp;Фон Текста</source>
-        <translation type="unfinished"></translation>
+        <translation>Text &amp;Background</translation>
     </message>
     <message>
         <source>&amp;Шрифт Текста</source>
-        <translation type="unfinished"></translation>
+        <translation>Text &amp;Font</translation>
     </message>
     <message>
         <source>Комменнтарии НПЦ</source>
-        <translation type="unfinished"></translation>
+        <translation>NPC Comments</translation>
     </message>
     <message>
         <source>Диалоги Гражданских</source>
-        <translation type="unfinished"></translation>
+        <translation>Civilian Dialogue</translation>
     </message>
 </context>
 <context>
     <name>zelkor::ui::FileProp</name>
     <message>
         <source>Файл открыт как</source>
-        <translation type="unfinished"></translation>
+        <translation>File opened as</translation>
     </message>
     <message>
         <source>Число существующих строк</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of phrases in use</translation>
     </message>
     <message>
         <source>Номер первой существующей строки</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of the first phrase in use</translation>
     </message>
     <message>
         <source>Номер последней существующей строки</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of the last phrase in use</translation>
     </message>
     <message>
         <source>Текущий размер файла на диске</source>
-        <translation type="unfinished"></translation>
+        <translation>Current size of the file on disk</translation>
     </message>
     <message>
         <source>Предпологаемый размер при сохранении</source>
-        <translation type="unfinished"></translation>
+        <translation>Expected size when saved</translation>
     </message>
     <message>
         <source>Hot Keys:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hot Keys:</translation>
     </message>
     <message>
         <source>Перейти к началу</source>
-        <translation type="unfinished"></translation>
+        <translation>Go to the first phrase</translation>
     </message>
     <message>
         <source>Перейти в конец</source>
-        <translation type="unfinished"></translation>
+        <translation>Go to the last phrase</translation>
     </message>
     <message>
         <source>Следующая строка</source>
-        <translation type="unfinished"></translation>
+        <translation>Next phrase</translation>
     </message>
     <message>
         <source>Предыдущая строка</source>
-        <translation type="unfinished"></translation>
+        <translation>Previous phrase</translation>
     </message>
     <message>
         <source>Перейти к первой существующей строке</source>
-        <translation type="unfinished"></translation>
+        <translation>Go to the first phrase in use</translation>
     </message>
     <message>
         <source>Перейти к последней существующей строке</source>
-        <translation type="unfinished"></translation>
+        <translation>Go to the last phrase in use</translation>
     </message>
     <message>
         <source>Шрифт и фон</source>
-        <translation type="unfinished"></translation>
+        <translation>Font and background</translation>
     </message>
     <message>
         <source>Сохранить файл как...</source>
-        <translation type="unfinished"></translation>
+        <translation>Save file as...</translation>
     </message>
     <message>
         <source>Вызов этого окна</source>
-        <translation type="unfinished"></translation>
+        <translation>Open this window</translation>
     </message>
     <message>
         <source>Стрелка вправо</source>
-        <translation type="unfinished"></translation>
+        <translation>Right arrow</translation>
     </message>
     <message>
         <source>Стрелка влево</source>
-        <translation type="unfinished"></translation>
+        <translation>Left arrow</translation>
     </message>
 </context>
 <context>
     <name>zelkor::ui::FontDialog</name>
     <message>
         <source>Шрифт</source>
-        <translation type="unfinished"></translation>
+        <translation>Font</translation>
     </message>
     <message>
         <source>&amp;Полужирный</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bold</translation>
     </message>
     <message>
         <source>&amp;Курсив</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Italic</translation>
     </message>
     <message>
         <source>АаБбВв AaBbCc 0123</source>
-        <translation type="unfinished"></translation>
+        <translation>AaBbCc 0123</translation>
     </message>
     <message>
         <source>ОК</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Отмена</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Шрифт:</source>
-        <translation type="unfinished"></translation>
+        <translation>Font:</translation>
     </message>
     <message>
         <source>Размер:</source>
-        <translation type="unfinished"></translation>
+        <translation>Size:</translation>
     </message>
 </context>
 <context>
     <name>zelkor::ui::MainWindow</name>
     <message>
         <source>JSON движка (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Engine JSON (*.json)</translation>
     </message>
     <message>
         <source>Все файлы (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>All files (*.*)</translation>
     </message>
     <message numerus="yes">
         <source>… и ещё %n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>… and %n more</numerusform>
+            <numerusform>… and %n more</numerusform>
         </translation>
     </message>
     <message>
         <source>Профиль, которому принадлежит файл:</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile the file belongs to:</translation>
     </message>
     <message>
         <source>ЭКСПОРТ В JSON ДВИЖКА...</source>
-        <translation type="unfinished"></translation>
+        <translation>EXPORT TO ENGINE JSON...</translation>
     </message>
     <message>
         <source>Ошибка во время сохранения файла
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error while saving the file
+%1</translation>
     </message>
     <message>
         <source>Файл записан. Предупреждения:</source>
-        <translation type="unfinished"></translation>
+        <translation>The file was written. Warnings:</translation>
     </message>
     <message>
         <source>ИМПОРТ ИЗ JSON ДВИЖКА...</source>
-        <translation type="unfinished"></translation>
+        <translation>IMPORT FROM ENGINE JSON...</translation>
     </message>
     <message>
         <source>Ошибка во время чтения файла
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error while reading the file
+%1</translation>
     </message>
     <message>
         <source>Файл не принят:</source>
-        <translation type="unfinished"></translation>
+        <translation>The file was refused:</translation>
     </message>
     <message>
         <source>В файле нет ни одного профиля</source>
-        <translation type="unfinished"></translation>
+        <translation>The file holds no profile</translation>
     </message>
     <message>
         <source>%1 (%2, записей: %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2, records: %3)</translation>
     </message>
     <message>
         <source>Профиль для импорта:</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile to import:</translation>
     </message>
     <message>
         <source>Импорт из JSON движка</source>
-        <translation type="unfinished"></translation>
+        <translation>Import from engine JSON</translation>
     </message>
     <message>
         <source>Сохранть новый NPC файл?</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the new NPC file?</translation>
     </message>
     <message>
         <source>Сохранть %1 ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Save %1?</translation>
     </message>
     <message>
         <source>Новый</source>
-        <translation type="unfinished"></translation>
+        <translation>New</translation>
     </message>
     <message>
         <source>&amp;Файл</source>
         <extracomment>Menu bar title; its access letter must not be S, C, V or X (the window&apos;s Alt keys)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>&amp;Открыть...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Open...</translation>
     </message>
     <message>
         <source>Созд&amp;ать</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;New</translation>
     </message>
     <message>
         <source>&amp;Сохранить</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Save</translation>
     </message>
     <message>
         <source>Сохранить &amp;как...</source>
-        <translation type="unfinished"></translation>
+        <translation>Save &amp;As...</translation>
     </message>
     <message>
         <source>Экспорт в JSON движка...</source>
-        <translation type="unfinished"></translation>
+        <translation>Export to Engine JSON...</translation>
     </message>
     <message>
         <source>Импорт из JSON движка...</source>
-        <translation type="unfinished"></translation>
+        <translation>Import from Engine JSON...</translation>
     </message>
     <message>
         <source>В&amp;ыход</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xit</translation>
     </message>
     <message>
         <source>&amp;Запись</source>
         <extracomment>Menu bar title; its access letter must not be S, C, V or X (the window&apos;s Alt keys)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Record</translation>
     </message>
     <message>
         <source>Перейти к пе&amp;рвой</source>
-        <translation type="unfinished"></translation>
+        <translation>Go to &amp;First</translation>
     </message>
     <message>
         <source>Перейти к п&amp;оследней</source>
-        <translation type="unfinished"></translation>
+        <translation>Go to &amp;Last</translation>
     </message>
     <message>
         <source>С&amp;ледующая</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Next</translation>
     </message>
     <message>
         <source>Пре&amp;дыдущая</source>
-        <translation type="unfinished"></translation>
+        <translation>Pre&amp;vious</translation>
     </message>
     <message>
         <source>Удалит&amp;ь стандартно</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete &amp;Standard</translation>
     </message>
     <message>
         <source>&amp;Удалить полностью</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Delete Fully</translation>
     </message>
     <message>
         <source>&amp;Копировать</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copy</translation>
     </message>
     <message>
         <source>Вст&amp;авить</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Paste</translation>
     </message>
     <message>
         <source>&amp;Инструменты</source>
         <extracomment>Menu bar title; its access letter must not be S, C, V or X (the window&apos;s Alt keys)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tools</translation>
     </message>
     <message>
         <source>&amp;Тип файла</source>
-        <translation type="unfinished"></translation>
+        <translation>File &amp;Type</translation>
     </message>
     <message>
         <source>Выбрать и &amp;Изменить</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Select and Convert...</translation>
     </message>
     <message>
         <source>&amp;Текущий</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Current</translation>
     </message>
     <message>
         <source>&amp;Редактировать</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edit Value</translation>
     </message>
     <message>
         <source>&amp;Параметры</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options</translation>
     </message>
     <message>
         <source>&amp;Коды</source>
         <extracomment>Menu bar title; its access letter must not be S, C, V or X (the window&apos;s Alt keys)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;des</translation>
     </message>
     <message>
         <source>Коды &amp;Реакций</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reaction Codes</translation>
     </message>
     <message>
         <source>Коды &amp;Воздействий</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Action Codes</translation>
     </message>
     <message>
         <source>Коды &amp;Триггеров</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Trigger Codes</translation>
     </message>
     <message>
         <source>Список &amp;Имен</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Name List</translation>
     </message>
     <message>
         <source>Коды &amp;Предметов</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Item Codes</translation>
     </message>
     <message>
         <source>Коды При&amp;немаемых квестов</source>
-        <translation type="unfinished"></translation>
+        <translation>Accepted &amp;Quest Codes</translation>
     </message>
     <message>
         <source>Коды Завершенных &amp;квестов</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Completed Quest Codes</translation>
     </message>
     <message>
         <source>Помо&amp;щь</source>
         <extracomment>Menu bar title; its access letter must not be S, C, V or X (the window&apos;s Alt keys)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>&amp;Справка</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help Contents</translation>
     </message>
     <message>
         <source>&amp;О Программе...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;About Zelkor...</translation>
     </message>
     <message>
         <source>Отменить</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo</translation>
     </message>
     <message>
         <source>Повторить</source>
-        <translation type="unfinished"></translation>
+        <translation>Redo</translation>
     </message>
     <message>
         <source>Изменить значение</source>
-        <translation type="unfinished"></translation>
+        <translation>Change value</translation>
     </message>
     <message>
         <source>Не удается найти файл справки Zelkor.hlp
 Этот файл должен быть в папке с запускаемой програмой</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot find the help file Zelkor.hlp
+This file must be in the folder of the program</translation>
     </message>
     <message>
         <source>О программе Zelkor</source>
-        <translation type="unfinished"></translation>
+        <translation>About Zelkor</translation>
     </message>
     <message>
         <source>Удалить полностью</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete fully</translation>
     </message>
     <message>
         <source>Удалить стандартно</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete standard</translation>
     </message>
     <message>
         <source>Вставить</source>
-        <translation type="unfinished"></translation>
+        <translation>Paste</translation>
     </message>
     <message>
         <source>П. клик-выделить Дв. клик-редактировать</source>
-        <translation type="unfinished"></translation>
+        <translation>Right click: select  Double click: edit</translation>
     </message>
     <message>
         <source>Л. клик-размер шрифта П. клик-положение</source>
-        <translation type="unfinished"></translation>
+        <translation>Left click: font size  Right click: alignment</translation>
     </message>
     <message>
         <source>Выбор записи</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>JA2-англ. JA2UB-любая версия</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Агония Власти</source>
-        <translation type="unfinished"></translation>
+        <translation>Record selector</translation>
     </message>
     <message>
         <source>Текущий файл...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Тип файла:
-%1
-Записей: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Current file...</translation>
     </message>
 </context>
 <context>
     <name>zelkor::ui::Options</name>
     <message>
         <source>Не удалось связать файлы *.npc с этой программой.</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not associate *.npc files with this program.</translation>
     </message>
     <message>
         <source>Списки в папке: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lists in the folder: %1</translation>
     </message>
     <message>
         <source>как в системе</source>
@@ -6818,200 +6807,200 @@
     </message>
     <message>
         <source>Загрузка</source>
-        <translation type="unfinished"></translation>
+        <translation>Code Lists</translation>
     </message>
     <message>
         <source>Интерфейс</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface</translation>
     </message>
     <message>
         <source>Извлечь список</source>
-        <translation type="unfinished"></translation>
+        <translation>Extract list</translation>
     </message>
     <message>
         <source>Закр&amp;ыть</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Close</translation>
     </message>
     <message>
         <source>&amp;Реакций</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reactions</translation>
     </message>
     <message>
         <source>&amp;Воздействий</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Actions</translation>
     </message>
     <message>
         <source>&amp;Триггеров</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Triggers</translation>
     </message>
     <message>
         <source>&amp;Предметов</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Items</translation>
     </message>
     <message>
         <source>&amp;Имен</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Names</translation>
     </message>
     <message>
         <source>&amp;Квестов (Принимаемых)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quests (accepted)</translation>
     </message>
     <message>
         <source>Квестов (&amp;Завершенных)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quests (com&amp;pleted)</translation>
     </message>
     <message>
         <source>Извлечь всё</source>
-        <translation type="unfinished"></translation>
+        <translation>Extract all</translation>
     </message>
     <message>
         <source>Запрос перед заменой</source>
-        <translation type="unfinished"></translation>
+        <translation>Ask before replacing</translation>
     </message>
     <message>
         <source>Ассоциировать файлы *.npc с этой прграммой</source>
-        <translation type="unfinished"></translation>
+        <translation>Associate *.npc files with this program</translation>
     </message>
     <message>
         <source>Показывать всплывающие подсказки (хинты)</source>
-        <translation type="unfinished"></translation>
+        <translation>Show tool tips (hints)</translation>
     </message>
     <message>
         <source>Блокировать анимацию при закрытие окон</source>
-        <translation type="unfinished"></translation>
+        <translation>No animation when windows close</translation>
     </message>
     <message>
         <source>Автоматически показывать текущую фразу</source>
-        <translation type="unfinished"></translation>
+        <translation>Show the current phrase automatically</translation>
     </message>
     <message>
         <source>Определять имя edt-файла при открытии npc-файла</source>
-        <translation type="unfinished"></translation>
+        <translation>Derive the EDT file name when an NPC file is opened</translation>
     </message>
     <message>
         <source>и сразу загружать если он есть в данной папке</source>
-        <translation type="unfinished"></translation>
+        <translation>and load it at once if it is in that folder</translation>
     </message>
     <message>
         <source>Помнить путь последнего открытого EDT файла</source>
-        <translation type="unfinished"></translation>
+        <translation>Remember the path of the last opened EDT file</translation>
     </message>
     <message>
         <source>Параметры...</source>
-        <translation type="unfinished"></translation>
+        <translation>Options...</translation>
     </message>
     <message>
         <source>Разное</source>
-        <translation type="unfinished"></translation>
+        <translation>Miscellaneous</translation>
     </message>
 </context>
 <context>
     <name>zelkor::ui::ValueEditor</name>
     <message>
         <source>Коды &amp;Реакций</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reaction Codes</translation>
     </message>
     <message>
         <source>Коды &amp;Воздействий</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Action Codes</translation>
     </message>
     <message>
         <source>Коды &amp;Триггеров</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Trigger Codes</translation>
     </message>
     <message>
         <source>Список &amp;Имен</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Name List</translation>
     </message>
     <message>
         <source>Коды &amp;Предметов</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Item Codes</translation>
     </message>
     <message>
         <source>Коды При&amp;немаемых квестов</source>
-        <translation type="unfinished"></translation>
+        <translation>Accepted &amp;Quest Codes</translation>
     </message>
     <message>
         <source>Коды Завершенных &amp;квестов</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Completed Quest Codes</translation>
     </message>
     <message>
         <source>Выбор байта</source>
-        <translation type="unfinished"></translation>
+        <translation>Select byte</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Current</translation>
     </message>
     <message>
         <source>Hex</source>
-        <translation type="unfinished"></translation>
+        <translation>Hex</translation>
     </message>
     <message>
         <source>Dec</source>
-        <translation type="unfinished"></translation>
+        <translation>Dec</translation>
     </message>
     <message>
         <source>Новое значение (Dec):</source>
-        <translation type="unfinished"></translation>
+        <translation>New value (Dec):</translation>
     </message>
     <message>
         <source>Encode number as</source>
-        <translation type="unfinished"></translation>
+        <translation>Encode number as</translation>
     </message>
     <message>
         <source>&amp;Byte</source>
         <extracomment>The keys B and W encode in every language: keep B and W as the access letters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Byte</translation>
     </message>
     <message>
         <source>&amp;Word</source>
         <extracomment>The keys B and W encode in every language: keep B and W as the access letters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Word</translation>
     </message>
     <message>
         <source>(Максимум 65535)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Maximum 65535)</translation>
     </message>
     <message>
         <source>Результат (Hex):</source>
-        <translation type="unfinished"></translation>
+        <translation>Result (Hex):</translation>
     </message>
     <message>
         <source>&amp;Заменить</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Replace</translation>
     </message>
     <message>
         <source>&amp;Применить</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Apply</translation>
     </message>
     <message>
         <source>Закр&amp;ыть</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Close</translation>
     </message>
     <message>
         <source>Смотреть коды</source>
-        <translation type="unfinished"></translation>
+        <translation>View codes</translation>
     </message>
     <message>
         <source>Запись %1 : %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Record %1 : %2</translation>
     </message>
     <message>
         <source>Ошибка при обновлении записи</source>
-        <translation type="unfinished"></translation>
+        <translation>Error while updating the record</translation>
     </message>
     <message>
         <source>Л. Клик-вставить; П. Клик-копировать в буфер</source>
-        <translation type="unfinished"></translation>
+        <translation>Left click: insert; right click: copy to the clipboard</translation>
     </message>
     <message>
         <source>Байты %1-%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes %1-%2</translation>
     </message>
     <message>
         <source>Байт %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte %1</translation>
     </message>
 </context>
 <context>

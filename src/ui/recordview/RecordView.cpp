@@ -5,6 +5,7 @@
 #include <QSlider>
 #include <QStatusBar>
 
+#include "npcfile/CurrentFile.h"
 #include "semantics/HelpInfo.h"
 #include "semantics/RecordField.h"
 #include "ui/recordview/ByteCell.h"
@@ -274,11 +275,7 @@ void MainWindow::UpdateToolTips() {
 }
 
 void MainWindow::CurrentFileReport() {
-  const auto count = npcfile::CountNonEmptyRecords(store_);
-  const QString type = store_.fileType == npcfile::kFileTypeStandard
-                           ? tr("JA2-англ. JA2UB-любая версия")
-                           : tr("Агония Власти");
-  dialogs_.Message(this, tr("Текущий файл..."), tr("Тип файла:\n%1\nЗаписей: %2").arg(type).arg(count),
+  dialogs_.Message(this, tr("Текущий файл..."), QString::fromStdString(npcfile::CurrentFileReport(store_)),
                    MessageIcon::Information);
 }
 

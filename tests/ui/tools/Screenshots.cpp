@@ -5,6 +5,9 @@
 #include <QLineEdit>
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QScrollArea>
@@ -21,6 +24,10 @@
 #include "ui/options/Options.h"
 #include "ui/common/QtUserDialogs.h"
 #include "ui/fontdialog/FontDialog.h"
+#include "ui/info/FileProp.h"
+#include "ui/valueeditor/ValueEditor.h"
+#include "ui/mainwindow/CodeListPane.h"
+#include "semantics/CodeKind.h"
 #include "ui/simulate/DryRunCommand.h"
 #include "ui/simulate/DryRunWindow.h"
 #include "ui/xref/XrefCommand.h"
@@ -46,6 +53,26 @@ class GrabbingDialogs : public QtUserDialogs {
     box.grab().save(out_ + "/" + nextName + ".png");
     return Answer::Ok;
   }
+  FileDialogResult OpenFile(QWidget* parent, const FileDialogRequest& request) override {
+    Grab(parent, request, QFileDialog::AcceptOpen);
+    return {};
+  }
+  FileDialogResult SaveFile(QWidget* parent, const FileDialogRequest& request) override {
+    Grab(parent, request, QFileDialog::AcceptSave);
+    return {};
+  }
+  std::optional<int> ChooseItem(QWidget* parent, const QString& title, const QString& label, const QStringList& items,
+                                int current) override {
+    QInputDialog box(parent);
+    box.setWindowTitle(title);
+    box.setLabelText(label);
+    box.setComboBoxItems(items);
+    box.setTextValue(items.value(current));
+    box.show();
+    QTest::qWait(200);
+    box.grab().save(out_ + "/" + nextName + ".png");
+    return std::nullopt;
+  }
   void About(QWidget* parent, const QString& title, const QString& text, const QPixmap& icon) override {
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
     box.setIconPixmap(icon);
@@ -55,6 +82,19 @@ class GrabbingDialogs : public QtUserDialogs {
   }
 
  private:
+  void Grab(QWidget* parent, const FileDialogRequest& request, QFileDialog::AcceptMode mode) {
+    QFileDialog dlg(parent, request.title);
+    dlg.setOption(QFileDialog::DontUseNativeDialog, true);
+    dlg.setOption(QFileDialog::HideNameFilterDetails, true);
+    dlg.setNameFilters(request.filters);
+    dlg.setAcceptMode(mode);
+    const QFileInfo start(request.initialDir);
+    if (!request.initialDir.isEmpty()) dlg.setDirectory(start.isDir() ? start.absoluteFilePath() : start.absolutePath());
+    if (!request.fileName.isEmpty()) dlg.selectFile(request.fileName);
+    dlg.show();
+    QTest::qWait(300);
+    dlg.grab().save(out_ + "/" + nextName + ".png");
+  }
   QString out_;
 };
 
@@ -80,6 +120,8 @@ int main(int argc, char** argv) {
   const int width = argc > 4 ? atoi(argv[3]) : 1280;
   const int height = argc > 4 ? atoi(argv[4]) : 800;
   w.resize(width, height);
+  // The dialogue file beside the script is loaded with it, as the option sets it.
+  w.settings().autoLoadDialogue = true;
   w.LoadStep(QString::fromLocal8Bit(argv[2]));
   w.show();
   QTest::qWait(300);
@@ -87,6 +129,13 @@ int main(int argc, char** argv) {
   Hover(w, 13);
   QTest::qWait(100);
   w.grab().save(out + "/hover.png");
+  // The information window of the loaded dialogue file.
+  if (auto* pane = w.findChild<DialoguePane*>()) {
+    FileProp prop(pane->file(), true, &w);
+    prop.show();
+    QTest::qWait(200);
+    prop.grab().save(out + "/fileinfo.png");
+  }
   auto* cell = w.findChild<QWidget*>(QStringLiteral("Lbl21"));
   Hover(w, 21);
   QTest::mouseClick(cell, Qt::RightButton);
@@ -134,6 +183,40 @@ int main(int argc, char** argv) {
   QTest::qWait(200);
   font.grab().save(out + "/fontdialog.png");
   font.close();
+  // The value editor over the phrase number of record 5.
+  {
+    ValueEditorContext ctx;
+    ctx.recordIndex = 4;
+    ctx.recordHex = QString::fromStdString(w.store().records[4]);
+    ctx.byteIndex = 13;
+    ctx.showHints = true;
+    ctx.noCloseAnimation = true;
+    ctx.codeList = w.codeListPane();
+    ctx.typedValue = QStringLiteral("300");
+    ValueEditor editor(ctx, &w);
+    editor.show();
+    QTest::qWait(200);
+    editor.grab().save(out + "/valueeditor.png");
+  }
+  // The options dialog, both pages (the interface language below the switches).
+  {
+    Options options(w.settings(), QDir::tempPath(), {}, dialogs, &w);
+    options.show();
+    QTest::qWait(200);
+    options.grab().save(out + "/options-lists.png");
+    if (auto* tabs = options.findChild<QTabBar*>(QStringLiteral("TabStrip"))) tabs->setCurrentIndex(1);
+    QTest::qWait(100);
+    options.grab().save(out + "/options-interface.png");
+  }
+  // The code list pane with the triggers, the main window around it.
+  w.ShowCodeList(zelkor::semantics::CodeKind::T);
+  QTest::qWait(200);
+  w.grab().save(out + "/codelist.png");
+  // The engine JSON commands: the export's save dialog and the import's open dialog.
+  dialogs.nextName = QStringLiteral("json-export");
+  w.ExportEngineJson();
+  dialogs.nextName = QStringLiteral("json-import");
+  w.ImportEngineJson();
   dialogs.nextName = QStringLiteral("report");
   w.CurrentFileReport();
   dialogs.nextName = QStringLiteral("about");
@@ -175,11 +258,5 @@ int main(int argc, char** argv) {
   if (auto* facts = dryRun->findChild<QListWidget*>(QStringLiteral("DryRunFacts"))) facts->item(43)->setCheckState(Qt::Checked);
   QTest::qWait(100);
   dryRun->grab().save(out + "/dryrun-chain.png");
-  // The options dialog on its second page, with the interface language below the switches.
-  Options options(w.settings(), QDir::tempPath(), OptionsAssociation{}, dialogs, &w);
-  options.findChild<QTabBar*>(QStringLiteral("TabStrip"))->setCurrentIndex(1);
-  options.show();
-  QTest::qWait(200);
-  options.grab().save(out + "/options-interface.png");
   return 0;
 }
