@@ -1,6 +1,8 @@
 #pragma once
 // The built-in code tables: the game's codes with their short Russian names, as constant data.
-// Each table is defined in a .cpp of its own; BuiltIn.cpp indexes them for lookups.
+// Each table is defined in a .cpp of its own; BuiltIn.cpp indexes them for lookups. Every name
+// is a string literal marked ZTR_CODE_NOOP(context, name, code) with the table's context and
+// its own code, so that its translation is found by code and not by the Russian text.
 //
 // A row with an empty name is a code the table lists without naming it; a code with no row is
 // not listed at all. In the item, character and quest names a backslash separates the meaning
