@@ -88,42 +88,42 @@
     <name>CodeKind</name>
     <message>
         <source>Имена</source>
-        <translation type="unfinished"></translation>
+        <translation>Names</translation>
     </message>
     <message>
         <source>Триггеры</source>
-        <translation type="unfinished"></translation>
+        <translation>Triggers</translation>
     </message>
     <message>
         <source>Предметы</source>
-        <translation type="unfinished"></translation>
+        <translation>Items</translation>
     </message>
     <message>
         <source>Принимаемые квесты</source>
-        <translation type="unfinished"></translation>
+        <translation>Quests accepted</translation>
     </message>
     <message>
         <source>Завершенные квесты</source>
-        <translation type="unfinished"></translation>
+        <translation>Quests completed</translation>
     </message>
     <message>
         <source>Воздействия</source>
-        <translation type="unfinished"></translation>
+        <translation>Actions</translation>
     </message>
     <message>
         <source>Реакции</source>
-        <translation type="unfinished"></translation>
+        <translation>Reactions</translation>
     </message>
 </context>
 <context>
     <name>CodeListPane</name>
     <message>
         <source>Список: %1 — файл %2</source>
-        <translation type="unfinished"></translation>
+        <translation>List: %1 — file %2</translation>
     </message>
     <message>
         <source>Список: %1 — встроенный</source>
-        <translation type="unfinished"></translation>
+        <translation>List: %1 — built-in</translation>
     </message>
 </context>
 <context>
@@ -131,137 +131,137 @@
     <message>
         <source>Доставить письмо Мигелю</source>
         <comment>0</comment>
-        <translation type="unfinished"></translation>
+        <translation>Deliver the letter to Miguel</translation>
     </message>
     <message>
         <source>Повстанцам нужна провизия из Драссена</source>
         <comment>1</comment>
-        <translation type="unfinished"></translation>
+        <translation>The rebels need food from Drassen</translation>
     </message>
     <message>
         <source>Награда за головы терористов</source>
         <comment>2</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bounty on the terrorists&apos; heads</translation>
     </message>
     <message>
         <source>Босс предлагает $20,000 за Кубок</source>
         <comment>3</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kingpin offers $20,000 for the chalice</translation>
     </message>
     <message>
         <source>Босс хочет свои деньги назад</source>
         <comment>4</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kingpin wants his money back</translation>
     </message>
     <message>
         <source>Найти мальчишку Джои</source>
         <comment>5</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find the boy Joey</translation>
     </message>
     <message>
         <source>Энжел хочет, чтобы Марию спасли</source>
         <comment>6</comment>
-        <translation type="unfinished"></translation>
+        <translation>Angel wants Maria rescued</translation>
     </message>
     <message>
         <source>Людям Читзены нужно вернуть Кубок</source>
         <comment>7</comment>
-        <translation type="unfinished"></translation>
+        <translation>Chitzena&apos;s people need their chalice back</translation>
     </message>
     <message>
         <source>Отряд в плену! (и Альма не освобожденна &lt;I-13&gt;)</source>
         <comment>8</comment>
-        <translation type="unfinished"></translation>
+        <translation>Squad captured! (and Alma not liberated &lt;I-13&gt;)</translation>
     </message>
     <message>
         <source>Отряд в плену! (и Альма освобожденна &lt;I-13&gt;)</source>
         <comment>9</comment>
-        <translation type="unfinished"></translation>
+        <translation>Squad captured! (and Alma liberated &lt;I-13&gt;)</translation>
     </message>
     <message>
         <source>Фермеры к востоку от Камбрии совсем охуели</source>
         <comment>10</comment>
-        <translation type="unfinished"></translation>
+        <translation>The farmers east of Cambria have gone totally crazy</translation>
     </message>
     <message>
         <source>Ученый Дейдраны сбежал!</source>
         <comment>11</comment>
-        <translation type="unfinished"></translation>
+        <translation>Deidranna&apos;s scientist has escaped!</translation>
     </message>
     <message>
         <source>Нужна видеокамера для робота</source>
         <comment>12</comment>
-        <translation type="unfinished"></translation>
+        <translation>A video camera is needed for the robot</translation>
     </message>
     <message>
         <source>Альму затерроризировали Кошки-Убийцы!</source>
         <comment>13</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bloodcats terrorize Alma!</translation>
     </message>
     <message>
         <source>Отшельник знает все про этих тварей</source>
         <comment>14</comment>
-        <translation type="unfinished"></translation>
+        <translation>The hermit knows all about these creatures</translation>
     </message>
     <message>
         <source>Гигантские жуки в шахтах!</source>
         <comment>15</comment>
-        <translation type="unfinished"></translation>
+        <translation>Giant bugs in the mines!</translation>
     </message>
     <message>
         <source>Где-то есть пилот вертолета</source>
         <comment>16</comment>
-        <translation type="unfinished"></translation>
+        <translation>There is a helicopter pilot somewhere</translation>
     </message>
     <message>
         <source>Доставить Небесного Всадника к вертолету в Драссене</source>
         <comment>17</comment>
-        <translation type="unfinished"></translation>
+        <translation>Take Skyrider to his helicopter in Drassen</translation>
     </message>
     <message>
         <source>Нужно освободить Динамо из тюрьмы Тикса</source>
         <comment>18</comment>
-        <translation type="unfinished"></translation>
+        <translation>Free Dynamo from Tixa prison</translation>
     </message>
     <message>
         <source>Сопроводить туристов в драссенский аэропорт</source>
         <comment>19</comment>
-        <translation type="unfinished"></translation>
+        <translation>Escort the tourists to the Drassen airport</translation>
     </message>
     <message>
         <source>Очевидно, Дорин жестоко обращается с детьми</source>
         <comment>20</comment>
-        <translation type="unfinished"></translation>
+        <translation>Doreen is apparently abusing children</translation>
     </message>
     <message>
         <source>Мечта Кайла - владеть магазинчиком кожаной галантереи</source>
         <comment>21</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kyle&apos;s dream: owning a leather shop</translation>
     </message>
     <message>
         <source>Шенк можеть достать топлива, если его доставить в Эстони</source>
         <comment>22</comment>
-        <translation type="unfinished"></translation>
+        <translation>Shank can get fuel if taken to Estoni</translation>
     </message>
     <message>
         <source>-\Найти и уничтожить ракеты</source>
         <comment>23</comment>
-        <translation type="unfinished"></translation>
+        <translation>-\Find and destroy the missiles</translation>
     </message>
     <message>
         <source>-\Интернет-соединение на лэптопе не работает</source>
         <comment>24</comment>
-        <translation type="unfinished"></translation>
+        <translation>-\The laptop&apos;s Internet connection is down</translation>
     </message>
     <message>
         <source>Убить Дейдрану\Убрать Кошек-Убийц со склада Бетти</source>
         <comment>25</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kill Deidranna\Clear the bloodcats out of Betty&apos;s warehouse</translation>
     </message>
     <message>
         <source>-\Найти древний мушкет для Рауля</source>
         <comment>26</comment>
-        <translation type="unfinished"></translation>
+        <translation>-\Find an ancient musket for Raul</translation>
     </message>
 </context>
 <context>
@@ -269,77 +269,77 @@
     <message>
         <source>Игрок говорит или дружески или прямо</source>
         <comment>0</comment>
-        <translation type="unfinished"></translation>
+        <translation>Player talks in a friendly way or directly</translation>
     </message>
     <message>
         <source>Игрок говорит дружески</source>
         <comment>1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Player talks in a friendly way</translation>
     </message>
     <message>
         <source>Игрок говорит прямо</source>
         <comment>2</comment>
-        <translation type="unfinished"></translation>
+        <translation>Player talks directly</translation>
     </message>
     <message>
         <source>Игрок угрожает НПЦ</source>
         <comment>3</comment>
-        <translation type="unfinished"></translation>
+        <translation>Player threatens the NPC</translation>
     </message>
     <message>
         <source>Игрок хочет нанять НПЦ</source>
         <comment>4</comment>
-        <translation type="unfinished"></translation>
+        <translation>Player wants to recruit the NPC</translation>
     </message>
     <message>
         <source>НПЦ получает предмет от наемника\НПЦ</source>
         <comment>6</comment>
-        <translation type="unfinished"></translation>
+        <translation>NPC receives an item from a merc\NPC</translation>
     </message>
     <message>
         <source>Запись получила управление от другой записи\НПЦ</source>
         <comment>10</comment>
-        <translation type="unfinished"></translation>
+        <translation>Record received control from another record\NPC</translation>
     </message>
     <message>
         <source>Игрок пытается говорить с НПЦ (враждебным)</source>
         <comment>13</comment>
-        <translation type="unfinished"></translation>
+        <translation>Player tries to talk to the NPC (hostile)</translation>
     </message>
     <message>
         <source>Игрок виден, НПЦ враждебен и НПЦ сам вступает в разговор</source>
         <comment>14</comment>
-        <translation type="unfinished"></translation>
+        <translation>Player is seen, the NPC is hostile and starts the conversation itself</translation>
     </message>
     <message>
         <source>Игрок покидает сектор во время боя</source>
         <comment>15</comment>
-        <translation type="unfinished"></translation>
+        <translation>Player leaves the sector during combat</translation>
     </message>
     <message>
         <source>НПЦ соровождается и игрок пытается говорить с ним</source>
         <comment>16</comment>
-        <translation type="unfinished"></translation>
+        <translation>NPC is escorted and the player tries to talk to them</translation>
     </message>
     <message>
         <source>Игрок пытается что-то продать или купить у НПЦ (?и магазин закрыт\закрывается)</source>
         <comment>18</comment>
-        <translation type="unfinished"></translation>
+        <translation>Player tries to buy or sell something from the NPC (?and the shop is closed\closing)</translation>
     </message>
     <message>
         <source>Игрок пытается говорить с НПЦ (дружеским) во время боя</source>
         <comment>19</comment>
-        <translation type="unfinished"></translation>
+        <translation>Player tries to talk to the NPC (friendly) during combat</translation>
     </message>
     <message>
         <source>Игрок пытается что-то продать или купить у НПЦ</source>
         <comment>28</comment>
-        <translation type="unfinished"></translation>
+        <translation>Player tries to buy or sell something from the NPC</translation>
     </message>
     <message>
         <source>Игрок пытается говорить с раненным НПЦ</source>
         <comment>29</comment>
-        <translation type="unfinished"></translation>
+        <translation>Player tries to talk to a wounded NPC</translation>
     </message>
 </context>
 <context>
@@ -347,157 +347,157 @@
     <message>
         <source>нет подхода</source>
         <comment>0</comment>
-        <translation type="unfinished"></translation>
+        <translation>no approach</translation>
     </message>
     <message>
         <source>дружески</source>
         <comment>1</comment>
-        <translation type="unfinished"></translation>
+        <translation>friendly</translation>
     </message>
     <message>
         <source>прямо</source>
         <comment>2</comment>
-        <translation type="unfinished"></translation>
+        <translation>direct</translation>
     </message>
     <message>
         <source>угроза</source>
         <comment>3</comment>
-        <translation type="unfinished"></translation>
+        <translation>threaten</translation>
     </message>
     <message>
         <source>вербовка</source>
         <comment>4</comment>
-        <translation type="unfinished"></translation>
+        <translation>recruit</translation>
     </message>
     <message>
         <source>повтор</source>
         <comment>5</comment>
-        <translation type="unfinished"></translation>
+        <translation>repeat</translation>
     </message>
     <message>
         <source>передача предмета</source>
         <comment>6</comment>
-        <translation type="unfinished"></translation>
+        <translation>giving an item</translation>
     </message>
     <message>
         <source>НПЦ сам начинает разговор</source>
         <comment>7</comment>
-        <translation type="unfinished"></translation>
+        <translation>NPC starts the conversation</translation>
     </message>
     <message>
         <source>начало разговора</source>
         <comment>8</comment>
-        <translation type="unfinished"></translation>
+        <translation>start of the conversation</translation>
     </message>
     <message>
         <source>«кто ты?»</source>
         <comment>9</comment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;who are you?&quot;</translation>
     </message>
     <message>
         <source>передача управления</source>
         <comment>10</comment>
-        <translation type="unfinished"></translation>
+        <translation>hand-over of control</translation>
     </message>
     <message>
         <source>первая помощь</source>
         <comment>11</comment>
-        <translation type="unfinished"></translation>
+        <translation>first aid</translation>
     </message>
     <message>
         <source>особое приветствие</source>
         <comment>12</comment>
-        <translation type="unfinished"></translation>
+        <translation>special greeting</translation>
     </message>
     <message>
         <source>реплика враждебного НПЦ</source>
         <comment>13</comment>
-        <translation type="unfinished"></translation>
+        <translation>hostile NPC&apos;s line</translation>
     </message>
     <message>
         <source>объявление вражды</source>
         <comment>14</comment>
-        <translation type="unfinished"></translation>
+        <translation>declaration of hostility</translation>
     </message>
     <message>
         <source>сопровождаемый не в том секторе</source>
         <comment>15</comment>
-        <translation type="unfinished"></translation>
+        <translation>escorted NPC in the wrong sector</translation>
     </message>
     <message>
         <source>разговор с сопровождаемым</source>
         <comment>16</comment>
-        <translation type="unfinished"></translation>
+        <translation>talk with the escorted NPC</translation>
     </message>
     <message>
         <source>приветствие</source>
         <comment>17</comment>
-        <translation type="unfinished"></translation>
+        <translation>greeting</translation>
     </message>
     <message>
         <source>закрытие магазина</source>
         <comment>18</comment>
-        <translation type="unfinished"></translation>
+        <translation>closing the shop</translation>
     </message>
     <message>
         <source>сектор небезопасен</source>
         <comment>19</comment>
-        <translation type="unfinished"></translation>
+        <translation>sector not safe</translation>
     </message>
     <message>
         <source>после пощёчины</source>
         <comment>20</comment>
-        <translation type="unfinished"></translation>
+        <translation>after a slap</translation>
     </message>
     <message>
         <source>после удара 0</source>
         <comment>21</comment>
-        <translation type="unfinished"></translation>
+        <translation>after punch 0</translation>
     </message>
     <message>
         <source>после удара 1</source>
         <comment>22</comment>
-        <translation type="unfinished"></translation>
+        <translation>after punch 1</translation>
     </message>
     <message>
         <source>после удара 2</source>
         <comment>23</comment>
-        <translation type="unfinished"></translation>
+        <translation>after punch 2</translation>
     </message>
     <message>
         <source>НПЦ открыл объект</source>
         <comment>24</comment>
-        <translation type="unfinished"></translation>
+        <translation>NPC opened a structure</translation>
     </message>
     <message>
         <source>НПЦ поднял предмет</source>
         <comment>25</comment>
-        <translation type="unfinished"></translation>
+        <translation>NPC picked up an item</translation>
     </message>
     <message>
         <source>НПЦ отдал предмет</source>
         <comment>26</comment>
-        <translation type="unfinished"></translation>
+        <translation>NPC gave an item</translation>
     </message>
     <message>
         <source>НПЦ ушёл с карты</source>
         <comment>27</comment>
-        <translation type="unfinished"></translation>
+        <translation>NPC left the map</translation>
     </message>
     <message>
         <source>купить или продать</source>
         <comment>28</comment>
-        <translation type="unfinished"></translation>
+        <translation>buy or sell</translation>
     </message>
     <message>
         <source>один из четырёх обычных</source>
         <comment>29</comment>
-        <translation type="unfinished"></translation>
+        <translation>one of the four standard ones</translation>
     </message>
     <message>
         <source>дружески, прямо или вербовка</source>
         <comment>30</comment>
-        <translation type="unfinished"></translation>
+        <translation>friendly, direct or recruit</translation>
     </message>
 </context>
 <context>
@@ -505,817 +505,817 @@
     <message>
         <source>Барри</source>
         <comment>0</comment>
-        <translation type="unfinished"></translation>
+        <translation>Barry</translation>
     </message>
     <message>
         <source>Блад</source>
         <comment>1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Blood</translation>
     </message>
     <message>
         <source>Рысь</source>
         <comment>2</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lynx</translation>
     </message>
     <message>
         <source>Гризли</source>
         <comment>3</comment>
-        <translation type="unfinished"></translation>
+        <translation>Grizzly</translation>
     </message>
     <message>
         <source>Вики</source>
         <comment>4</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vicki</translation>
     </message>
     <message>
         <source>Тревер</source>
         <comment>5</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trevor</translation>
     </message>
     <message>
         <source>Хряп</source>
         <comment>6</comment>
-        <translation type="unfinished"></translation>
+        <translation>Grunty</translation>
     </message>
     <message>
         <source>Иван</source>
         <comment>7</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ivan</translation>
     </message>
     <message>
         <source>Анаболик</source>
         <comment>8</comment>
-        <translation type="unfinished"></translation>
+        <translation>Steroid</translation>
     </message>
     <message>
         <source>Игорь</source>
         <comment>9</comment>
-        <translation type="unfinished"></translation>
+        <translation>Igor</translation>
     </message>
     <message>
         <source>Тень</source>
         <comment>10</comment>
-        <translation type="unfinished"></translation>
+        <translation>Shadow</translation>
     </message>
     <message>
         <source>Рыжий</source>
         <comment>11</comment>
-        <translation type="unfinished"></translation>
+        <translation>Red</translation>
     </message>
     <message>
         <source>Потрошитель</source>
         <comment>12</comment>
-        <translation type="unfinished"></translation>
+        <translation>Reaper</translation>
     </message>
     <message>
         <source>Фидель</source>
         <comment>13</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fidel</translation>
     </message>
     <message>
         <source>Лиска</source>
         <comment>14</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fox</translation>
     </message>
     <message>
         <source>Сидней</source>
         <comment>15</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sidney</translation>
     </message>
     <message>
         <source>Гас</source>
         <comment>16</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gus</translation>
     </message>
     <message>
         <source>Сдоба</source>
         <comment>17</comment>
-        <translation type="unfinished"></translation>
+        <translation>Buns</translation>
     </message>
     <message>
         <source>Айс</source>
         <comment>18</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ice</translation>
     </message>
     <message>
         <source>Паук</source>
         <comment>19</comment>
-        <translation type="unfinished"></translation>
+        <translation>Spider</translation>
     </message>
     <message>
         <source>Клифф</source>
         <comment>20</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cliff</translation>
     </message>
     <message>
         <source>Бык</source>
         <comment>21</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bull</translation>
     </message>
     <message>
         <source>Стрелок</source>
         <comment>22</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hitman</translation>
     </message>
     <message>
         <source>Тоска</source>
         <comment>23</comment>
-        <translation type="unfinished"></translation>
+        <translation>Buzz</translation>
     </message>
     <message>
         <source>Рейдер</source>
         <comment>24</comment>
-        <translation type="unfinished"></translation>
+        <translation>Raider</translation>
     </message>
     <message>
         <source>Сова</source>
         <comment>25</comment>
-        <translation type="unfinished"></translation>
+        <translation>Raven</translation>
     </message>
     <message>
         <source>Статик</source>
         <comment>26</comment>
-        <translation type="unfinished"></translation>
+        <translation>Static</translation>
     </message>
     <message>
         <source>Лен</source>
         <comment>27</comment>
-        <translation type="unfinished"></translation>
+        <translation>Len</translation>
     </message>
     <message>
         <source>Дэнни</source>
         <comment>28</comment>
-        <translation type="unfinished"></translation>
+        <translation>Danny</translation>
     </message>
     <message>
         <source>Маг</source>
         <comment>29</comment>
-        <translation type="unfinished"></translation>
+        <translation>Magic</translation>
     </message>
     <message>
         <source>Стэфен</source>
         <comment>30</comment>
-        <translation type="unfinished"></translation>
+        <translation>Stephen</translation>
     </message>
     <message>
         <source>Лысый</source>
         <comment>31</comment>
-        <translation type="unfinished"></translation>
+        <translation>Scully</translation>
     </message>
     <message>
         <source>Злобный</source>
         <comment>32</comment>
-        <translation type="unfinished"></translation>
+        <translation>Malice</translation>
     </message>
     <message>
         <source>Док.Кью</source>
         <comment>33</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dr. Q</translation>
     </message>
     <message>
         <source>Гвоздь</source>
         <comment>34</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nails</translation>
     </message>
     <message>
         <source>Тор</source>
         <comment>35</comment>
-        <translation type="unfinished"></translation>
+        <translation>Thor</translation>
     </message>
     <message>
         <source>Стрелка</source>
         <comment>36</comment>
-        <translation type="unfinished"></translation>
+        <translation>Scope</translation>
     </message>
     <message>
         <source>Волк</source>
         <comment>37</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wolf</translation>
     </message>
     <message>
         <source>ЭмДи</source>
         <comment>38</comment>
-        <translation type="unfinished"></translation>
+        <translation>MD</translation>
     </message>
     <message>
         <source>Лава</source>
         <comment>39</comment>
-        <translation type="unfinished"></translation>
+        <translation>Meltdown</translation>
     </message>
     <message>
         <source>Биф</source>
         <comment>40</comment>
-        <translation type="unfinished"></translation>
+        <translation>Biff</translation>
     </message>
     <message>
         <source>Нервный</source>
         <comment>41</comment>
-        <translation type="unfinished"></translation>
+        <translation>Haywire</translation>
     </message>
     <message>
         <source>Кардан</source>
         <comment>42</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gasket</translation>
     </message>
     <message>
         <source>Бритва</source>
         <comment>43</comment>
-        <translation type="unfinished"></translation>
+        <translation>Razor</translation>
     </message>
     <message>
         <source>Фло</source>
         <comment>44</comment>
-        <translation type="unfinished"></translation>
+        <translation>Flo</translation>
     </message>
     <message>
         <source>Хоббит</source>
         <comment>45</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gumpy</translation>
     </message>
     <message>
         <source>Ларри</source>
         <comment>46</comment>
-        <translation type="unfinished"></translation>
+        <translation>Larry</translation>
     </message>
     <message>
         <source>Ларри</source>
         <comment>47</comment>
-        <translation type="unfinished"></translation>
+        <translation>Larry (drunk)</translation>
     </message>
     <message>
         <source>Пума</source>
         <comment>48</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cougar</translation>
     </message>
     <message>
         <source>Рикошет</source>
         <comment>49</comment>
-        <translation type="unfinished"></translation>
+        <translation>Numb</translation>
     </message>
     <message>
         <source>Мясо</source>
         <comment>50</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bubba</translation>
     </message>
     <message>
         <source>PGMale 1</source>
         <comment>51</comment>
-        <translation type="unfinished"></translation>
+        <translation>PGMale 1</translation>
     </message>
     <message>
         <source>PGMale 2</source>
         <comment>52</comment>
-        <translation type="unfinished"></translation>
+        <translation>PGMale 2</translation>
     </message>
     <message>
         <source>PGMale 3</source>
         <comment>53</comment>
-        <translation type="unfinished"></translation>
+        <translation>PGMale 3</translation>
     </message>
     <message>
         <source>PGLady 1</source>
         <comment>54</comment>
-        <translation type="unfinished"></translation>
+        <translation>PGLady 1</translation>
     </message>
     <message>
         <source>PGLady 2</source>
         <comment>55</comment>
-        <translation type="unfinished"></translation>
+        <translation>PGLady 2</translation>
     </message>
     <message>
         <source>PGLady 3</source>
         <comment>56</comment>
-        <translation type="unfinished"></translation>
+        <translation>PGLady 3</translation>
     </message>
     <message>
         <source>Мигель\PGMale 4</source>
         <comment>57</comment>
-        <translation type="unfinished"></translation>
+        <translation>Miguel\PGMale 4</translation>
     </message>
     <message>
         <source>Карлос\Гастон</source>
         <comment>58</comment>
-        <translation type="unfinished"></translation>
+        <translation>Carlos\Gaston</translation>
     </message>
     <message>
         <source>Айра\Бычок</source>
         <comment>59</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ira\Stogie</translation>
     </message>
     <message>
         <source>Димитрий\Мануэль</source>
         <comment>60</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dimitri\Manuel</translation>
     </message>
     <message>
         <source>Девин\Биггинс</source>
         <comment>61</comment>
-        <translation type="unfinished"></translation>
+        <translation>Devin\Biggens</translation>
     </message>
     <message>
         <source>Робот\Джон Кульба</source>
         <comment>62</comment>
-        <translation type="unfinished"></translation>
+        <translation>Robot\John Kulba</translation>
     </message>
     <message>
         <source>Гамос\Робот</source>
         <comment>63</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hamous\Robot</translation>
     </message>
     <message>
         <source>Слай (киллер)\Текс</source>
         <comment>64</comment>
-        <translation type="unfinished"></translation>
+        <translation>Slay (assassin)\Tex</translation>
     </message>
     <message>
         <source>RPC</source>
         <comment>65</comment>
-        <translation type="unfinished"></translation>
+        <translation>RPC</translation>
     </message>
     <message>
         <source>Динамо</source>
         <comment>66</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dynamo</translation>
     </message>
     <message>
         <source>Шенк</source>
         <comment>67</comment>
-        <translation type="unfinished"></translation>
+        <translation>Shank</translation>
     </message>
     <message>
         <source>Игги</source>
         <comment>68</comment>
-        <translation type="unfinished"></translation>
+        <translation>Iggy</translation>
     </message>
     <message>
         <source>Винс</source>
         <comment>69</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vince</translation>
     </message>
     <message>
         <source>Конрад</source>
         <comment>70</comment>
-        <translation type="unfinished"></translation>
+        <translation>Conrad</translation>
     </message>
     <message>
         <source>RPC</source>
         <comment>71</comment>
-        <translation type="unfinished"></translation>
+        <translation>RPC</translation>
     </message>
     <message>
         <source>Бешеный</source>
         <comment>72</comment>
-        <translation type="unfinished"></translation>
+        <translation>Maddog</translation>
     </message>
     <message>
         <source>Даррел\Бетти</source>
         <comment>73</comment>
-        <translation type="unfinished"></translation>
+        <translation>Darrel\Betty</translation>
     </message>
     <message>
         <source>Перко\Рауль</source>
         <comment>74</comment>
-        <translation type="unfinished"></translation>
+        <translation>Perko\Raul</translation>
     </message>
     <message>
         <source>Дейдрана\Моррис</source>
         <comment>75</comment>
-        <translation type="unfinished"></translation>
+        <translation>Deidranna\Morris</translation>
     </message>
     <message>
         <source>Онти\Джерри Мелоу</source>
         <comment>76</comment>
-        <translation type="unfinished"></translation>
+        <translation>Auntie\Jerry Melo</translation>
     </message>
     <message>
         <source>Энрико Чивальдори\Руди Твоскиду</source>
         <comment>77</comment>
-        <translation type="unfinished"></translation>
+        <translation>Enrico Chivaldori\Rudy Twoskidoo</translation>
     </message>
     <message>
         <source>Кармэн</source>
         <comment>78</comment>
-        <translation type="unfinished"></translation>
+        <translation>Carmen</translation>
     </message>
     <message>
         <source>Джо</source>
         <comment>79</comment>
-        <translation type="unfinished"></translation>
+        <translation>Joe</translation>
     </message>
     <message>
         <source>Стивен</source>
         <comment>80</comment>
-        <translation type="unfinished"></translation>
+        <translation>Steve</translation>
     </message>
     <message>
         <source>Крыс</source>
         <comment>81</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rat</translation>
     </message>
     <message>
         <source>Мамаша</source>
         <comment>82</comment>
-        <translation type="unfinished"></translation>
+        <translation>Annie (Mom)</translation>
     </message>
     <message>
         <source>Крис (Иммитатор)</source>
         <comment>83</comment>
-        <translation type="unfinished"></translation>
+        <translation>Chris (Imposter)</translation>
     </message>
     <message>
         <source>Боб (травм. шахтер)</source>
         <comment>84</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bob (injured miner)</translation>
     </message>
     <message>
         <source>Брэнда</source>
         <comment>85</comment>
-        <translation type="unfinished"></translation>
+        <translation>Brenda</translation>
     </message>
     <message>
         <source>Босс</source>
         <comment>86</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kingpin</translation>
     </message>
     <message>
         <source>Дэррен Ван Гаусен</source>
         <comment>87</comment>
-        <translation type="unfinished"></translation>
+        <translation>Darren Van Haussen</translation>
     </message>
     <message>
         <source>Мария</source>
         <comment>88</comment>
-        <translation type="unfinished"></translation>
+        <translation>Maria</translation>
     </message>
     <message>
         <source>Энжел</source>
         <comment>89</comment>
-        <translation type="unfinished"></translation>
+        <translation>Angel</translation>
     </message>
     <message>
         <source>Джои</source>
         <comment>90</comment>
-        <translation type="unfinished"></translation>
+        <translation>Joey</translation>
     </message>
     <message>
         <source>Тони</source>
         <comment>91</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tony</translation>
     </message>
     <message>
         <source>Фрэнк</source>
         <comment>92</comment>
-        <translation type="unfinished"></translation>
+        <translation>Frank</translation>
     </message>
     <message>
         <source>Спайк</source>
         <comment>93</comment>
-        <translation type="unfinished"></translation>
+        <translation>Spike</translation>
     </message>
     <message>
         <source>Дэймон</source>
         <comment>94</comment>
-        <translation type="unfinished"></translation>
+        <translation>Damon</translation>
     </message>
     <message>
         <source>Кайл</source>
         <comment>95</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kyle</translation>
     </message>
     <message>
         <source>Микки О `Браен</source>
         <comment>96</comment>
-        <translation type="unfinished"></translation>
+        <translation>Micky O&apos;Brien</translation>
     </message>
     <message>
         <source>Всадник</source>
         <comment>97</comment>
-        <translation type="unfinished"></translation>
+        <translation>Skyrider</translation>
     </message>
     <message>
         <source>Пабло</source>
         <comment>98</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pablo</translation>
     </message>
     <message>
         <source>Салватор Лаппус</source>
         <comment>99</comment>
-        <translation type="unfinished"></translation>
+        <translation>Salvatore Lappus</translation>
     </message>
     <message>
         <source>Отец Джон Уокер</source>
         <comment>100</comment>
-        <translation type="unfinished"></translation>
+        <translation>Father John Walker</translation>
     </message>
     <message>
         <source>Фатима</source>
         <comment>101</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fatima</translation>
     </message>
     <message>
         <source>Кристин</source>
         <comment>102</comment>
-        <translation type="unfinished"></translation>
+        <translation>Christine (warden)</translation>
     </message>
     <message>
         <source>Гордон</source>
         <comment>103</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gordon</translation>
     </message>
     <message>
         <source>Болтун</source>
         <comment>104</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gabby</translation>
     </message>
     <message>
         <source>Док. Эрнест Пиппин (Ученый нижнего уровня Орты)</source>
         <comment>105</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dr. Ernest Pippin (scientist of Orta&apos;s lower level)</translation>
     </message>
     <message>
         <source>Фред Моррис (нач. шахты)</source>
         <comment>106</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fred Morris (mine foreman)</translation>
     </message>
     <message>
         <source>Мадам Лайла</source>
         <comment>107</comment>
-        <translation type="unfinished"></translation>
+        <translation>Madame Layla</translation>
     </message>
     <message>
         <source>Янни</source>
         <comment>108</comment>
-        <translation type="unfinished"></translation>
+        <translation>Yanni</translation>
     </message>
     <message>
         <source>Марта Грэхем</source>
         <comment>109</comment>
-        <translation type="unfinished"></translation>
+        <translation>Martha Graham</translation>
     </message>
     <message>
         <source>Тиффани Эдди</source>
         <comment>110</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tiffany Eddie</translation>
     </message>
     <message>
         <source>Теодор Рексал</source>
         <comment>111</comment>
-        <translation type="unfinished"></translation>
+        <translation>Theodore Rexall</translation>
     </message>
     <message>
         <source>Химик</source>
         <comment>112</comment>
-        <translation type="unfinished"></translation>
+        <translation>Druggist</translation>
     </message>
     <message>
         <source>Джейк Камерон</source>
         <comment>113</comment>
-        <translation type="unfinished"></translation>
+        <translation>Jake Cameron</translation>
     </message>
     <message>
         <source>Пакос</source>
         <comment>114</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pacos</translation>
     </message>
     <message>
         <source>Дейв Герард (Хаммер)</source>
         <comment>115</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dave Gerard (Hummer)</translation>
     </message>
     <message>
         <source>Скиппер</source>
         <comment>116</comment>
-        <translation type="unfinished"></translation>
+        <translation>Skipper</translation>
     </message>
     <message>
         <source>Ганс</source>
         <comment>117</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hans</translation>
     </message>
     <message>
         <source>Джон Кульба</source>
         <comment>118</comment>
-        <translation type="unfinished"></translation>
+        <translation>John Kulba</translation>
     </message>
     <message>
         <source>Мэри Кульба</source>
         <comment>119</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mary Kulba</translation>
     </message>
     <message>
         <source>Генерал</source>
         <comment>120</comment>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>Сержант Кротт</source>
         <comment>121</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sergeant Krott</translation>
     </message>
     <message>
         <source>Арманд Ричи</source>
         <comment>122</comment>
-        <translation type="unfinished"></translation>
+        <translation>Armand Richie</translation>
     </message>
     <message>
         <source>Лора Ричи</source>
         <comment>123</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lora Richie</translation>
     </message>
     <message>
         <source>Фрэнс Хинкль</source>
         <comment>124</comment>
-        <translation type="unfinished"></translation>
+        <translation>Franz Hinkle</translation>
     </message>
     <message>
         <source>Говард (аптекарь)</source>
         <comment>125</comment>
-        <translation type="unfinished"></translation>
+        <translation>Howard (pharmacist)</translation>
     </message>
     <message>
         <source>Сэм</source>
         <comment>126</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sam</translation>
     </message>
     <message>
         <source>Элдин (охранник музея)</source>
         <comment>127</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eldin (museum guard)</translation>
     </message>
     <message>
         <source>Арнольд</source>
         <comment>128</comment>
-        <translation type="unfinished"></translation>
+        <translation>Arnold</translation>
     </message>
     <message>
         <source>Тина</source>
         <comment>129</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tina</translation>
     </message>
     <message>
         <source>Фредо</source>
         <comment>130</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fredo</translation>
     </message>
     <message>
         <source>Вальтер Баззон (Ученый верхнего уровня Орты)</source>
         <comment>131</comment>
-        <translation type="unfinished"></translation>
+        <translation>Walter Buzzon (scientist of Orta&apos;s upper level)</translation>
     </message>
     <message>
         <source>Дженни</source>
         <comment>132</comment>
-        <translation type="unfinished"></translation>
+        <translation>Jenny</translation>
     </message>
     <message>
         <source>Билли</source>
         <comment>133</comment>
-        <translation type="unfinished"></translation>
+        <translation>Billy</translation>
     </message>
     <message>
         <source>Брюстер</source>
         <comment>134</comment>
-        <translation type="unfinished"></translation>
+        <translation>Brewster</translation>
     </message>
     <message>
         <source>Элиот</source>
         <comment>135</comment>
-        <translation type="unfinished"></translation>
+        <translation>Elliot</translation>
     </message>
     <message>
         <source>Дерик (появляется после смерти Дейдраны)</source>
         <comment>136</comment>
-        <translation type="unfinished"></translation>
+        <translation>Derek (appears after Deidranna&apos;s death)</translation>
     </message>
     <message>
         <source>Оливер (появляется после смерти Дейдраны)</source>
         <comment>137</comment>
-        <translation type="unfinished"></translation>
+        <translation>Oliver (appears after Deidranna&apos;s death)</translation>
     </message>
     <message>
         <source>Вальдо (авиамеханик)</source>
         <comment>138</comment>
-        <translation type="unfinished"></translation>
+        <translation>Waldo (aircraft mechanic)</translation>
     </message>
     <message>
         <source>Дорин</source>
         <comment>139</comment>
-        <translation type="unfinished"></translation>
+        <translation>Doreen</translation>
     </message>
     <message>
         <source>Джим (киллер)</source>
         <comment>140</comment>
-        <translation type="unfinished"></translation>
+        <translation>Jim (assassin)</translation>
     </message>
     <message>
         <source>Джек (киллер)</source>
         <comment>141</comment>
-        <translation type="unfinished"></translation>
+        <translation>Jack (assassin)</translation>
     </message>
     <message>
         <source>Олаф (киллер)</source>
         <comment>142</comment>
-        <translation type="unfinished"></translation>
+        <translation>Olaf (assassin)</translation>
     </message>
     <message>
         <source>Рэй (киллер)</source>
         <comment>143</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ray (assassin)</translation>
     </message>
     <message>
         <source>Ольга (киллерша)</source>
         <comment>144</comment>
-        <translation type="unfinished"></translation>
+        <translation>Olga (assassin)</translation>
     </message>
     <message>
         <source>Тайрон (киллер)</source>
         <comment>145</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tyrone (assassin)</translation>
     </message>
     <message>
         <source>Шиз (робот)</source>
         <comment>146</comment>
-        <translation type="unfinished"></translation>
+        <translation>Madlab (robot)</translation>
     </message>
     <message>
         <source>Кейт</source>
         <comment>147</comment>
-        <translation type="unfinished"></translation>
+        <translation>Keith</translation>
     </message>
     <message>
         <source>Мэтт Дункан</source>
         <comment>148</comment>
-        <translation type="unfinished"></translation>
+        <translation>Matt Duncan</translation>
     </message>
     <message>
         <source>Майк</source>
         <comment>149</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mike</translation>
     </message>
     <message>
         <source>Дэрил</source>
         <comment>150</comment>
-        <translation type="unfinished"></translation>
+        <translation>Daryl</translation>
     </message>
     <message>
         <source>Херв (бармэн)</source>
         <comment>151</comment>
-        <translation type="unfinished"></translation>
+        <translation>Herve (bartender)</translation>
     </message>
     <message>
         <source>Питер (бармэн)</source>
         <comment>152</comment>
-        <translation type="unfinished"></translation>
+        <translation>Peter (bartender)</translation>
     </message>
     <message>
         <source>Альберто (бармэн)</source>
         <comment>153</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alberto (bartender)</translation>
     </message>
     <message>
         <source>Карло (бармэн)</source>
         <comment>154</comment>
-        <translation type="unfinished"></translation>
+        <translation>Carlo (bartender)</translation>
     </message>
     <message>
         <source>Мэнни (бармэн)</source>
         <comment>155</comment>
-        <translation type="unfinished"></translation>
+        <translation>Manny (bartender)</translation>
     </message>
     <message>
         <source>Освальд (нач. шахты)</source>
         <comment>156</comment>
-        <translation type="unfinished"></translation>
+        <translation>Oswald (mine foreman)</translation>
     </message>
     <message>
         <source>Кэльвин (нач. шахты)</source>
         <comment>157</comment>
-        <translation type="unfinished"></translation>
+        <translation>Calvin (mine foreman)</translation>
     </message>
     <message>
         <source>Карл (нач. шахты)</source>
         <comment>158</comment>
-        <translation type="unfinished"></translation>
+        <translation>Carl (mine foreman)</translation>
     </message>
     <message>
         <source>Спек Т.Кляйн</source>
         <comment>159</comment>
-        <translation type="unfinished"></translation>
+        <translation>Speck T. Kline</translation>
     </message>
     <message>
         <source>Хаммер</source>
         <comment>160</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hummer</translation>
     </message>
     <message>
         <source>Эльдорадо</source>
         <comment>161</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eldorado</translation>
     </message>
     <message>
         <source>Трак</source>
         <comment>162</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ice cream truck</translation>
     </message>
 </context>
 <context>
@@ -1323,137 +1323,137 @@
     <message>
         <source>Воссоединение с повстанцами</source>
         <comment>0</comment>
-        <translation type="unfinished"></translation>
+        <translation>Joined up with the rebels</translation>
     </message>
     <message>
         <source>Отец Уокер организует снабжение провизией</source>
         <comment>1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Father Walker organizes the food supply</translation>
     </message>
     <message>
         <source>Все террористы пойманы</source>
         <comment>2</comment>
-        <translation type="unfinished"></translation>
+        <translation>All terrorists caught</translation>
     </message>
     <message>
         <source>Отдал кубок Боссу</source>
         <comment>3</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gave the chalice to Kingpin</translation>
     </message>
     <message>
         <source>С Боссом покончено</source>
         <comment>4</comment>
-        <translation type="unfinished"></translation>
+        <translation>Done with Kingpin</translation>
     </message>
     <message>
         <source>Джои вернулся домой</source>
         <comment>5</comment>
-        <translation type="unfinished"></translation>
+        <translation>Joey is back home</translation>
     </message>
     <message>
         <source>Мария спасена</source>
         <comment>6</comment>
-        <translation type="unfinished"></translation>
+        <translation>Maria rescued</translation>
     </message>
     <message>
         <source>Кубок возвращен</source>
         <comment>7</comment>
-        <translation type="unfinished"></translation>
+        <translation>Chalice returned</translation>
     </message>
     <message>
         <source>Узники обнаружены!</source>
         <comment>8</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prisoners found!</translation>
     </message>
     <message>
         <source>Допрос Дейдраны</source>
         <comment>9</comment>
-        <translation type="unfinished"></translation>
+        <translation>Deidranna&apos;s interrogation</translation>
     </message>
     <message>
         <source>Дело с фермерами решено</source>
         <comment>10</comment>
-        <translation type="unfinished"></translation>
+        <translation>The farmers are dealt with</translation>
     </message>
     <message>
         <source>Ученый Дейдраны обнаружен</source>
         <comment>11</comment>
-        <translation type="unfinished"></translation>
+        <translation>Deidranna&apos;s scientist found</translation>
     </message>
     <message>
         <source>Отдал камеру Шизу</source>
         <comment>12</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gave the camera to Madlab</translation>
     </message>
     <message>
         <source>С Кошками покончено</source>
         <comment>13</comment>
-        <translation type="unfinished"></translation>
+        <translation>Done with the bloodcats</translation>
     </message>
     <message>
         <source>Отшельник обнаружен</source>
         <comment>14</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hermit found</translation>
     </message>
     <message>
         <source>Убил королевского жука!</source>
         <comment>15</comment>
-        <translation type="unfinished"></translation>
+        <translation>Killed the queen bug!</translation>
     </message>
     <message>
         <source>Пилот вертолета обнаружен</source>
         <comment>16</comment>
-        <translation type="unfinished"></translation>
+        <translation>Helicopter pilot found</translation>
     </message>
     <message>
         <source>Небесный наездник работает на нас</source>
         <comment>17</comment>
-        <translation type="unfinished"></translation>
+        <translation>Skyrider works for us</translation>
     </message>
     <message>
         <source>Динамо больше не заключенный</source>
         <comment>18</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dynamo is no longer a prisoner</translation>
     </message>
     <message>
         <source>С туристами все в порядке</source>
         <comment>19</comment>
-        <translation type="unfinished"></translation>
+        <translation>The tourists are safe</translation>
     </message>
     <message>
         <source>С Дорин покончено</source>
         <comment>20</comment>
-        <translation type="unfinished"></translation>
+        <translation>Done with Doreen</translation>
     </message>
     <message>
         <source>Отдал Кайлу документы на кожаную галантерею Энжела</source>
         <comment>21</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gave Kyle the deed to Angel&apos;s leather shop</translation>
     </message>
     <message>
         <source>Джейк продаст топлива</source>
         <comment>22</comment>
-        <translation type="unfinished"></translation>
+        <translation>Jake will sell fuel</translation>
     </message>
     <message>
         <source>-\Ракеты уничтожены!</source>
         <comment>23</comment>
-        <translation type="unfinished"></translation>
+        <translation>-\Missiles destroyed!</translation>
     </message>
     <message>
         <source>-\Интернет-соединение на лэптопе заработало</source>
         <comment>24</comment>
-        <translation type="unfinished"></translation>
+        <translation>-\The laptop&apos;s Internet connection works again</translation>
     </message>
     <message>
         <source>Дейдрана убита\Кошек больше нет</source>
         <comment>25</comment>
-        <translation type="unfinished"></translation>
+        <translation>Deidranna killed\No more bloodcats</translation>
     </message>
     <message>
         <source>-\Мушкет продан Раулю</source>
         <comment>26</comment>
-        <translation type="unfinished"></translation>
+        <translation>-\Musket sold to Raul</translation>
     </message>
 </context>
 <context>
@@ -1461,1592 +1461,1592 @@
     <message>
         <source>Омерта освобождена</source>
         <comment>0</comment>
-        <translation type="unfinished"></translation>
+        <translation>Omerta liberated</translation>
     </message>
     <message>
         <source>Драссен освобожден</source>
         <comment>1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Drassen liberated</translation>
     </message>
     <message>
         <source>Сан-Мона освобождена</source>
         <comment>2</comment>
-        <translation type="unfinished"></translation>
+        <translation>San Mona liberated</translation>
     </message>
     <message>
         <source>Камбрия освобождена</source>
         <comment>3</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cambria liberated</translation>
     </message>
     <message>
         <source>Альма освобождена</source>
         <comment>4</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alma liberated</translation>
     </message>
     <message>
         <source>Грам освобожден</source>
         <comment>5</comment>
-        <translation type="unfinished"></translation>
+        <translation>Grumm liberated</translation>
     </message>
     <message>
         <source>Тикса освобождена</source>
         <comment>6</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tixa liberated</translation>
     </message>
     <message>
         <source>Читзена освобождена</source>
         <comment>7</comment>
-        <translation type="unfinished"></translation>
+        <translation>Chitzena liberated</translation>
     </message>
     <message>
         <source>Эстони освобожден</source>
         <comment>8</comment>
-        <translation type="unfinished"></translation>
+        <translation>Estoni liberated</translation>
     </message>
     <message>
         <source>Балайм освобожден</source>
         <comment>9</comment>
-        <translation type="unfinished"></translation>
+        <translation>Balime liberated</translation>
     </message>
     <message>
         <source>Орта освобождена</source>
         <comment>10</comment>
-        <translation type="unfinished"></translation>
+        <translation>Orta liberated</translation>
     </message>
     <message>
         <source>Медуна освобождена</source>
         <comment>11</comment>
-        <translation type="unfinished"></translation>
+        <translation>Meduna liberated</translation>
     </message>
     <message>
         <source>Мигель (#057) найден</source>
         <comment>12</comment>
-        <translation type="unfinished"></translation>
+        <translation>Miguel (#057) found</translation>
     </message>
     <message>
         <source>Письмо доставлено</source>
         <comment>13</comment>
-        <translation type="unfinished"></translation>
+        <translation>Letter delivered</translation>
     </message>
     <message>
         <source>Налажено снабжение провизией</source>
         <comment>14</comment>
-        <translation type="unfinished"></translation>
+        <translation>Food route set up</translation>
     </message>
     <message>
         <source>Димитрий (#060) мертв</source>
         <comment>15</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dimitri (#060) is dead</translation>
     </message>
     <message>
         <source>Фатима (#101) ответила на удивление Димитрия (#060)</source>
         <comment>16</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fatima (#101) responded to Dimitri&apos;s (#060) surprise</translation>
     </message>
     <message>
         <source>Карлос (#058) крикнул &quot;Никому не двигаться!&quot;</source>
         <comment>17</comment>
-        <translation type="unfinished"></translation>
+        <translation>Carlos (#058) shouted &quot;Nobody move!&quot;</translation>
     </message>
     <message>
         <source>Фатима (#101) рассказала о письме</source>
         <comment>18</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fatima (#101) told about the letter</translation>
     </message>
     <message>
         <source>Фатима (#101) пришла на место назначения</source>
         <comment>19</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fatima (#101) reached her destination</translation>
     </message>
     <message>
         <source>Димитрий (#060) сказал, что у Фатимы (#101) есть доказательство</source>
         <comment>20</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dimitri (#060) said Fatima (#101) has proof</translation>
     </message>
     <message>
         <source>Мигель (#057) подслушал разговор</source>
         <comment>21</comment>
-        <translation type="unfinished"></translation>
+        <translation>Miguel (#057) overheard the conversation</translation>
     </message>
     <message>
         <source>Мигель (#057) попросил письмо</source>
         <comment>22</comment>
-        <translation type="unfinished"></translation>
+        <translation>Miguel (#057) asked for the letter</translation>
     </message>
     <message>
         <source>Мигель (#057) прочел письмо</source>
         <comment>23</comment>
-        <translation type="unfinished"></translation>
+        <translation>Miguel (#057) read the letter</translation>
     </message>
     <message>
         <source>Айра (#059) высказалась о прочтении письма Мигелем (#057)</source>
         <comment>24</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ira (#059) commented on Miguel (#057) reading the letter</translation>
     </message>
     <message>
         <source>Повстанцы не доверяют игроку</source>
         <comment>25</comment>
-        <translation type="unfinished"></translation>
+        <translation>The rebels do not trust the player</translation>
     </message>
     <message>
         <source>Игрок говорил с Фатимой (#101) до того, как отдал ей письмо</source>
         <comment>26</comment>
-        <translation type="unfinished"></translation>
+        <translation>Player spoke to Fatima (#101) before giving her the letter</translation>
     </message>
     <message>
         <source>Мигель (#057) дал задание в Драссене</source>
         <comment>27</comment>
-        <translation type="unfinished"></translation>
+        <translation>Miguel (#057) gave the Drassen quest</translation>
     </message>
     <message>
         <source>Мигель (#057) предложил взять Айру (#059)</source>
         <comment>28</comment>
-        <translation type="unfinished"></translation>
+        <translation>Miguel (#057) offered to take Ira (#059) along</translation>
     </message>
     <message>
         <source>Пакос ранен\убит</source>
         <comment>29</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pacos wounded\killed</translation>
     </message>
     <message>
         <source>Пакос (#114) в секторе A10</source>
         <comment>30</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pacos (#114) is in sector A10</translation>
     </message>
     <message>
         <source>Данный сектор безопасен</source>
         <comment>31</comment>
-        <translation type="unfinished"></translation>
+        <translation>Current sector is safe</translation>
     </message>
     <message>
         <source>Груз от Бобби Рэя в пути</source>
         <comment>32</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bobby Ray&apos;s shipment in transit</translation>
     </message>
     <message>
         <source>Груз от Бобби Рэя ждет в Драссене</source>
         <comment>33</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bobby Ray&apos;s shipment waiting in Drassen</translation>
     </message>
     <message>
         <source>№33 и груз прибыл менее 2 часов назад</source>
         <comment>34</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trigger 33 is true and the shipment arrived less than 2 hours ago</translation>
     </message>
     <message>
         <source>Большой груз ждет больше 2 часов (№33 истина, №34 ложь)</source>
         <comment>35</comment>
-        <translation type="unfinished"></translation>
+        <translation>Large shipment waiting over 2 hours (trigger 33 true, trigger 34 false)</translation>
     </message>
     <message>
         <source>Игрок обнаружил, что части груза не хватает</source>
         <comment>36</comment>
-        <translation type="unfinished"></translation>
+        <translation>Player found part of the shipment missing</translation>
     </message>
     <message>
         <source>Пабло (#098) наказан игроком (№36 и Пабло ранен игроком)</source>
         <comment>37</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pablo (#098) punished by the player (trigger 36 is true and Pablo was wounded by the player)</translation>
     </message>
     <message>
         <source>Пабло (#098) признался в краже</source>
         <comment>38</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pablo (#098) admitted the theft</translation>
     </message>
     <message>
         <source>Пабло (#098) вернул товар (№37 сбрасывается)</source>
         <comment>39</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pablo (#098) returned the goods (trigger 37 is reset)</translation>
     </message>
     <message>
         <source>Мигель (#057) и повстанцы могут вступить в отряд</source>
         <comment>40</comment>
-        <translation type="unfinished"></translation>
+        <translation>Miguel (#057) and the rebels can join the team</translation>
     </message>
     <message>
         <source>Пабло (#098) получил взятку</source>
         <comment>41</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pablo (#098) took a bribe</translation>
     </message>
     <message>
         <source>Всадник (#097) сопровождается отрядом</source>
         <comment>42</comment>
-        <translation type="unfinished"></translation>
+        <translation>Skyrider (#097) is escorted by the team</translation>
     </message>
     <message>
         <source>Всадник (#097) рядом со своим вертолетом в Драссене</source>
         <comment>43</comment>
-        <translation type="unfinished"></translation>
+        <translation>Skyrider (#097) is near his helicopter in Drassen</translation>
     </message>
     <message>
         <source>Всадник (#097) объяснил условия сделки</source>
         <comment>44</comment>
-        <translation type="unfinished"></translation>
+        <translation>Skyrider (#097) explained the terms of the deal</translation>
     </message>
     <message>
         <source>Игрок хотя бы раз выбирал вертолет на карте</source>
         <comment>45</comment>
-        <translation type="unfinished"></translation>
+        <translation>Player has selected the helicopter on the map at least once</translation>
     </message>
     <message>
         <source>НПЦ должны деньги</source>
         <comment>46</comment>
-        <translation type="unfinished"></translation>
+        <translation>NPC is owed money</translation>
     </message>
     <message>
         <source>НПЦ ранен</source>
         <comment>47</comment>
-        <translation type="unfinished"></translation>
+        <translation>NPC is wounded</translation>
     </message>
     <message>
         <source>НПЦ ранен игроком</source>
         <comment>48</comment>
-        <translation type="unfinished"></translation>
+        <translation>NPC was wounded by the player</translation>
     </message>
     <message>
         <source>Отцу Уокеру (#100) рассказали о нехватке провизии</source>
         <comment>49</comment>
-        <translation type="unfinished"></translation>
+        <translation>Father Walker (#100) was told about the food shortage</translation>
     </message>
     <message>
         <source>Айры (#059) нет в секторе</source>
         <comment>50</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ira (#059) is not in the sector</translation>
     </message>
     <message>
         <source>Говорит Айра (#059)</source>
         <comment>51</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ira (#059) is talking</translation>
     </message>
     <message>
         <source>Квест с провизией завершен</source>
         <comment>52</comment>
-        <translation type="unfinished"></translation>
+        <translation>Food quest is over</translation>
     </message>
     <message>
         <source>Пабло (#098) украл что-то из последнего груза</source>
         <comment>53</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pablo (#098) stole something from the last shipment</translation>
     </message>
     <message>
         <source>Самолет с последним грузом разбился</source>
         <comment>54</comment>
-        <translation type="unfinished"></translation>
+        <translation>The plane with the last shipment crashed</translation>
     </message>
     <message>
         <source>Последний груз отправлен не в тот аэропорт</source>
         <comment>55</comment>
-        <translation type="unfinished"></translation>
+        <translation>The last shipment went to the wrong airport</translation>
     </message>
     <message>
         <source>Прошли сутки после сообщения о грузе в другом аэропорту</source>
         <comment>56</comment>
-        <translation type="unfinished"></translation>
+        <translation>A day has passed since the news of the shipment at the other airport</translation>
     </message>
     <message>
         <source>Потерянный груз прибыл поврежденным (№56 сбрасывается)</source>
         <comment>57</comment>
-        <translation type="unfinished"></translation>
+        <translation>The lost shipment arrived damaged (trigger 56 is reset)</translation>
     </message>
     <message>
         <source>Потерянный груз утерян навсегда (№56 сбрасывается)</source>
         <comment>58</comment>
-        <translation type="unfinished"></translation>
+        <translation>The lost shipment is lost for good (trigger 56 is reset)</translation>
     </message>
     <message>
         <source>Следующий груз может (случайно) потеряться</source>
         <comment>59</comment>
-        <translation type="unfinished"></translation>
+        <translation>The next shipment can (randomly) be lost</translation>
     </message>
     <message>
         <source>Следующий груз может (случайно) задержаться</source>
         <comment>60</comment>
-        <translation type="unfinished"></translation>
+        <translation>The next shipment can (randomly) be delayed</translation>
     </message>
     <message>
         <source>Ждет груз среднего размера</source>
         <comment>61</comment>
-        <translation type="unfinished"></translation>
+        <translation>A medium-sized shipment is waiting</translation>
     </message>
     <message>
         <source>Ждет груз большого размера</source>
         <comment>62</comment>
-        <translation type="unfinished"></translation>
+        <translation>A large shipment is waiting</translation>
     </message>
     <message>
         <source>У Дорин (#139) проснулась совесть</source>
         <comment>63</comment>
-        <translation type="unfinished"></translation>
+        <translation>Doreen (#139) had a change of heart</translation>
     </message>
     <message>
         <source>Игрок говорил с Гордоном (#103)</source>
         <comment>64</comment>
-        <translation type="unfinished"></translation>
+        <translation>Player spoke to Gordon (#103)</translation>
     </message>
     <message>
         <source>Айра (#059) жива и не нанята (в A10-2)</source>
         <comment>65</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ira (#059) is alive and not hired (in A10-2)</translation>
     </message>
     <message>
         <source>Динамо (#066) попросил первую помощь</source>
         <comment>66</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dynamo (#066) asked for first aid</translation>
     </message>
     <message>
         <source>Динамо (#066) можно нанять</source>
         <comment>67</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dynamo (#066) can be recruited</translation>
     </message>
     <message>
         <source>НПЦ истекает кровью</source>
         <comment>68</comment>
-        <translation type="unfinished"></translation>
+        <translation>NPC is bleeding</translation>
     </message>
     <message>
         <source>Шенк (#067) хочет вступить в отряд</source>
         <comment>69</comment>
-        <translation type="unfinished"></translation>
+        <translation>Shank (#067) wants to join the team</translation>
     </message>
     <message>
         <source>НПЦ истекает кровью, но не опасно</source>
         <comment>70</comment>
-        <translation type="unfinished"></translation>
+        <translation>NPC is bleeding, but not badly</translation>
     </message>
     <message>
         <source>У отряда голова и Кармэн (#078) в Сан-Моне</source>
         <comment>71</comment>
-        <translation type="unfinished"></translation>
+        <translation>The team has a head and Carmen (#078) is in San Mona</translation>
     </message>
     <message>
         <source>У отряда голова и Кармэн (#078) в Камбрии</source>
         <comment>72</comment>
-        <translation type="unfinished"></translation>
+        <translation>The team has a head and Carmen (#078) is in Cambria</translation>
     </message>
     <message>
         <source>У отряда голова и Кармэн (#078) в Драссене</source>
         <comment>73</comment>
-        <translation type="unfinished"></translation>
+        <translation>The team has a head and Carmen (#078) is in Drassen</translation>
     </message>
     <message>
         <source>Отец Уокер (#100) пьян</source>
         <comment>74</comment>
-        <translation type="unfinished"></translation>
+        <translation>Father Walker (#100) is drunk</translation>
     </message>
     <message>
         <source>Раненые наемники в пределах 8 клеток от НПЦ</source>
         <comment>75</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wounded mercs within 8 tiles of the NPC</translation>
     </message>
     <message>
         <source>Ровно один раненый наемник в пределах 8 клеток от НПЦ</source>
         <comment>76</comment>
-        <translation type="unfinished"></translation>
+        <translation>Exactly one wounded merc within 8 tiles of the NPC</translation>
     </message>
     <message>
         <source>Больше одного раненого наемника в пределах 8 клеток от НПЦ</source>
         <comment>77</comment>
-        <translation type="unfinished"></translation>
+        <translation>More than one wounded merc within 8 tiles of the NPC</translation>
     </message>
     <message>
         <source>Брэнда (#085) в магазине и жива</source>
         <comment>78</comment>
-        <translation type="unfinished"></translation>
+        <translation>Brenda (#085) is in the store and alive</translation>
     </message>
     <message>
         <source>Брэнда (#085) мертва</source>
         <comment>79</comment>
-        <translation type="unfinished"></translation>
+        <translation>Brenda (#085) is dead</translation>
     </message>
     <message>
         <source>Брэнда (#085) дома</source>
         <comment>80</comment>
-        <translation type="unfinished"></translation>
+        <translation>Brenda (#085) is at home</translation>
     </message>
     <message>
         <source>НПЦ - враг</source>
         <comment>81</comment>
-        <translation type="unfinished"></translation>
+        <translation>NPC is an enemy</translation>
     </message>
     <message>
         <source>Сила говорящего 84 и больше, рядом меньше 3 мужчин</source>
         <comment>82</comment>
-        <translation type="unfinished"></translation>
+        <translation>Speaker&apos;s strength is 84 or more, fewer than 3 men nearby</translation>
     </message>
     <message>
         <source>Сила говорящего 84 и больше, рядом не меньше 3 мужчин</source>
         <comment>83</comment>
-        <translation type="unfinished"></translation>
+        <translation>Speaker&apos;s strength is 84 or more, at least 3 men nearby</translation>
     </message>
     <message>
         <source>Ганс (#117) пропускает к Тони (#091)</source>
         <comment>84</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hans (#117) lets the player see Tony (#091)</translation>
     </message>
     <message>
         <source>Ганс (#117) стоит на клетке 13523</source>
         <comment>85</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hans (#117) is standing on tile 13523</translation>
     </message>
     <message>
         <source>Тони (#091) сегодня недоступен</source>
         <comment>86</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tony (#091) is not available today</translation>
     </message>
     <message>
         <source>С НПЦ говорит женщина</source>
         <comment>87</comment>
-        <translation type="unfinished"></translation>
+        <translation>A woman is speaking to the NPC</translation>
     </message>
     <message>
         <source>Игрок посетил бордель</source>
         <comment>88</comment>
-        <translation type="unfinished"></translation>
+        <translation>Player has visited the brothel</translation>
     </message>
     <message>
         <source>Карла свободна</source>
         <comment>89</comment>
-        <translation type="unfinished"></translation>
+        <translation>Carla is available</translation>
     </message>
     <message>
         <source>Синди свободна</source>
         <comment>90</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cindy is available</translation>
     </message>
     <message>
         <source>Бэмби свободна</source>
         <comment>91</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bambi is available</translation>
     </message>
     <message>
         <source>Свободных девочек нет</source>
         <comment>92</comment>
-        <translation type="unfinished"></translation>
+        <translation>No girls are available</translation>
     </message>
     <message>
         <source>Игрок ждал девочку</source>
         <comment>93</comment>
-        <translation type="unfinished"></translation>
+        <translation>Player waited for a girl</translation>
     </message>
     <message>
         <source>Игрок заплатил нужную сумму</source>
         <comment>94</comment>
-        <translation type="unfinished"></translation>
+        <translation>Player paid the right amount</translation>
     </message>
     <message>
         <source>Наемники прошли мимо охранника</source>
         <comment>95</comment>
-        <translation type="unfinished"></translation>
+        <translation>The mercs walked past the goon</translation>
     </message>
     <message>
         <source>Больше одного наемника в пределах 3 клеток от НПЦ</source>
         <comment>96</comment>
-        <translation type="unfinished"></translation>
+        <translation>More than one merc within 3 tiles of the NPC</translation>
     </message>
     <message>
         <source>Хотя бы один наемник в пределах 3 клеток от НПЦ</source>
         <comment>97</comment>
-        <translation type="unfinished"></translation>
+        <translation>At least one merc within 3 tiles of the NPC</translation>
     </message>
     <message>
         <source>Босс (#086) ждет визита игрока</source>
         <comment>98</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kingpin (#086) expects a visit from the player</translation>
     </message>
     <message>
         <source>Дэррен (#087) ждет денег от игрока</source>
         <comment>99</comment>
-        <translation type="unfinished"></translation>
+        <translation>Darren (#087) expects money from the player</translation>
     </message>
     <message>
         <source>Игрок в пределах 5 клеток и НПЦ виден</source>
         <comment>100</comment>
-        <translation type="unfinished"></translation>
+        <translation>Player within 5 tiles and the NPC is visible</translation>
     </message>
     <message>
         <source>Кармэн (#078) в Сан-Моне (C5)</source>
         <comment>101</comment>
-        <translation type="unfinished"></translation>
+        <translation>Carmen (#078) is in San Mona (C5)</translation>
     </message>
     <message>
         <source>Кармэн (#078) объяснил условия сделки</source>
         <comment>102</comment>
-        <translation type="unfinished"></translation>
+        <translation>Carmen (#078) explained the terms of the deal</translation>
     </message>
     <message>
         <source>Босс (#086) знает о пропаже денег</source>
         <comment>103</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kingpin (#086) knows the money is gone</translation>
     </message>
     <message>
         <source>Игрок вернул деньги Боссу (#086)</source>
         <comment>104</comment>
-        <translation type="unfinished"></translation>
+        <translation>Player paid the money back to Kingpin (#086)</translation>
     </message>
     <message>
         <source>Фрэнк (#092) получил деньги (не на выпивку)</source>
         <comment>105</comment>
-        <translation type="unfinished"></translation>
+        <translation>Frank (#092) was given money (not for booze)</translation>
     </message>
     <message>
         <source>Игроку рассказали, что Босс (#086) смотрит бои</source>
         <comment>106</comment>
-        <translation type="unfinished"></translation>
+        <translation>Player was told that Kingpin (#086) watches the fights</translation>
     </message>
     <message>
         <source>Клуб закрывается и Дэррен (#087) предупредил игрока (сбрасывается каждый день)</source>
         <comment>107</comment>
-        <translation type="unfinished"></translation>
+        <translation>The club is closing and Darren (#087) has warned the player (reset every day)</translation>
     </message>
     <message>
         <source>Джои (#090) сопровождается отрядом</source>
         <comment>108</comment>
-        <translation type="unfinished"></translation>
+        <translation>Joey (#090) is escorted by the team</translation>
     </message>
     <message>
         <source>Джои (#090) в секторе C5</source>
         <comment>109</comment>
-        <translation type="unfinished"></translation>
+        <translation>Joey (#090) is in sector C5</translation>
     </message>
     <message>
         <source>Джои (#090) в пределах 5 клеток от Марты (#109) в секторе G8</source>
         <comment>110</comment>
-        <translation type="unfinished"></translation>
+        <translation>Joey (#090) is within 5 tiles of Martha (#109) in sector G8</translation>
     </message>
     <message>
         <source>Джои (#090) мертв</source>
         <comment>111</comment>
-        <translation type="unfinished"></translation>
+        <translation>Joey (#090) is dead</translation>
     </message>
     <message>
         <source>Хотя бы один наемник в пределах 5 клеток от Марты (#109)</source>
         <comment>112</comment>
-        <translation type="unfinished"></translation>
+        <translation>At least one merc within 5 tiles of Martha (#109)</translation>
     </message>
     <message>
         <source>Спайк (#093) стоит у двери (клетка 9817)</source>
         <comment>113</comment>
-        <translation type="unfinished"></translation>
+        <translation>Spike (#093) is standing at the door (tile 9817)</translation>
     </message>
     <message>
         <source>Энжел (#089) предложил жилет</source>
         <comment>114</comment>
-        <translation type="unfinished"></translation>
+        <translation>Angel (#089) offered the vest</translation>
     </message>
     <message>
         <source>Энжел (#089) продал жилет</source>
         <comment>115</comment>
-        <translation type="unfinished"></translation>
+        <translation>Angel (#089) sold the vest</translation>
     </message>
     <message>
         <source>Мария (#088) сопровождается отрядом</source>
         <comment>116</comment>
-        <translation type="unfinished"></translation>
+        <translation>Maria (#088) is escorted by the team</translation>
     </message>
     <message>
         <source>Мария (#088) сопровождается отрядом и находится в магазине кожаной галантереи</source>
         <comment>117</comment>
-        <translation type="unfinished"></translation>
+        <translation>Maria (#088) is escorted by the team and is inside the leather shop</translation>
     </message>
     <message>
         <source>Игрок хочет купить кожаный жилет</source>
         <comment>118</comment>
-        <translation type="unfinished"></translation>
+        <translation>Player wants to buy the leather vest</translation>
     </message>
     <message>
         <source>Люди Босса (#086) заметили побег Марии (#088), Босс теперь враг</source>
         <comment>119</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kingpin&apos;s (#086) men noticed Maria&apos;s (#088) escape, Kingpin is now an enemy</translation>
     </message>
     <message>
         <source>Энжел (#089) оставил документы на прилавке</source>
         <comment>120</comment>
-        <translation type="unfinished"></translation>
+        <translation>Angel (#089) left the deed on the counter</translation>
     </message>
     <message>
         <source>Квест с Марией (#088) завершен</source>
         <comment>121</comment>
-        <translation type="unfinished"></translation>
+        <translation>Maria (#088) quest is over</translation>
     </message>
     <message>
         <source>Игрок сегодня перевязал НПЦ</source>
         <comment>122</comment>
-        <translation type="unfinished"></translation>
+        <translation>Player bandaged the NPC today</translation>
     </message>
     <message>
         <source>Дорин (#139) выдала свою преданность королеве</source>
         <comment>123</comment>
-        <translation type="unfinished"></translation>
+        <translation>Doreen (#139) revealed her allegiance to the Queen</translation>
     </message>
     <message>
         <source>Пабло (#098) не должен воровать у игрока</source>
         <comment>124</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pablo (#098) should not steal from the player</translation>
     </message>
     <message>
         <source>Груз прибыл, но из-за низкой лояльности его увезли</source>
         <comment>125</comment>
-        <translation type="unfinished"></translation>
+        <translation>The shipment arrived, but loyalty was too low and it was taken away</translation>
     </message>
     <message>
         <source>Вертолет исправен</source>
         <comment>126</comment>
-        <translation type="unfinished"></translation>
+        <translation>The helicopter is in working order</translation>
     </message>
     <message>
         <source>Игрок дает $1000 или больше</source>
         <comment>127</comment>
-        <translation type="unfinished"></translation>
+        <translation>Player gives $1000 or more</translation>
     </message>
     <message>
         <source>Игрок дает меньше $1000</source>
         <comment>128</comment>
-        <translation type="unfinished"></translation>
+        <translation>Player gives less than $1000</translation>
     </message>
     <message>
         <source>Вальдо (#138) согласился починить поврежденный вертолет</source>
         <comment>129</comment>
-        <translation type="unfinished"></translation>
+        <translation>Waldo (#138) agreed to repair the damaged helicopter</translation>
     </message>
     <message>
         <source>Вертолет уничтожен</source>
         <comment>130</comment>
-        <translation type="unfinished"></translation>
+        <translation>The helicopter was destroyed</translation>
     </message>
     <message>
         <source>Вальдо (#138) рассказал о пилоте вертолета</source>
         <comment>131</comment>
-        <translation type="unfinished"></translation>
+        <translation>Waldo (#138) told about the helicopter pilot</translation>
     </message>
     <message>
         <source>Отец Уокер (#100) рассказал, как Дейдрана убивает больных</source>
         <comment>132</comment>
-        <translation type="unfinished"></translation>
+        <translation>Father Walker (#100) told how Deidranna kills the sick</translation>
     </message>
     <message>
         <source>Отец Уокер (#100) рассказал о семье Чивальдори</source>
         <comment>133</comment>
-        <translation type="unfinished"></translation>
+        <translation>Father Walker (#100) told about the Chivaldori family</translation>
     </message>
     <message>
         <source>Отец Уокер (#100) рассказал о тварях</source>
         <comment>134</comment>
-        <translation type="unfinished"></translation>
+        <translation>Father Walker (#100) told about the creatures</translation>
     </message>
     <message>
         <source>Лояльность нормальная</source>
         <comment>135</comment>
-        <translation type="unfinished"></translation>
+        <translation>Loyalty is OK</translation>
     </message>
     <message>
         <source>Лояльность низкая</source>
         <comment>136</comment>
-        <translation type="unfinished"></translation>
+        <translation>Loyalty is low</translation>
     </message>
     <message>
         <source>Лояльность высокая</source>
         <comment>137</comment>
-        <translation type="unfinished"></translation>
+        <translation>Loyalty is high</translation>
     </message>
     <message>
         <source>Дела игрока идут плохо</source>
         <comment>138</comment>
-        <translation type="unfinished"></translation>
+        <translation>The player is doing poorly</translation>
     </message>
     <message>
         <source>Игрок отдал Кармэну (#078) нужную голову</source>
         <comment>139</comment>
-        <translation type="unfinished"></translation>
+        <translation>Player gave Carmen (#078) the right head</translation>
     </message>
     <message>
         <source>Текущий сектор G9 (Камбрия)</source>
         <comment>140</comment>
-        <translation type="unfinished"></translation>
+        <translation>Current sector is G9 (Cambria)</translation>
     </message>
     <message>
         <source>Текущий сектор C5 (Сан-Мона)</source>
         <comment>141</comment>
-        <translation type="unfinished"></translation>
+        <translation>Current sector is C5 (San Mona)</translation>
     </message>
     <message>
         <source>Текущий сектор C13 (Драссен)</source>
         <comment>142</comment>
-        <translation type="unfinished"></translation>
+        <translation>Current sector is C13 (Drassen)</translation>
     </message>
     <message>
         <source>У Кармэна (#078) не меньше $10,000</source>
         <comment>143</comment>
-        <translation type="unfinished"></translation>
+        <translation>Carmen (#078) has at least $10,000 on him</translation>
     </message>
     <message>
         <source>Слай (#064) в отряде больше 48 часов</source>
         <comment>144</comment>
-        <translation type="unfinished"></translation>
+        <translation>Slay (#064) has been on the team for over 48 hours</translation>
     </message>
     <message>
         <source>Кармэн (#078) подозревает Слая (#064)</source>
         <comment>145</comment>
-        <translation type="unfinished"></translation>
+        <translation>Carmen (#078) is suspicious of Slay (#064)</translation>
     </message>
     <message>
         <source>Слай (#064) в текущем секторе</source>
         <comment>146</comment>
-        <translation type="unfinished"></translation>
+        <translation>Slay (#064) is in the current sector</translation>
     </message>
     <message>
         <source>Кармэн (#078) сделал последнее предупреждение</source>
         <comment>147</comment>
-        <translation type="unfinished"></translation>
+        <translation>Carmen (#078) gave the final warning</translation>
     </message>
     <message>
         <source>Винс (#069) объяснил, что должен брать плату</source>
         <comment>148</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vince (#069) explained that he has to charge</translation>
     </message>
     <message>
         <source>Винс (#069) ждет денег (сбрасывается каждый день)</source>
         <comment>149</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vince (#069) expects money (reset every day)</translation>
     </message>
     <message>
         <source>Игрок однажды украл медикаменты</source>
         <comment>150</comment>
-        <translation type="unfinished"></translation>
+        <translation>Player stole medical supplies once</translation>
     </message>
     <message>
         <source>Игрок снова украл медикаменты</source>
         <comment>151</comment>
-        <translation type="unfinished"></translation>
+        <translation>Player stole medical supplies again</translation>
     </message>
     <message>
         <source>Винса (#069) можно нанять</source>
         <comment>152</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vince (#069) can be recruited</translation>
     </message>
     <message>
         <source>Винс (#069) сейчас лечит (в UB: аптекарь Элгин жив)</source>
         <comment>153</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vince (#069) is doctoring now (in UB: Elgin the druggist is alive)</translation>
     </message>
     <message>
         <source>Винс (#069) нанят</source>
         <comment>154</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vince (#069) was recruited</translation>
     </message>
     <message>
         <source>Слай (#064) предложил сделку</source>
         <comment>155</comment>
-        <translation type="unfinished"></translation>
+        <translation>Slay (#064) offered a deal</translation>
     </message>
     <message>
         <source>Все террористы убиты</source>
         <comment>156</comment>
-        <translation type="unfinished"></translation>
+        <translation>All terrorists killed</translation>
     </message>
     <message>
         <source>Мария (#088) оставлена не в том секторе</source>
         <comment>158</comment>
-        <translation type="unfinished"></translation>
+        <translation>Maria (#088) left in the wrong sector</translation>
     </message>
     <message>
         <source>Всадник (#097) оставлен не в том секторе</source>
         <comment>159</comment>
-        <translation type="unfinished"></translation>
+        <translation>Skyrider (#097) left in the wrong sector</translation>
     </message>
     <message>
         <source>Джои (#090) оставлен не в том секторе</source>
         <comment>160</comment>
-        <translation type="unfinished"></translation>
+        <translation>Joey (#090) left in the wrong sector</translation>
     </message>
     <message>
         <source>Джон (#118) оставлен не в том секторе</source>
         <comment>161</comment>
-        <translation type="unfinished"></translation>
+        <translation>John (#118) left in the wrong sector</translation>
     </message>
     <message>
         <source>Мэри (#119) оставлена не в том секторе</source>
         <comment>162</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mary (#119) left in the wrong sector</translation>
     </message>
     <message>
         <source>Вальтер (#131) получил взятку</source>
         <comment>163</comment>
-        <translation type="unfinished"></translation>
+        <translation>Walter (#131) was bribed</translation>
     </message>
     <message>
         <source>Шенк (#067) в отряде, но говорит не он</source>
         <comment>164</comment>
-        <translation type="unfinished"></translation>
+        <translation>Shank (#067) is in the squad, but not the speaker</translation>
     </message>
     <message>
         <source>С Бешеным (#072) поговорили</source>
         <comment>165</comment>
-        <translation type="unfinished"></translation>
+        <translation>Maddog (#072) has been spoken to</translation>
     </message>
     <message>
         <source>Джейк (#113) рассказал о Шенке (#067)</source>
         <comment>166</comment>
-        <translation type="unfinished"></translation>
+        <translation>Jake (#113) told about Shank (#067)</translation>
     </message>
     <message>
         <source>Шенка (#067) нет в секторе</source>
         <comment>167</comment>
-        <translation type="unfinished"></translation>
+        <translation>Shank (#067) is not in the sector</translation>
     </message>
     <message>
         <source>Квест с кошками-убийцами идет больше 2 дней</source>
         <comment>168</comment>
-        <translation type="unfinished"></translation>
+        <translation>The bloodcat quest has been on for more than 2 days</translation>
     </message>
     <message>
         <source>Угроза Арманду (#122) подействовала</source>
         <comment>169</comment>
-        <translation type="unfinished"></translation>
+        <translation>The threat to Armand (#122) worked</translation>
     </message>
     <message>
         <source>Дейдрана УБИТА!</source>
         <comment>170</comment>
-        <translation type="unfinished"></translation>
+        <translation>Deidranna is DEAD!</translation>
     </message>
     <message>
         <source>Говорящий из AIM\человек из AIM в отряде в пределах 10 клеток</source>
         <comment>171</comment>
-        <translation type="unfinished"></translation>
+        <translation>Speaker is from AIM\an AIM merc in the squad within 10 tiles</translation>
     </message>
     <message>
         <source>Текущая шахта истощена</source>
         <comment>172</comment>
-        <translation type="unfinished"></translation>
+        <translation>Current mine is empty</translation>
     </message>
     <message>
         <source>Текущая шахта истощается</source>
         <comment>173</comment>
-        <translation type="unfinished"></translation>
+        <translation>Current mine is running out</translation>
     </message>
     <message>
         <source>Низкая лояльность города шахты (добыча снижена)</source>
         <comment>174</comment>
-        <translation type="unfinished"></translation>
+        <translation>Low loyalty in the mine&apos;s town (lower output)</translation>
     </message>
     <message>
         <source>Твари захватили текущую шахту</source>
         <comment>175</comment>
-        <translation type="unfinished"></translation>
+        <translation>Creatures have invaded the current mine</translation>
     </message>
     <message>
         <source>Игрок потерял текущую шахту</source>
         <comment>176</comment>
-        <translation type="unfinished"></translation>
+        <translation>Player lost the current mine</translation>
     </message>
     <message>
         <source>Текущая шахта работает в полную силу</source>
         <comment>177</comment>
-        <translation type="unfinished"></translation>
+        <translation>Current mine is at full production</translation>
     </message>
     <message>
         <source>Динамо (#066) говорит\в пределах 10 клеток от говорящего</source>
         <comment>178</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dynamo (#066) is speaking\within 10 tiles of the speaker</translation>
     </message>
     <message>
         <source>Фред (#106) рассказал о тварях</source>
         <comment>179</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fred (#106) told about the creatures</translation>
     </message>
     <message>
         <source>Мэтт (#148) рассказал о тварях</source>
         <comment>180</comment>
-        <translation type="unfinished"></translation>
+        <translation>Matt (#148) told about the creatures</translation>
     </message>
     <message>
         <source>Освальд (#156) рассказал о тварях</source>
         <comment>181</comment>
-        <translation type="unfinished"></translation>
+        <translation>Oswald (#156) told about the creatures</translation>
     </message>
     <message>
         <source>Кэльвин (#157) рассказал о тварях</source>
         <comment>182</comment>
-        <translation type="unfinished"></translation>
+        <translation>Calvin (#157) told about the creatures</translation>
     </message>
     <message>
         <source>Карл (#158) рассказал о тварях</source>
         <comment>183</comment>
-        <translation type="unfinished"></translation>
+        <translation>Carl (#158) told about the creatures</translation>
     </message>
     <message>
         <source>Кубок украден из музея</source>
         <comment>184</comment>
-        <translation type="unfinished"></translation>
+        <translation>The chalice was stolen from the museum</translation>
     </message>
     <message>
         <source>Джон (#118) сопровождается отрядом</source>
         <comment>185</comment>
-        <translation type="unfinished"></translation>
+        <translation>John (#118) is escorted by the team</translation>
     </message>
     <message>
         <source>Мэри (#119) и Джон (#118) сопровождаются отрядом</source>
         <comment>186</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mary (#119) and John (#118) are escorted by the team</translation>
     </message>
     <message>
         <source>Мэри (#119) жива</source>
         <comment>187</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mary (#119) is alive</translation>
     </message>
     <message>
         <source>Мэри (#119) сопровождается отрядом</source>
         <comment>188</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mary (#119) is escorted by the team</translation>
     </message>
     <message>
         <source>Мэри (#119) истекает кровью</source>
         <comment>189</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mary (#119) is bleeding</translation>
     </message>
     <message>
         <source>Джон (#118) жив</source>
         <comment>190</comment>
-        <translation type="unfinished"></translation>
+        <translation>John (#118) is alive</translation>
     </message>
     <message>
         <source>Джон (#118) истекает кровью</source>
         <comment>191</comment>
-        <translation type="unfinished"></translation>
+        <translation>John (#118) is bleeding</translation>
     </message>
     <message>
         <source>Джон (#118)\Мэри (#119) у аэропорта Драссена (B13)</source>
         <comment>192</comment>
-        <translation type="unfinished"></translation>
+        <translation>John (#118)\Mary (#119) is near the Drassen airport (B13)</translation>
     </message>
     <message>
         <source>Мэри (#119) мертва</source>
         <comment>193</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mary (#119) is dead</translation>
     </message>
     <message>
         <source>Шахтеры расставлены</source>
         <comment>194</comment>
-        <translation type="unfinished"></translation>
+        <translation>Miners placed</translation>
     </message>
     <message>
         <source>Кротт (#121) собирается стрелять в игрока</source>
         <comment>195</comment>
-        <translation type="unfinished"></translation>
+        <translation>Krott (#121) is going to shoot the player</translation>
     </message>
     <message>
         <source>Шиз (#146) объяснил свое положение</source>
         <comment>196</comment>
-        <translation type="unfinished"></translation>
+        <translation>Madlab (#146) explained his situation</translation>
     </message>
     <message>
         <source>Шиз (#146) ждет огнестрельное оружие</source>
         <comment>197</comment>
-        <translation type="unfinished"></translation>
+        <translation>Madlab (#146) expects a firearm</translation>
     </message>
     <message>
         <source>Шиз (#146) ждет видеокамеру</source>
         <comment>198</comment>
-        <translation type="unfinished"></translation>
+        <translation>Madlab (#146) expects a video camera</translation>
     </message>
     <message>
         <source>Состояние предмета меньше 70%</source>
         <comment>199</comment>
-        <translation type="unfinished"></translation>
+        <translation>Item condition is below 70%</translation>
     </message>
     <message>
         <source>Шиз (#146) пожаловался на плохое оружие</source>
         <comment>200</comment>
-        <translation type="unfinished"></translation>
+        <translation>Madlab (#146) complained about a bad firearm</translation>
     </message>
     <message>
         <source>Шиз (#146) пожаловался на плохую видеокамеру</source>
         <comment>201</comment>
-        <translation type="unfinished"></translation>
+        <translation>Madlab (#146) complained about a bad video camera</translation>
     </message>
     <message>
         <source>Робот готов!</source>
         <comment>202</comment>
-        <translation type="unfinished"></translation>
+        <translation>The robot is ready!</translation>
     </message>
     <message>
         <source>Первый робот уничтожен</source>
         <comment>203</comment>
-        <translation type="unfinished"></translation>
+        <translation>The first robot was destroyed</translation>
     </message>
     <message>
         <source>Шиз (#146) получил хорошую видеокамеру</source>
         <comment>204</comment>
-        <translation type="unfinished"></translation>
+        <translation>Madlab (#146) got a good video camera</translation>
     </message>
     <message>
         <source>Робот готов во второй раз!</source>
         <comment>205</comment>
-        <translation type="unfinished"></translation>
+        <translation>The robot is ready a second time!</translation>
     </message>
     <message>
         <source>Второй робот уничтожен</source>
         <comment>206</comment>
-        <translation type="unfinished"></translation>
+        <translation>The second robot was destroyed</translation>
     </message>
     <message>
         <source>Игроку рассказали о шахтах</source>
         <comment>207</comment>
-        <translation type="unfinished"></translation>
+        <translation>The mines were explained to the player</translation>
     </message>
     <message>
         <source>Динамо (#066) в секторе J9</source>
         <comment>208</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dynamo (#066) is in sector J9</translation>
     </message>
     <message>
         <source>Динамо (#066) жив</source>
         <comment>209</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dynamo (#066) is alive</translation>
     </message>
     <message>
         <source>Еще не дравшийся наемник может драться и боев было меньше 3</source>
         <comment>210</comment>
-        <translation type="unfinished"></translation>
+        <translation>A merc who has not fought yet can fight, and fewer than 3 fights took place</translation>
     </message>
     <message>
         <source>Игрок получает доход с шахт Драссена, Камбрии, Альмы и Читзены</source>
         <comment>211</comment>
-        <translation type="unfinished"></translation>
+        <translation>Player earns mine income from Drassen, Cambria, Alma and Chitzena</translation>
     </message>
     <message>
         <source>Игрок побывал в K4_b1</source>
         <comment>212</comment>
-        <translation type="unfinished"></translation>
+        <translation>Player has been to K4_b1</translation>
     </message>
     <message>
         <source>Брюстер (#134) успел поговорить, пока начальник тюрьмы был жив</source>
         <comment>213</comment>
-        <translation type="unfinished"></translation>
+        <translation>Brewster (#134) got to talk while the warden was alive</translation>
     </message>
     <message>
         <source>Начальник тюрьмы мертв</source>
         <comment>214</comment>
-        <translation type="unfinished"></translation>
+        <translation>The warden is dead</translation>
     </message>
     <message>
         <source>Эрнест (#105) отдал нам оружие</source>
         <comment>215</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ernest (#105) gave us the guns</translation>
     </message>
     <message>
         <source>Это первый бармен</source>
         <comment>216</comment>
-        <translation type="unfinished"></translation>
+        <translation>This is the first bartender</translation>
     </message>
     <message>
         <source>Это второй бармен</source>
         <comment>217</comment>
-        <translation type="unfinished"></translation>
+        <translation>This is the second bartender</translation>
     </message>
     <message>
         <source>Это третий бармен</source>
         <comment>218</comment>
-        <translation type="unfinished"></translation>
+        <translation>This is the third bartender</translation>
     </message>
     <message>
         <source>Это четвертый бармен</source>
         <comment>219</comment>
-        <translation type="unfinished"></translation>
+        <translation>This is the fourth bartender</translation>
     </message>
     <message>
         <source>Мэнни (#155) - бармен</source>
         <comment>220</comment>
-        <translation type="unfinished"></translation>
+        <translation>Manny (#155) is a bartender</translation>
     </message>
     <message>
         <source>Еще ничего не отремонтировано (отдавать игроку пока нечего)</source>
         <comment>221</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nothing repaired yet (nothing to give the player for now)</translation>
     </message>
     <message>
         <source>Игрок купил что-то у Говарда (#125)</source>
         <comment>222</comment>
-        <translation type="unfinished"></translation>
+        <translation>Player bought something from Howard (#125)</translation>
     </message>
     <message>
         <source>Дейв (#115) продал машину</source>
         <comment>223</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dave (#115) sold the vehicle</translation>
     </message>
     <message>
         <source>Машина Дейва (#115) готова</source>
         <comment>224</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dave&apos;s (#115) vehicle is ready</translation>
     </message>
     <message>
         <source>Дейв (#115) ждет денег за машину</source>
         <comment>225</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dave (#115) expects money for the vehicle</translation>
     </message>
     <message>
         <source>У Дейва (#115) есть бензин (решается случайно каждый день)</source>
         <comment>226</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dave (#115) has gas (decided at random every day)</translation>
     </message>
     <message>
         <source>Машина на месте</source>
         <comment>227</comment>
-        <translation type="unfinished"></translation>
+        <translation>The vehicle is here</translation>
     </message>
     <message>
         <source>Игрок выиграл первый бой</source>
         <comment>228</comment>
-        <translation type="unfinished"></translation>
+        <translation>Player won the first fight</translation>
     </message>
     <message>
         <source>Робот нанят и перемещен</source>
         <comment>229</comment>
-        <translation type="unfinished"></translation>
+        <translation>The robot was recruited and moved</translation>
     </message>
     <message>
         <source>Бои в клубе запрещены</source>
         <comment>230</comment>
-        <translation type="unfinished"></translation>
+        <translation>No club fighting allowed</translation>
     </message>
     <message>
         <source>Игрок уже провел сегодня 3 боя</source>
         <comment>231</comment>
-        <translation type="unfinished"></translation>
+        <translation>Player has already fought 3 fights today</translation>
     </message>
     <message>
         <source>Игрок говорил с шахтером Драссена</source>
         <comment>232</comment>
-        <translation type="unfinished"></translation>
+        <translation>Player spoke to the Drassen miner</translation>
     </message>
     <message>
         <source>Дела игрока идут лучше чем на 50%</source>
         <comment>233</comment>
-        <translation type="unfinished"></translation>
+        <translation>Player is doing better than 50%</translation>
     </message>
     <message>
         <source>Дела игрока идут очень хорошо (лучше чем на 80%)</source>
         <comment>234</comment>
-        <translation type="unfinished"></translation>
+        <translation>Player is doing very well (better than 80%)</translation>
     </message>
     <message>
         <source>Отец Уокер (#100) пьян и включен фантастический режим</source>
         <comment>235</comment>
-        <translation type="unfinished"></translation>
+        <translation>Father Walker (#100) is drunk and the sci-fi option is on</translation>
     </message>
     <message>
         <source>Микки (#096) пьян</source>
         <comment>236</comment>
-        <translation type="unfinished"></translation>
+        <translation>Micky (#096) is drunk</translation>
     </message>
     <message>
         <source>Игрок пытался силой проникнуть в бордель</source>
         <comment>237</comment>
-        <translation type="unfinished"></translation>
+        <translation>Player tried to force the way into the brothel</translation>
     </message>
     <message>
         <source>Крысу (#081) действенно пригрозили 3 раза</source>
         <comment>238</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rat (#081) was effectively threatened 3 times</translation>
     </message>
     <message>
         <source>Игрок заплатил за вход в бордель за двоих</source>
         <comment>239</comment>
-        <translation type="unfinished"></translation>
+        <translation>Player paid for two to enter the brothel</translation>
     </message>
     <message>
         <source>Игроку принадлежат 2 города, включая Омерту</source>
         <comment>242</comment>
-        <translation type="unfinished"></translation>
+        <translation>Player owns 2 towns, Omerta included</translation>
     </message>
     <message>
         <source>Игроку принадлежат 3 города, включая Омерту</source>
         <comment>243</comment>
-        <translation type="unfinished"></translation>
+        <translation>Player owns 3 towns, Omerta included</translation>
     </message>
     <message>
         <source>Игроку принадлежат 4 города, включая Омерту</source>
         <comment>244</comment>
-        <translation type="unfinished"></translation>
+        <translation>Player owns 4 towns, Omerta included</translation>
     </message>
     <message>
         <source>Димитрия (#060) можно нанять</source>
         <comment>245</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dimitri (#060) can be recruited</translation>
     </message>
     <message>
         <source>Говорит мужчина, рядом женщина</source>
         <comment>248</comment>
-        <translation type="unfinished"></translation>
+        <translation>A man is speaking, a woman is present</translation>
     </message>
     <message>
         <source>Хикс женился на наемнице игрока</source>
         <comment>249</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hicks married one of the player&apos;s mercs</translation>
     </message>
     <message>
         <source>Музей открыт</source>
         <comment>250</comment>
-        <translation type="unfinished"></translation>
+        <translation>The museum is open</translation>
     </message>
     <message>
         <source>Бордель открыт</source>
         <comment>251</comment>
-        <translation type="unfinished"></translation>
+        <translation>The brothel is open</translation>
     </message>
     <message>
         <source>Клуб открыт</source>
         <comment>252</comment>
-        <translation type="unfinished"></translation>
+        <translation>The club is open</translation>
     </message>
     <message>
         <source>Первый бой проведен</source>
         <comment>253</comment>
-        <translation type="unfinished"></translation>
+        <translation>The first fight has been fought</translation>
     </message>
     <message>
         <source>Идет первый бой</source>
         <comment>254</comment>
-        <translation type="unfinished"></translation>
+        <translation>The first fight is on</translation>
     </message>
     <message>
         <source>Босс (#086) представился</source>
         <comment>255</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kingpin (#086) introduced himself</translation>
     </message>
     <message>
         <source>Босса (#086) нет в кабинете</source>
         <comment>256</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kingpin (#086) is not in his office</translation>
     </message>
     <message>
         <source>Игрок ничего не должен Боссу (#086)</source>
         <comment>257</comment>
-        <translation type="unfinished"></translation>
+        <translation>Player owes Kingpin (#086) nothing</translation>
     </message>
     <message>
         <source>За Дэрила (#150) замуж выходит Фло (#044)</source>
         <comment>258</comment>
-        <translation type="unfinished"></translation>
+        <translation>The merc marrying Daryl (#150) is Flo (#044)</translation>
     </message>
     <message>
         <source>Кошки-убийцы в I16 уничтожены</source>
         <comment>259</comment>
-        <translation type="unfinished"></translation>
+        <translation>The bloodcats in I16 are killed</translation>
     </message>
     <message>
         <source>НПЦ съежился от страха</source>
         <comment>261</comment>
-        <translation type="unfinished"></translation>
+        <translation>NPC is cowering</translation>
     </message>
     <message>
         <source>Верхний и нижний уровни зачищены</source>
         <comment>264</comment>
-        <translation type="unfinished"></translation>
+        <translation>Top and bottom levels cleared</translation>
     </message>
     <message>
         <source>Верхний уровень зачищен</source>
         <comment>265</comment>
-        <translation type="unfinished"></translation>
+        <translation>Top level cleared</translation>
     </message>
     <message>
         <source>Нижний уровень зачищен</source>
         <comment>266</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bottom level cleared</translation>
     </message>
     <message>
         <source>НПЦ нужно что-то сказать</source>
         <comment>267</comment>
-        <translation type="unfinished"></translation>
+        <translation>NPC needs to say something</translation>
     </message>
     <message>
         <source>Предмет уже присоединяли</source>
         <comment>268</comment>
-        <translation type="unfinished"></translation>
+        <translation>An item has been attached before</translation>
     </message>
     <message>
         <source>Всадника (#097) хоть раз сопровождали</source>
         <comment>269</comment>
-        <translation type="unfinished"></translation>
+        <translation>Skyrider (#097) has been escorted at least once</translation>
     </message>
     <message>
         <source>НПЦ не под обстрелом</source>
         <comment>270</comment>
-        <translation type="unfinished"></translation>
+        <translation>NPC is not under fire</translation>
     </message>
     <message>
         <source>Уиллис узнал о спасении Джои (#090)</source>
         <comment>271</comment>
-        <translation type="unfinished"></translation>
+        <translation>Willis heard about Joey&apos;s (#090) rescue</translation>
     </message>
     <message>
         <source>Уиллис дает скидку</source>
         <comment>272</comment>
-        <translation type="unfinished"></translation>
+        <translation>Willis gives a discount</translation>
     </message>
     <message>
         <source>Деревенщины Хиксы убиты</source>
         <comment>273</comment>
-        <translation type="unfinished"></translation>
+        <translation>The Hicks hillbillies are killed</translation>
     </message>
     <message>
         <source>Кейт (#147) закрыл свое дело</source>
         <comment>274</comment>
-        <translation type="unfinished"></translation>
+        <translation>Keith (#147) is out of business</translation>
     </message>
     <message>
         <source>Майк (#149) доступен армии</source>
         <comment>275</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mike (#149) is available to the army</translation>
     </message>
     <message>
         <source>Босс (#086) может посылать убийц</source>
         <comment>276</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kingpin (#086) can send assassins</translation>
     </message>
     <message>
         <source>В Эстони можно заправиться</source>
         <comment>277</comment>
-        <translation type="unfinished"></translation>
+        <translation>Refuelling is possible in Estoni</translation>
     </message>
     <message>
         <source>В музее сработала сигнализация</source>
         <comment>278</comment>
-        <translation type="unfinished"></translation>
+        <translation>The museum alarm went off</translation>
     </message>
     <message>
         <source>Говорит Бешеный (#072)</source>
         <comment>280</comment>
-        <translation type="unfinished"></translation>
+        <translation>Maddog (#072) is speaking</translation>
     </message>
     <message>
         <source>Энжел (#089) упомянул документы</source>
         <comment>282</comment>
-        <translation type="unfinished"></translation>
+        <translation>Angel (#089) mentioned the deed</translation>
     </message>
     <message>
         <source>Игги (#068) доступен армии</source>
         <comment>283</comment>
-        <translation type="unfinished"></translation>
+        <translation>Iggy (#068) is available to the army</translation>
     </message>
     <message>
         <source>Говорящий знает мнение Конрада (#070) о найме</source>
         <comment>284</comment>
-        <translation type="unfinished"></translation>
+        <translation>Speaker knows Conrad&apos;s (#070) opinion on recruiting</translation>
     </message>
     <message>
         <source>НПЦ враждебен\рассержен</source>
         <comment>289</comment>
-        <translation type="unfinished"></translation>
+        <translation>NPC is hostile\angry</translation>
     </message>
     <message>
         <source>?Отметка разговора с Боссом (#086)</source>
         <comment>290</comment>
-        <translation type="unfinished"></translation>
+        <translation>?Conversation mark with Kingpin (#086)</translation>
     </message>
     <message>
         <source>Тони (#091) в здании</source>
         <comment>291</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tony (#091) is in the building</translation>
     </message>
     <message>
         <source>Говорит Шенк (#067)</source>
         <comment>292</comment>
-        <translation type="unfinished"></translation>
+        <translation>Shank (#067) is speaking</translation>
     </message>
     <message>
         <source>Пабло (#098) жив</source>
         <comment>293</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pablo (#098) is alive</translation>
     </message>
     <message>
         <source>Дорин (#139) жива</source>
         <comment>294</comment>
-        <translation type="unfinished"></translation>
+        <translation>Doreen (#139) is alive</translation>
     </message>
     <message>
         <source>Вальдо (#138) жив</source>
         <comment>295</comment>
-        <translation type="unfinished"></translation>
+        <translation>Waldo (#138) is alive</translation>
     </message>
     <message>
         <source>Перко (#074) жив</source>
         <comment>296</comment>
-        <translation type="unfinished"></translation>
+        <translation>Perko (#074) is alive</translation>
     </message>
     <message>
         <source>?Отметка разговора с Тони (#091)</source>
         <comment>298</comment>
-        <translation type="unfinished"></translation>
+        <translation>?Conversation mark with Tony (#091)</translation>
     </message>
     <message>
         <source>Винс (#069) жив</source>
         <comment>299</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vince (#069) is alive</translation>
     </message>
     <message>
         <source>?Отметка разговора с Шенком (#067), Динамо (#066) и Брюстером (#134)</source>
         <comment>301</comment>
-        <translation type="unfinished"></translation>
+        <translation>?Conversation mark with Shank (#067), Dynamo (#066) and Brewster (#134)</translation>
     </message>
     <message>
         <source>?Отметка разговора с Арнольдом (#128)</source>
         <comment>302</comment>
-        <translation type="unfinished"></translation>
+        <translation>?Conversation mark with Arnold (#128)</translation>
     </message>
     <message>
         <source>Ракетная винтовка существует</source>
         <comment>304</comment>
-        <translation type="unfinished"></translation>
+        <translation>The rocket rifle exists</translation>
     </message>
     <message>
         <source>Можно ездить на фургоне с мороженым</source>
         <comment>307</comment>
-        <translation type="unfinished"></translation>
+        <translation>The ice cream truck can be driven</translation>
     </message>
     <message>
         <source>?Отметка разговора с Брэндой (#085)</source>
         <comment>321</comment>
-        <translation type="unfinished"></translation>
+        <translation>?Conversation mark with Brenda (#085)</translation>
     </message>
     <message>
         <source>?Отметка разговора с Игги (#068)</source>
         <comment>348</comment>
-        <translation type="unfinished"></translation>
+        <translation>?Conversation mark with Iggy (#068)</translation>
     </message>
     <message>
         <source>?Отметка разговора с Бешеным (#072)</source>
         <comment>351</comment>
-        <translation type="unfinished"></translation>
+        <translation>?Conversation mark with Maddog (#072)</translation>
     </message>
     <message>
         <source>Игрок импортировал сохраненную игру и Мэри (#119) погибла</source>
         <comment>400</comment>
-        <translation type="unfinished"></translation>
+        <translation>Player imported a saved game and Mary (#119) died</translation>
     </message>
     <message>
         <source>Джон Кульба (#062) предложил нанять себя</source>
         <comment>401</comment>
-        <translation type="unfinished"></translation>
+        <translation>John Kulba (#062) offered to join</translation>
     </message>
     <message>
         <source>Текс (#064) в игре и жив, находится в магазине</source>
         <comment>402</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tex (#064) is in the game, alive and in the store</translation>
     </message>
     <message>
         <source>Игрок заплатил Бетти (#073) за предмет больше заданной суммы</source>
         <comment>403</comment>
-        <translation type="unfinished"></translation>
+        <translation>Player paid Betty (#073) more than the set amount for an item</translation>
     </message>
     <message>
         <source>Игрок купил у Бетти (#073) видеокассету с Тексом</source>
         <comment>404</comment>
-        <translation type="unfinished"></translation>
+        <translation>Player bought a videotape with Tex from Betty (#073)</translation>
     </message>
     <message>
         <source>Товар Рауля (#074) изменился с прошлого визита</source>
         <comment>405</comment>
-        <translation type="unfinished"></translation>
+        <translation>Raul&apos;s (#074) goods have changed since the last visit</translation>
     </message>
     <message>
         <source>Игрок несколько раз угрожал Раулю (#074)</source>
         <comment>406</comment>
-        <translation type="unfinished"></translation>
+        <translation>Player threatened Raul (#074) several times</translation>
     </message>
     <message>
         <source>Игрок купил что-то у Рауля (#074)</source>
         <comment>407</comment>
-        <translation type="unfinished"></translation>
+        <translation>Player bought something from Raul (#074)</translation>
     </message>
     <message>
         <source>?Игрок угрожал Раулю (#074)</source>
         <comment>408</comment>
-        <translation type="unfinished"></translation>
+        <translation>?Player threatened Raul (#074)</translation>
     </message>
     <message>
         <source>Игрок купил у Рауля (#074) Барретт</source>
         <comment>412</comment>
-        <translation type="unfinished"></translation>
+        <translation>Player bought the Barrett from Raul (#074)</translation>
     </message>
     <message>
         <source>Наемник скажет фразу, когда закроется меню разговора</source>
         <comment>413</comment>
-        <translation type="unfinished"></translation>
+        <translation>A merc will say a line when the talk menu closes</translation>
     </message>
     <message>
         <source>Игрок импортировал сохраненную игру и Мигель погиб</source>
         <comment>414</comment>
-        <translation type="unfinished"></translation>
+        <translation>Player imported a saved game and Miguel died</translation>
     </message>
     <message>
         <source>Игрок импортировал сохраненную игру и Фатима\Пакос погибли</source>
         <comment>415</comment>
-        <translation type="unfinished"></translation>
+        <translation>Player imported a saved game and Fatima\Pacos died</translation>
     </message>
     <message>
         <source>Игрок импортировал сохраненную игру и Карлос погиб</source>
         <comment>416</comment>
-        <translation type="unfinished"></translation>
+        <translation>Player imported a saved game and Carlos died</translation>
     </message>
     <message>
         <source>Игрок импортировал сохраненную игру и Айра погибла</source>
         <comment>417</comment>
-        <translation type="unfinished"></translation>
+        <translation>Player imported a saved game and Ira died</translation>
     </message>
     <message>
         <source>Игрок импортировал сохраненную игру и Димитрий погиб</source>
         <comment>418</comment>
-        <translation type="unfinished"></translation>
+        <translation>Player imported a saved game and Dimitri died</translation>
     </message>
     <message>
         <source>Игрок импортировал сохраненную игру</source>
         <comment>419</comment>
-        <translation type="unfinished"></translation>
+        <translation>Player imported a saved game</translation>
     </message>
     <message>
         <source>Игрок убил всех кошек-убийц Бетти (#073)</source>
         <comment>420</comment>
-        <translation type="unfinished"></translation>
+        <translation>Player killed all of Betty&apos;s (#073) bloodcats</translation>
     </message>
     <message>
         <source>Биггинс (#061) в отряде</source>
         <comment>421</comment>
-        <translation type="unfinished"></translation>
+        <translation>Biggens (#061) is on the team</translation>
     </message>
     <message>
         <source>Вентилятор остановлен</source>
         <comment>422</comment>
-        <translation type="unfinished"></translation>
+        <translation>The fan is stopped</translation>
     </message>
     <message>
         <source>Биггинс (#061) в отряде и вентилятор остановлен</source>
         <comment>423</comment>
-        <translation type="unfinished"></translation>
+        <translation>Biggens (#061) is on the team and the fan is stopped</translation>
     </message>
     <message>
         <source>?Отметка разговора с НПЦ (как №430)</source>
         <comment>426</comment>
-        <translation type="unfinished"></translation>
+        <translation>?Conversation mark with an NPC (like trigger 430)</translation>
     </message>
     <message>
         <source>?Отметка разговора с НПЦ (как №430)</source>
         <comment>427</comment>
-        <translation type="unfinished"></translation>
+        <translation>?Conversation mark with an NPC (like trigger 430)</translation>
     </message>
     <message>
         <source>?Отметка разговора с НПЦ (как №430)</source>
         <comment>428</comment>
-        <translation type="unfinished"></translation>
+        <translation>?Conversation mark with an NPC (like trigger 430)</translation>
     </message>
     <message>
         <source>?Отметка разговора с НПЦ (как №430)</source>
         <comment>429</comment>
-        <translation type="unfinished"></translation>
+        <translation>?Conversation mark with an NPC (like trigger 430)</translation>
     </message>
     <message>
         <source>Игрок уже говорил с Мануэлем (#060)</source>
         <comment>430</comment>
-        <translation type="unfinished"></translation>
+        <translation>Player has already spoken to Manuel (#060)</translation>
     </message>
 </context>
 <context>
@@ -3054,1607 +3054,1607 @@
     <message>
         <source>Игнорируется</source>
         <comment>0</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ignored</translation>
     </message>
     <message>
         <source>Глок 17</source>
         <comment>1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Glock 17</translation>
     </message>
     <message>
         <source>Глок 18</source>
         <comment>2</comment>
-        <translation type="unfinished"></translation>
+        <translation>Glock 18</translation>
     </message>
     <message>
         <source>Беретта 92F</source>
         <comment>3</comment>
-        <translation type="unfinished"></translation>
+        <translation>Beretta 92F</translation>
     </message>
     <message>
         <source>Беретта 93R</source>
         <comment>4</comment>
-        <translation type="unfinished"></translation>
+        <translation>Beretta 93R</translation>
     </message>
     <message>
         <source>.38 S&amp;W специальный</source>
         <comment>5</comment>
-        <translation type="unfinished"></translation>
+        <translation>.38 S&amp;W Special</translation>
     </message>
     <message>
         <source>Барракуда</source>
         <comment>6</comment>
-        <translation type="unfinished"></translation>
+        <translation>Barracuda</translation>
     </message>
     <message>
         <source>Американский Орел</source>
         <comment>7</comment>
-        <translation type="unfinished"></translation>
+        <translation>Desert Eagle</translation>
     </message>
     <message>
         <source>Кольт .45</source>
         <comment>8</comment>
-        <translation type="unfinished"></translation>
+        <translation>Colt .45</translation>
     </message>
     <message>
         <source>H&amp;K MP5K</source>
         <comment>9</comment>
-        <translation type="unfinished"></translation>
+        <translation>H&amp;K MP5K</translation>
     </message>
     <message>
         <source>МЭК-10</source>
         <comment>10</comment>
-        <translation type="unfinished"></translation>
+        <translation>MAC-10</translation>
     </message>
     <message>
         <source>Томпсон M1A1</source>
         <comment>11</comment>
-        <translation type="unfinished"></translation>
+        <translation>Thompson M1A1</translation>
     </message>
     <message>
         <source>Коммандо</source>
         <comment>12</comment>
-        <translation type="unfinished"></translation>
+        <translation>Commando</translation>
     </message>
     <message>
         <source>H&amp;K MP53</source>
         <comment>13</comment>
-        <translation type="unfinished"></translation>
+        <translation>H&amp;K MP53</translation>
     </message>
     <message>
         <source>АКСУ-74</source>
         <comment>14</comment>
-        <translation type="unfinished"></translation>
+        <translation>AKSU-74</translation>
     </message>
     <message>
         <source>FN-P90</source>
         <comment>15</comment>
-        <translation type="unfinished"></translation>
+        <translation>FN P90</translation>
     </message>
     <message>
         <source>Тип-85</source>
         <comment>16</comment>
-        <translation type="unfinished"></translation>
+        <translation>Type-85</translation>
     </message>
     <message>
         <source>СКС</source>
         <comment>17</comment>
-        <translation type="unfinished"></translation>
+        <translation>SKS</translation>
     </message>
     <message>
         <source>Драгунов</source>
         <comment>18</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dragunov</translation>
     </message>
     <message>
         <source>M24</source>
         <comment>19</comment>
-        <translation type="unfinished"></translation>
+        <translation>M24</translation>
     </message>
     <message>
         <source>Steyr AUG</source>
         <comment>20</comment>
-        <translation type="unfinished"></translation>
+        <translation>Steyr AUG</translation>
     </message>
     <message>
         <source>H&amp;K G41</source>
         <comment>21</comment>
-        <translation type="unfinished"></translation>
+        <translation>H&amp;K G41</translation>
     </message>
     <message>
         <source>Ругер Мини-14</source>
         <comment>22</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ruger Mini-14</translation>
     </message>
     <message>
         <source>C-7</source>
         <comment>23</comment>
-        <translation type="unfinished"></translation>
+        <translation>C-7</translation>
     </message>
     <message>
         <source>FA-MAS</source>
         <comment>24</comment>
-        <translation type="unfinished"></translation>
+        <translation>FA-MAS</translation>
     </message>
     <message>
         <source>АК-74</source>
         <comment>25</comment>
-        <translation type="unfinished"></translation>
+        <translation>AK-74</translation>
     </message>
     <message>
         <source>АКМ</source>
         <comment>26</comment>
-        <translation type="unfinished"></translation>
+        <translation>AKM</translation>
     </message>
     <message>
         <source>M-14</source>
         <comment>27</comment>
-        <translation type="unfinished"></translation>
+        <translation>M-14</translation>
     </message>
     <message>
         <source>FN-FAL</source>
         <comment>28</comment>
-        <translation type="unfinished"></translation>
+        <translation>FN-FAL</translation>
     </message>
     <message>
         <source>H&amp;K G3A3</source>
         <comment>29</comment>
-        <translation type="unfinished"></translation>
+        <translation>H&amp;K G3A3</translation>
     </message>
     <message>
         <source>H&amp;K G11</source>
         <comment>30</comment>
-        <translation type="unfinished"></translation>
+        <translation>H&amp;K G11</translation>
     </message>
     <message>
         <source>Remington M870</source>
         <comment>31</comment>
-        <translation type="unfinished"></translation>
+        <translation>Remington M870</translation>
     </message>
     <message>
         <source>СПАС-15</source>
         <comment>32</comment>
-        <translation type="unfinished"></translation>
+        <translation>SPAS-15</translation>
     </message>
     <message>
         <source>КАВС</source>
         <comment>33</comment>
-        <translation type="unfinished"></translation>
+        <translation>CAWS</translation>
     </message>
     <message>
         <source>FN Миними</source>
         <comment>34</comment>
-        <translation type="unfinished"></translation>
+        <translation>FN Minimi</translation>
     </message>
     <message>
         <source>РПК-74</source>
         <comment>35</comment>
-        <translation type="unfinished"></translation>
+        <translation>RPK-74</translation>
     </message>
     <message>
         <source>H&amp;K 21</source>
         <comment>36</comment>
-        <translation type="unfinished"></translation>
+        <translation>H&amp;K 21</translation>
     </message>
     <message>
         <source>Боевой нож</source>
         <comment>37</comment>
-        <translation type="unfinished"></translation>
+        <translation>Combat knife</translation>
     </message>
     <message>
         <source>Метательный нож</source>
         <comment>38</comment>
-        <translation type="unfinished"></translation>
+        <translation>Throwing knife</translation>
     </message>
     <message>
         <source>Камень</source>
         <comment>39</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rock</translation>
     </message>
     <message>
         <source>Гранатомет М79</source>
         <comment>40</comment>
-        <translation type="unfinished"></translation>
+        <translation>M79 grenade launcher</translation>
     </message>
     <message>
         <source>Миномет</source>
         <comment>41</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mortar</translation>
     </message>
     <message>
         <source>Камень (Сизоф)</source>
         <comment>42</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rock (Sisyphus)</translation>
     </message>
     <message>
         <source>Когти Молодого Самца\Барретт M82A2</source>
         <comment>43</comment>
-        <translation type="unfinished"></translation>
+        <translation>Young male creature claws\Barrett M82A2</translation>
     </message>
     <message>
         <source>Когти Молодой Самки\Калико M-960A</source>
         <comment>44</comment>
-        <translation type="unfinished"></translation>
+        <translation>Old male creature claws\Calico M-960A</translation>
     </message>
     <message>
         <source>Когти Самца\H&amp;K PSG1</source>
         <comment>45</comment>
-        <translation type="unfinished"></translation>
+        <translation>Young female creature claws\H&amp;K PSG1</translation>
     </message>
     <message>
         <source>Когти Самки\Энфилд L85A1</source>
         <comment>46</comment>
-        <translation type="unfinished"></translation>
+        <translation>Old female creature claws\Enfield L85A1</translation>
     </message>
     <message>
         <source>Щупальца Королевской Особи\T.A.R. 21</source>
         <comment>47</comment>
-        <translation type="unfinished"></translation>
+        <translation>Queen creature tentacles\T.A.R. 21</translation>
     </message>
     <message>
         <source>Слюна Королевской Особи\ВСС ВИНТОРЕЗ</source>
         <comment>48</comment>
-        <translation type="unfinished"></translation>
+        <translation>Queen creature spit\VSS Vintorez</translation>
     </message>
     <message>
         <source>Кастет</source>
         <comment>49</comment>
-        <translation type="unfinished"></translation>
+        <translation>Brass knuckles</translation>
     </message>
     <message>
         <source>Подствольный гранатомет &quot;Клык&quot;</source>
         <comment>50</comment>
-        <translation type="unfinished"></translation>
+        <translation>Underslung grenade launcher</translation>
     </message>
     <message>
         <source>ПТГ</source>
         <comment>51</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rocket launcher (LAW)</translation>
     </message>
     <message>
         <source>Когти Кошки-Убийцы</source>
         <comment>52</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bloodcat claws</translation>
     </message>
     <message>
         <source>Укус Кошки-Убийцы</source>
         <comment>53</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bloodcat bite</translation>
     </message>
     <message>
         <source>Мачете</source>
         <comment>54</comment>
-        <translation type="unfinished"></translation>
+        <translation>Machete</translation>
     </message>
     <message>
         <source>Ракетная винтовка</source>
         <comment>55</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rocket rifle</translation>
     </message>
     <message>
         <source>Автомаг III</source>
         <comment>56</comment>
-        <translation type="unfinished"></translation>
+        <translation>Automag III</translation>
     </message>
     <message>
         <source>Слюна Новорожденного\Микро УЗИ</source>
         <comment>57</comment>
-        <translation type="unfinished"></translation>
+        <translation>Infant creature spit\Micro Uzi</translation>
     </message>
     <message>
         <source>Слюна Молодого Самца</source>
         <comment>58</comment>
-        <translation type="unfinished"></translation>
+        <translation>Young male creature spit</translation>
     </message>
     <message>
         <source>Слюна Старого Самца</source>
         <comment>59</comment>
-        <translation type="unfinished"></translation>
+        <translation>Old male creature spit</translation>
     </message>
     <message>
         <source>Танковое Орудие</source>
         <comment>60</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tank cannon</translation>
     </message>
     <message>
         <source>Пистолет-дротик</source>
         <comment>61</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dart gun</translation>
     </message>
     <message>
         <source>Окровав. метатательный нож</source>
         <comment>62</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bloody throwing knife</translation>
     </message>
     <message>
         <source>Огнемет\Мушкет</source>
         <comment>63</comment>
-        <translation type="unfinished"></translation>
+        <translation>Flamethrower\Musket</translation>
     </message>
     <message>
         <source>Лом</source>
         <comment>64</comment>
-        <translation type="unfinished"></translation>
+        <translation>Crowbar</translation>
     </message>
     <message>
         <source>Автоматическая ракетная винтовка</source>
         <comment>65</comment>
-        <translation type="unfinished"></translation>
+        <translation>Auto rocket rifle</translation>
     </message>
     <message>
         <source>-\Calico M950</source>
         <comment>66</comment>
-        <translation type="unfinished"></translation>
+        <translation>-\Calico M950</translation>
     </message>
     <message>
         <source>-\Calico M900</source>
         <comment>67</comment>
-        <translation type="unfinished"></translation>
+        <translation>-\Calico M900</translation>
     </message>
     <message>
         <source>-\Модифицированный EMF Хэртфорд шестизарядный</source>
         <comment>68</comment>
-        <translation type="unfinished"></translation>
+        <translation>-\Modified EMF Hartford six-shooter</translation>
     </message>
     <message>
         <source>Обойма 9мм</source>
         <comment>71</comment>
-        <translation type="unfinished"></translation>
+        <translation>9mm clip</translation>
     </message>
     <message>
         <source>Обойма 9мм SMG</source>
         <comment>72</comment>
-        <translation type="unfinished"></translation>
+        <translation>9mm SMG mag</translation>
     </message>
     <message>
         <source>Обойма 9мм, ББ</source>
         <comment>73</comment>
-        <translation type="unfinished"></translation>
+        <translation>9mm clip, AP</translation>
     </message>
     <message>
         <source>Обойма 9мм SMG, ББ</source>
         <comment>74</comment>
-        <translation type="unfinished"></translation>
+        <translation>9mm SMG mag, AP</translation>
     </message>
     <message>
         <source>Обойма 9мм, СЦ</source>
         <comment>75</comment>
-        <translation type="unfinished"></translation>
+        <translation>9mm clip, HP</translation>
     </message>
     <message>
         <source>Обойма 9мм SMG, СЦ</source>
         <comment>76</comment>
-        <translation type="unfinished"></translation>
+        <translation>9mm SMG mag, HP</translation>
     </message>
     <message>
         <source>Быстрая обойма .38</source>
         <comment>77</comment>
-        <translation type="unfinished"></translation>
+        <translation>.38 speed loader</translation>
     </message>
     <message>
         <source>Быстрая обойма .38, ББ</source>
         <comment>78</comment>
-        <translation type="unfinished"></translation>
+        <translation>.38 speed loader, AP</translation>
     </message>
     <message>
         <source>Быстрая обойма .38, СЦ</source>
         <comment>79</comment>
-        <translation type="unfinished"></translation>
+        <translation>.38 speed loader, HP</translation>
     </message>
     <message>
         <source>Обойма .45</source>
         <comment>80</comment>
-        <translation type="unfinished"></translation>
+        <translation>.45 clip</translation>
     </message>
     <message>
         <source>Обойма .45 SMG</source>
         <comment>81</comment>
-        <translation type="unfinished"></translation>
+        <translation>.45 SMG mag</translation>
     </message>
     <message>
         <source>Обойма .45, ББ</source>
         <comment>82</comment>
-        <translation type="unfinished"></translation>
+        <translation>.45 clip, AP</translation>
     </message>
     <message>
         <source>Обойма .45 SMG, ББ</source>
         <comment>83</comment>
-        <translation type="unfinished"></translation>
+        <translation>.45 SMG mag, AP</translation>
     </message>
     <message>
         <source>Обойма .45, СЦ</source>
         <comment>84</comment>
-        <translation type="unfinished"></translation>
+        <translation>.45 clip, HP</translation>
     </message>
     <message>
         <source>Обойма .45 SMG, СЦ</source>
         <comment>85</comment>
-        <translation type="unfinished"></translation>
+        <translation>.45 SMG mag, HP</translation>
     </message>
     <message>
         <source>Быстрая обойма .357</source>
         <comment>86</comment>
-        <translation type="unfinished"></translation>
+        <translation>.357 speed loader</translation>
     </message>
     <message>
         <source>Обойма .357</source>
         <comment>87</comment>
-        <translation type="unfinished"></translation>
+        <translation>.357 clip</translation>
     </message>
     <message>
         <source>Быстрая обойма .357, ББ</source>
         <comment>88</comment>
-        <translation type="unfinished"></translation>
+        <translation>.357 speed loader, AP</translation>
     </message>
     <message>
         <source>Обойма .357, ББ</source>
         <comment>89</comment>
-        <translation type="unfinished"></translation>
+        <translation>.357 clip, AP</translation>
     </message>
     <message>
         <source>Быстрая обойма .357, СЦ</source>
         <comment>90</comment>
-        <translation type="unfinished"></translation>
+        <translation>.357 speed loader, HP</translation>
     </message>
     <message>
         <source>Обойма .357, СЦ</source>
         <comment>91</comment>
-        <translation type="unfinished"></translation>
+        <translation>.357 clip, HP</translation>
     </message>
     <message>
         <source>Обойма 5.45мм</source>
         <comment>92</comment>
-        <translation type="unfinished"></translation>
+        <translation>5.45mm mag</translation>
     </message>
     <message>
         <source>Обойма 5.45мм, СЦ</source>
         <comment>93</comment>
-        <translation type="unfinished"></translation>
+        <translation>5.45mm mag, HP</translation>
     </message>
     <message>
         <source>Обойма 5.56мм</source>
         <comment>94</comment>
-        <translation type="unfinished"></translation>
+        <translation>5.56mm mag</translation>
     </message>
     <message>
         <source>Обойма 5.56мм, СЦ</source>
         <comment>95</comment>
-        <translation type="unfinished"></translation>
+        <translation>5.56mm mag, HP</translation>
     </message>
     <message>
         <source>Обойма 7.62мм, ББ, 10</source>
         <comment>96</comment>
-        <translation type="unfinished"></translation>
+        <translation>7.62mm mag, AP, 10</translation>
     </message>
     <message>
         <source>Обойма 7.62мм, ББ, 30</source>
         <comment>97</comment>
-        <translation type="unfinished"></translation>
+        <translation>7.62mm mag, AP, 30</translation>
     </message>
     <message>
         <source>Обойма 7.62мм, СЦ, 10</source>
         <comment>98</comment>
-        <translation type="unfinished"></translation>
+        <translation>7.62mm mag, HP, 10</translation>
     </message>
     <message>
         <source>Обойма 7.62мм, СЦ, 30</source>
         <comment>99</comment>
-        <translation type="unfinished"></translation>
+        <translation>7.62mm mag, HP, 30</translation>
     </message>
     <message>
         <source>Обойма 7.62мм НАТО, 5</source>
         <comment>100</comment>
-        <translation type="unfinished"></translation>
+        <translation>7.62mm NATO mag, 5</translation>
     </message>
     <message>
         <source>Обойма 7.62мм НАТО, 20</source>
         <comment>101</comment>
-        <translation type="unfinished"></translation>
+        <translation>7.62mm NATO mag, 20</translation>
     </message>
     <message>
         <source>Обойма 7.62мм НАТО, 5 СЦ</source>
         <comment>102</comment>
-        <translation type="unfinished"></translation>
+        <translation>7.62mm NATO mag, 5, HP</translation>
     </message>
     <message>
         <source>Обойма 7.62мм НАТО, 20 СЦ</source>
         <comment>103</comment>
-        <translation type="unfinished"></translation>
+        <translation>7.62mm NATO mag, 20, HP</translation>
     </message>
     <message>
         <source>Обойма 4.7мм</source>
         <comment>104</comment>
-        <translation type="unfinished"></translation>
+        <translation>4.7mm mag</translation>
     </message>
     <message>
         <source>Обойма 5.7мм</source>
         <comment>105</comment>
-        <translation type="unfinished"></translation>
+        <translation>5.7mm mag</translation>
     </message>
     <message>
         <source>Обойма 5.7мм, СЦ</source>
         <comment>106</comment>
-        <translation type="unfinished"></translation>
+        <translation>5.7mm mag, HP</translation>
     </message>
     <message>
         <source>Обойма калибра 12</source>
         <comment>107</comment>
-        <translation type="unfinished"></translation>
+        <translation>12 gauge shells</translation>
     </message>
     <message>
         <source>Обойма калибра 12, КД</source>
         <comment>108</comment>
-        <translation type="unfinished"></translation>
+        <translation>12 gauge buckshot</translation>
     </message>
     <message>
         <source>Обойма КАВС</source>
         <comment>109</comment>
-        <translation type="unfinished"></translation>
+        <translation>CAWS shells</translation>
     </message>
     <message>
         <source>Обойма КАВС, КД</source>
         <comment>110</comment>
-        <translation type="unfinished"></translation>
+        <translation>CAWS flechettes</translation>
     </message>
     <message>
         <source>Мини-ракеты, ББ</source>
         <comment>111</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mini rockets, AP</translation>
     </message>
     <message>
         <source>Мини-ракеты, Взр. (НЕ)</source>
         <comment>112</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mini rockets, HE</translation>
     </message>
     <message>
         <source>Мини-ракеты, Взр., ББ (ИК)</source>
         <comment>113</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mini rockets, HEAT</translation>
     </message>
     <message>
         <source>Дротик для транквилизации</source>
         <comment>114</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tranquilizer dart</translation>
     </message>
     <message>
         <source>-\Ядро</source>
         <comment>115</comment>
-        <translation type="unfinished"></translation>
+        <translation>-\Musket ball</translation>
     </message>
     <message>
         <source>-\Обойма 12.7мм</source>
         <comment>116</comment>
-        <translation type="unfinished"></translation>
+        <translation>-\12.7mm mag</translation>
     </message>
     <message>
         <source>-\Обойма 9мм (50)</source>
         <comment>117</comment>
-        <translation type="unfinished"></translation>
+        <translation>-\9mm mag (50)</translation>
     </message>
     <message>
         <source>-\Обойма 9мм, ББ (50)</source>
         <comment>118</comment>
-        <translation type="unfinished"></translation>
+        <translation>-\9mm mag, AP (50)</translation>
     </message>
     <message>
         <source>-\Обойма 9мм, СЦ (50)</source>
         <comment>119</comment>
-        <translation type="unfinished"></translation>
+        <translation>-\9mm mag, HP (50)</translation>
     </message>
     <message>
         <source>-\Обойма 9мм тяж. (20)</source>
         <comment>120</comment>
-        <translation type="unfinished"></translation>
+        <translation>-\9mm heavy mag (20)</translation>
     </message>
     <message>
         <source>Парализующая граната</source>
         <comment>131</comment>
-        <translation type="unfinished"></translation>
+        <translation>Stun grenade</translation>
     </message>
     <message>
         <source>Граната со слезоточивым газом</source>
         <comment>132</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tear gas grenade</translation>
     </message>
     <message>
         <source>Граната с горчичным газом</source>
         <comment>133</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mustard gas grenade</translation>
     </message>
     <message>
         <source>Миниручная граната</source>
         <comment>134</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mini grenade</translation>
     </message>
     <message>
         <source>Стандартная ручная граната</source>
         <comment>135</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hand grenade</translation>
     </message>
     <message>
         <source>Сосуд кристаллов RDX</source>
         <comment>136</comment>
-        <translation type="unfinished"></translation>
+        <translation>Jar of RDX crystals</translation>
     </message>
     <message>
         <source>TNT</source>
         <comment>137</comment>
-        <translation type="unfinished"></translation>
+        <translation>TNT</translation>
     </message>
     <message>
         <source>HMX</source>
         <comment>138</comment>
-        <translation type="unfinished"></translation>
+        <translation>HMX</translation>
     </message>
     <message>
         <source>C1</source>
         <comment>139</comment>
-        <translation type="unfinished"></translation>
+        <translation>C1</translation>
     </message>
     <message>
         <source>Минометный снаряд</source>
         <comment>140</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mortar shell</translation>
     </message>
     <message>
         <source>Мина</source>
         <comment>141</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mine</translation>
     </message>
     <message>
         <source>C4</source>
         <comment>142</comment>
-        <translation type="unfinished"></translation>
+        <translation>C4</translation>
     </message>
     <message>
         <source>Осветительная мина</source>
         <comment>143</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trip flare</translation>
     </message>
     <message>
         <source>Звуковая мина</source>
         <comment>144</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trip klaxon</translation>
     </message>
     <message>
         <source>Заряд взрывчатки</source>
         <comment>145</comment>
-        <translation type="unfinished"></translation>
+        <translation>Shaped charge</translation>
     </message>
     <message>
         <source>Химический осветитель</source>
         <comment>146</comment>
-        <translation type="unfinished"></translation>
+        <translation>Break light</translation>
     </message>
     <message>
         <source>Граната 40мм</source>
         <comment>147</comment>
-        <translation type="unfinished"></translation>
+        <translation>40mm grenade</translation>
     </message>
     <message>
         <source>Граната 40мм со слезоточивым газом</source>
         <comment>148</comment>
-        <translation type="unfinished"></translation>
+        <translation>40mm tear gas grenade</translation>
     </message>
     <message>
         <source>Парализующая граната 40мм</source>
         <comment>149</comment>
-        <translation type="unfinished"></translation>
+        <translation>40mm stun grenade</translation>
     </message>
     <message>
         <source>Дымовая граната 40мм</source>
         <comment>150</comment>
-        <translation type="unfinished"></translation>
+        <translation>40mm smoke grenade</translation>
     </message>
     <message>
         <source>Дымовая граната</source>
         <comment>151</comment>
-        <translation type="unfinished"></translation>
+        <translation>Smoke grenade</translation>
     </message>
     <message>
         <source>Танковый снаряд</source>
         <comment>152</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tank shell</translation>
     </message>
     <message>
         <source>Зажигание</source>
         <comment>153</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ignition</translation>
     </message>
     <message>
         <source>Коктейль из тварей\Осветительная граната 40мм</source>
         <comment>154</comment>
-        <translation type="unfinished"></translation>
+        <translation>Creature cocktail\40mm flare grenade</translation>
     </message>
     <message>
         <source>Взрыв</source>
         <comment>155</comment>
-        <translation type="unfinished"></translation>
+        <translation>Explosion</translation>
     </message>
     <message>
         <source>Большой взрыв</source>
         <comment>156</comment>
-        <translation type="unfinished"></translation>
+        <translation>Big explosion</translation>
     </message>
     <message>
         <source>Взрыв слезоточивого газа</source>
         <comment>157</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tear gas explosion</translation>
     </message>
     <message>
         <source>Газ малой твари</source>
         <comment>158</comment>
-        <translation type="unfinished"></translation>
+        <translation>Small creature gas</translation>
     </message>
     <message>
         <source>Газ большой твари</source>
         <comment>159</comment>
-        <translation type="unfinished"></translation>
+        <translation>Large creature gas</translation>
     </message>
     <message>
         <source>Бронежилет Флак</source>
         <comment>161</comment>
-        <translation type="unfinished"></translation>
+        <translation>Flak jacket</translation>
     </message>
     <message>
         <source>Бронежилет Флак-18</source>
         <comment>162</comment>
-        <translation type="unfinished"></translation>
+        <translation>Flak jacket 18</translation>
     </message>
     <message>
         <source>Бронежилет Флак с Био-покрытием</source>
         <comment>163</comment>
-        <translation type="unfinished"></translation>
+        <translation>Flak jacket, bio-coated</translation>
     </message>
     <message>
         <source>Бронежилет из Кевлара</source>
         <comment>164</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kevlar vest</translation>
     </message>
     <message>
         <source>Бронежилет Кевлар-18</source>
         <comment>165</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kevlar vest 18</translation>
     </message>
     <message>
         <source>Бронежилет из Кевлара с Био-покрытием</source>
         <comment>166</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kevlar vest, bio-coated</translation>
     </message>
     <message>
         <source>Бронежилет Спектра</source>
         <comment>167</comment>
-        <translation type="unfinished"></translation>
+        <translation>Spectra vest</translation>
     </message>
     <message>
         <source>Бронежилет Спектра-18</source>
         <comment>168</comment>
-        <translation type="unfinished"></translation>
+        <translation>Spectra vest 18</translation>
     </message>
     <message>
         <source>Бронежилет Спектра с Био-покрытием</source>
         <comment>169</comment>
-        <translation type="unfinished"></translation>
+        <translation>Spectra vest, bio-coated</translation>
     </message>
     <message>
         <source>Кевларовые поножи</source>
         <comment>170</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kevlar leggings</translation>
     </message>
     <message>
         <source>Поножи Кевлар-18</source>
         <comment>171</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kevlar leggings 18</translation>
     </message>
     <message>
         <source>Кевларовые поножи с Био-покрытием</source>
         <comment>172</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kevlar leggings, bio-coated</translation>
     </message>
     <message>
         <source>Поножи Спектра</source>
         <comment>173</comment>
-        <translation type="unfinished"></translation>
+        <translation>Spectra leggings</translation>
     </message>
     <message>
         <source>Поножи Спектра-18</source>
         <comment>174</comment>
-        <translation type="unfinished"></translation>
+        <translation>Spectra leggings 18</translation>
     </message>
     <message>
         <source>Поножи Спектра с Био-покрытием</source>
         <comment>175</comment>
-        <translation type="unfinished"></translation>
+        <translation>Spectra leggings, bio-coated</translation>
     </message>
     <message>
         <source>Стальная каска</source>
         <comment>176</comment>
-        <translation type="unfinished"></translation>
+        <translation>Steel helmet</translation>
     </message>
     <message>
         <source>Кевларовая каска</source>
         <comment>177</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kevlar helmet</translation>
     </message>
     <message>
         <source>Каска Кевлар-18</source>
         <comment>178</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kevlar helmet 18</translation>
     </message>
     <message>
         <source>Кевларовая каска с Био-покрытием</source>
         <comment>179</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kevlar helmet, bio-coated</translation>
     </message>
     <message>
         <source>Каска Спектра</source>
         <comment>180</comment>
-        <translation type="unfinished"></translation>
+        <translation>Spectra helmet</translation>
     </message>
     <message>
         <source>Каска Спектра-18</source>
         <comment>181</comment>
-        <translation type="unfinished"></translation>
+        <translation>Spectra helmet 18</translation>
     </message>
     <message>
         <source>Каска Спектра с Био-покрытием</source>
         <comment>182</comment>
-        <translation type="unfinished"></translation>
+        <translation>Spectra helmet, bio-coated</translation>
     </message>
     <message>
         <source>Керамические пластины</source>
         <comment>183</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ceramic plates</translation>
     </message>
     <message>
         <source>Кожа новорожденного существа</source>
         <comment>184</comment>
-        <translation type="unfinished"></translation>
+        <translation>Infant creature hide</translation>
     </message>
     <message>
         <source>Кожа детеныша существа</source>
         <comment>185</comment>
-        <translation type="unfinished"></translation>
+        <translation>Young male creature hide</translation>
     </message>
     <message>
         <source>Кожа взрослого существа</source>
         <comment>186</comment>
-        <translation type="unfinished"></translation>
+        <translation>Old male creature hide</translation>
     </message>
     <message>
         <source>Кожа Королевской Особи</source>
         <comment>187</comment>
-        <translation type="unfinished"></translation>
+        <translation>Queen creature hide</translation>
     </message>
     <message>
         <source>Кожаная куртка</source>
         <comment>188</comment>
-        <translation type="unfinished"></translation>
+        <translation>Leather jacket</translation>
     </message>
     <message>
         <source>Кожаная куртка с кевларом</source>
         <comment>189</comment>
-        <translation type="unfinished"></translation>
+        <translation>Leather jacket with Kevlar</translation>
     </message>
     <message>
         <source>Кожаная куртка Кевлар-18</source>
         <comment>190</comment>
-        <translation type="unfinished"></translation>
+        <translation>Leather jacket with Kevlar 18</translation>
     </message>
     <message>
         <source>Кожаная куртка Кевлар с Био-покрытием</source>
         <comment>191</comment>
-        <translation type="unfinished"></translation>
+        <translation>Leather jacket with Kevlar, bio-coated</translation>
     </message>
     <message>
         <source>Кожа Самки-Детеныша</source>
         <comment>192</comment>
-        <translation type="unfinished"></translation>
+        <translation>Young female creature hide</translation>
     </message>
     <message>
         <source>Кожа старой самки</source>
         <comment>193</comment>
-        <translation type="unfinished"></translation>
+        <translation>Old female creature hide</translation>
     </message>
     <message>
         <source>Футболка &quot;I love Arulco&quot;</source>
         <comment>194</comment>
-        <translation type="unfinished"></translation>
+        <translation>T-shirt &quot;I love Arulco&quot;</translation>
     </message>
     <message>
         <source>Футболка &quot;Deidranna Rules&quot;</source>
         <comment>195</comment>
-        <translation type="unfinished"></translation>
+        <translation>T-shirt &quot;Deidranna Rules&quot;</translation>
     </message>
     <message>
         <source>Куртка Охранника</source>
         <comment>196</comment>
-        <translation type="unfinished"></translation>
+        <translation>Guard&apos;s vest</translation>
     </message>
     <message>
         <source>Улучшенная Куртка Охранника</source>
         <comment>197</comment>
-        <translation type="unfinished"></translation>
+        <translation>Improved guard&apos;s vest</translation>
     </message>
     <message>
         <source>Куртка Охранника с Био-покрытием</source>
         <comment>198</comment>
-        <translation type="unfinished"></translation>
+        <translation>Guard&apos;s vest, bio-coated</translation>
     </message>
     <message>
         <source>Аптечка</source>
         <comment>201</comment>
-        <translation type="unfinished"></translation>
+        <translation>First aid kit</translation>
     </message>
     <message>
         <source>Аптечка Врача</source>
         <comment>202</comment>
-        <translation type="unfinished"></translation>
+        <translation>Medical kit</translation>
     </message>
     <message>
         <source>Набор инструментов</source>
         <comment>203</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tool kit</translation>
     </message>
     <message>
         <source>Слесарный набор</source>
         <comment>204</comment>
-        <translation type="unfinished"></translation>
+        <translation>Locksmith kit</translation>
     </message>
     <message>
         <source>Набор камуфляжа</source>
         <comment>205</comment>
-        <translation type="unfinished"></translation>
+        <translation>Camouflage kit</translation>
     </message>
     <message>
         <source>Комплект ловушек</source>
         <comment>206</comment>
-        <translation type="unfinished"></translation>
+        <translation>Booby trap kit</translation>
     </message>
     <message>
         <source>Глушитель</source>
         <comment>207</comment>
-        <translation type="unfinished"></translation>
+        <translation>Silencer</translation>
     </message>
     <message>
         <source>Оптический прицел</source>
         <comment>208</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sniper scope</translation>
     </message>
     <message>
         <source>Сошка</source>
         <comment>209</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bipod</translation>
     </message>
     <message>
         <source>Усилитель слуха</source>
         <comment>210</comment>
-        <translation type="unfinished"></translation>
+        <translation>Extended ear</translation>
     </message>
     <message>
         <source>Прибор ночного видения</source>
         <comment>211</comment>
-        <translation type="unfinished"></translation>
+        <translation>Night goggles</translation>
     </message>
     <message>
         <source>Солнечные очки</source>
         <comment>212</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sun goggles</translation>
     </message>
     <message>
         <source>Противогаз</source>
         <comment>213</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gas mask</translation>
     </message>
     <message>
         <source>Фляжка</source>
         <comment>214</comment>
-        <translation type="unfinished"></translation>
+        <translation>Canteen</translation>
     </message>
     <message>
         <source>Металлоискатель</source>
         <comment>215</comment>
-        <translation type="unfinished"></translation>
+        <translation>Metal detector</translation>
     </message>
     <message>
         <source>Состав-18</source>
         <comment>216</comment>
-        <translation type="unfinished"></translation>
+        <translation>Compound 18</translation>
     </message>
     <message>
         <source>Королевское Желе</source>
         <comment>217</comment>
-        <translation type="unfinished"></translation>
+        <translation>Royal jelly</translation>
     </message>
     <message>
         <source>Банка Эликсира</source>
         <comment>218</comment>
-        <translation type="unfinished"></translation>
+        <translation>Jar of elixir</translation>
     </message>
     <message>
         <source>Деньги</source>
         <comment>219</comment>
-        <translation type="unfinished"></translation>
+        <translation>Money</translation>
     </message>
     <message>
         <source>Стекляная банка</source>
         <comment>220</comment>
-        <translation type="unfinished"></translation>
+        <translation>Glass jar</translation>
     </message>
     <message>
         <source>Сосуд с кровью существа</source>
         <comment>221</comment>
-        <translation type="unfinished"></translation>
+        <translation>Jar of creature blood</translation>
     </message>
     <message>
         <source>Тонизирующее средство</source>
         <comment>222</comment>
-        <translation type="unfinished"></translation>
+        <translation>Adrenaline booster</translation>
     </message>
     <message>
         <source>Детонатор</source>
         <comment>223</comment>
-        <translation type="unfinished"></translation>
+        <translation>Detonator</translation>
     </message>
     <message>
         <source>Дистанционный детонатор</source>
         <comment>224</comment>
-        <translation type="unfinished"></translation>
+        <translation>Remote detonator</translation>
     </message>
     <message>
         <source>Видеокассета</source>
         <comment>225</comment>
-        <translation type="unfinished"></translation>
+        <translation>Videotape</translation>
     </message>
     <message>
         <source>Бумаги (права на магазин)</source>
         <comment>226</comment>
-        <translation type="unfinished"></translation>
+        <translation>Deed (to the shop)</translation>
     </message>
     <message>
         <source>Письмо от Энрико</source>
         <comment>227</comment>
-        <translation type="unfinished"></translation>
+        <translation>Letter from Enrico</translation>
     </message>
     <message>
         <source>Дискета</source>
         <comment>228</comment>
-        <translation type="unfinished"></translation>
+        <translation>Floppy disk (terrorist info)</translation>
     </message>
     <message>
         <source>Кубок Удачи</source>
         <comment>229</comment>
-        <translation type="unfinished"></translation>
+        <translation>Chalice of Chance</translation>
     </message>
     <message>
         <source>Когти Кошки-Убийцы</source>
         <comment>230</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bloodcat claws</translation>
     </message>
     <message>
         <source>Зубы Кошки-Убийцы</source>
         <comment>231</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bloodcat teeth</translation>
     </message>
     <message>
         <source>Шкура Кошки-Убийцы</source>
         <comment>232</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bloodcat pelt</translation>
     </message>
     <message>
         <source>Переключатель</source>
         <comment>233</comment>
-        <translation type="unfinished"></translation>
+        <translation>Switch</translation>
     </message>
     <message>
         <source>Предмет Действия</source>
         <comment>234</comment>
-        <translation type="unfinished"></translation>
+        <translation>Action item</translation>
     </message>
     <message>
         <source>Регенирирующий допинг</source>
         <comment>235</comment>
-        <translation type="unfinished"></translation>
+        <translation>Regeneration booster</translation>
     </message>
     <message>
         <source>Шприц</source>
         <comment>236</comment>
-        <translation type="unfinished"></translation>
+        <translation>Syringe</translation>
     </message>
     <message>
         <source>Шприц</source>
         <comment>237</comment>
-        <translation type="unfinished"></translation>
+        <translation>Syringe</translation>
     </message>
     <message>
         <source>Шприц</source>
         <comment>238</comment>
-        <translation type="unfinished"></translation>
+        <translation>Syringe</translation>
     </message>
     <message>
         <source>Колба с Человеческой Кровью</source>
         <comment>239</comment>
-        <translation type="unfinished"></translation>
+        <translation>Jar of human blood</translation>
     </message>
     <message>
         <source>Право собственности</source>
         <comment>240</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ownership papers</translation>
     </message>
     <message>
         <source>Лазерный прицел</source>
         <comment>241</comment>
-        <translation type="unfinished"></translation>
+        <translation>Laser scope</translation>
     </message>
     <message>
         <source>Дистанционный детонатор</source>
         <comment>242</comment>
-        <translation type="unfinished"></translation>
+        <translation>Remote bomb trigger</translation>
     </message>
     <message>
         <source>Кусачки</source>
         <comment>243</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wire cutters</translation>
     </message>
     <message>
         <source>&quot;Утконос&quot;</source>
         <comment>244</comment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Duckbill&quot;</translation>
     </message>
     <message>
         <source>Бутылка спиртного</source>
         <comment>245</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bottle of alcohol</translation>
     </message>
     <message>
         <source>УФ очки</source>
         <comment>246</comment>
-        <translation type="unfinished"></translation>
+        <translation>UV goggles</translation>
     </message>
     <message>
         <source>Пустой гранатомет</source>
         <comment>247</comment>
-        <translation type="unfinished"></translation>
+        <translation>Empty LAW</translation>
     </message>
     <message>
         <source>Голова</source>
         <comment>248</comment>
-        <translation type="unfinished"></translation>
+        <translation>Head</translation>
     </message>
     <message>
         <source>Голова обманщика</source>
         <comment>249</comment>
-        <translation type="unfinished"></translation>
+        <translation>Imposter&apos;s head</translation>
     </message>
     <message>
         <source>Голова Ти-Рекса</source>
         <comment>250</comment>
-        <translation type="unfinished"></translation>
+        <translation>T-Rex&apos;s head</translation>
     </message>
     <message>
         <source>Голова Убийцы</source>
         <comment>251</comment>
-        <translation type="unfinished"></translation>
+        <translation>Killer&apos;s head</translation>
     </message>
     <message>
         <source>Голова Химика</source>
         <comment>252</comment>
-        <translation type="unfinished"></translation>
+        <translation>Druggist&apos;s head</translation>
     </message>
     <message>
         <source>Голова Мамаши</source>
         <comment>253</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mom&apos;s head</translation>
     </message>
     <message>
         <source>Голова Тиффани</source>
         <comment>254</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tiffany&apos;s head</translation>
     </message>
     <message>
         <source>Вино</source>
         <comment>255</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wine</translation>
     </message>
     <message>
         <source>Пиво</source>
         <comment>256</comment>
-        <translation type="unfinished"></translation>
+        <translation>Beer</translation>
     </message>
     <message>
         <source>Порножурнал</source>
         <comment>257</comment>
-        <translation type="unfinished"></translation>
+        <translation>Porn magazine</translation>
     </message>
     <message>
         <source>Видеокамера</source>
         <comment>258</comment>
-        <translation type="unfinished"></translation>
+        <translation>Video camera</translation>
     </message>
     <message>
         <source>ДУ робота</source>
         <comment>259</comment>
-        <translation type="unfinished"></translation>
+        <translation>Robot remote control</translation>
     </message>
     <message>
         <source>Коготь существа</source>
         <comment>260</comment>
-        <translation type="unfinished"></translation>
+        <translation>Creature claw</translation>
     </message>
     <message>
         <source>Плоть существа</source>
         <comment>261</comment>
-        <translation type="unfinished"></translation>
+        <translation>Creature flesh</translation>
     </message>
     <message>
         <source>Неопозн. орган существа</source>
         <comment>262</comment>
-        <translation type="unfinished"></translation>
+        <translation>Unknown creature organ</translation>
     </message>
     <message>
         <source>Пульт ДУ</source>
         <comment>263</comment>
-        <translation type="unfinished"></translation>
+        <translation>Remote trigger</translation>
     </message>
     <message>
         <source>Платиновые часы</source>
         <comment>264</comment>
-        <translation type="unfinished"></translation>
+        <translation>Platinum watch</translation>
     </message>
     <message>
         <source>Клюшки для гольфа</source>
         <comment>265</comment>
-        <translation type="unfinished"></translation>
+        <translation>Golf clubs</translation>
     </message>
     <message>
         <source>Уокмэн</source>
         <comment>266</comment>
-        <translation type="unfinished"></translation>
+        <translation>Walkman</translation>
     </message>
     <message>
         <source>Переносной телевизор</source>
         <comment>267</comment>
-        <translation type="unfinished"></translation>
+        <translation>Portable TV</translation>
     </message>
     <message>
         <source>Текущий Баланс</source>
         <comment>268</comment>
-        <translation type="unfinished"></translation>
+        <translation>Current balance</translation>
     </message>
     <message>
         <source>Сигары</source>
         <comment>269</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cigars</translation>
     </message>
     <message>
         <source>Ключик</source>
         <comment>271</comment>
-        <translation type="unfinished"></translation>
+        <translation>Small key</translation>
     </message>
     <message>
         <source>Тюремный Ключ</source>
         <comment>272</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prison key</translation>
     </message>
     <message>
         <source>Дешевый Ключ</source>
         <comment>273</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cheap key</translation>
     </message>
     <message>
         <source>Скучный Ключ</source>
         <comment>274</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dull key</translation>
     </message>
     <message>
         <source>Блестящий Ключ</source>
         <comment>275</comment>
-        <translation type="unfinished"></translation>
+        <translation>Shiny key</translation>
     </message>
     <message>
         <source>Ключ от висячего замка</source>
         <comment>276</comment>
-        <translation type="unfinished"></translation>
+        <translation>Padlock key</translation>
     </message>
     <message>
         <source>Электронный Ключ</source>
         <comment>277</comment>
-        <translation type="unfinished"></translation>
+        <translation>Electronic key</translation>
     </message>
     <message>
         <source>Ключ-карта</source>
         <comment>278</comment>
-        <translation type="unfinished"></translation>
+        <translation>Key card</translation>
     </message>
     <message>
         <source>Ключ</source>
         <comment>279</comment>
-        <translation type="unfinished"></translation>
+        <translation>Key</translation>
     </message>
     <message>
         <source>Ключ</source>
         <comment>280</comment>
-        <translation type="unfinished"></translation>
+        <translation>Key</translation>
     </message>
     <message>
         <source>Ключ</source>
         <comment>281</comment>
-        <translation type="unfinished"></translation>
+        <translation>Key</translation>
     </message>
     <message>
         <source>Ключ</source>
         <comment>282</comment>
-        <translation type="unfinished"></translation>
+        <translation>Key</translation>
     </message>
     <message>
         <source>Ключ</source>
         <comment>283</comment>
-        <translation type="unfinished"></translation>
+        <translation>Key</translation>
     </message>
     <message>
         <source>Ключ</source>
         <comment>284</comment>
-        <translation type="unfinished"></translation>
+        <translation>Key</translation>
     </message>
     <message>
         <source>Ключ</source>
         <comment>285</comment>
-        <translation type="unfinished"></translation>
+        <translation>Key</translation>
     </message>
     <message>
         <source>Ключ</source>
         <comment>286</comment>
-        <translation type="unfinished"></translation>
+        <translation>Key</translation>
     </message>
     <message>
         <source>Ключ</source>
         <comment>287</comment>
-        <translation type="unfinished"></translation>
+        <translation>Key</translation>
     </message>
     <message>
         <source>Ключ</source>
         <comment>288</comment>
-        <translation type="unfinished"></translation>
+        <translation>Key</translation>
     </message>
     <message>
         <source>Ключ</source>
         <comment>289</comment>
-        <translation type="unfinished"></translation>
+        <translation>Key</translation>
     </message>
     <message>
         <source>Ключ</source>
         <comment>290</comment>
-        <translation type="unfinished"></translation>
+        <translation>Key</translation>
     </message>
     <message>
         <source>Ключ</source>
         <comment>291</comment>
-        <translation type="unfinished"></translation>
+        <translation>Key</translation>
     </message>
     <message>
         <source>Ключ</source>
         <comment>292</comment>
-        <translation type="unfinished"></translation>
+        <translation>Key</translation>
     </message>
     <message>
         <source>Ключ</source>
         <comment>293</comment>
-        <translation type="unfinished"></translation>
+        <translation>Key</translation>
     </message>
     <message>
         <source>Ключ</source>
         <comment>294</comment>
-        <translation type="unfinished"></translation>
+        <translation>Key</translation>
     </message>
     <message>
         <source>Ключ</source>
         <comment>295</comment>
-        <translation type="unfinished"></translation>
+        <translation>Key</translation>
     </message>
     <message>
         <source>Ключ</source>
         <comment>296</comment>
-        <translation type="unfinished"></translation>
+        <translation>Key</translation>
     </message>
     <message>
         <source>Ключ</source>
         <comment>297</comment>
-        <translation type="unfinished"></translation>
+        <translation>Key</translation>
     </message>
     <message>
         <source>Ключ</source>
         <comment>298</comment>
-        <translation type="unfinished"></translation>
+        <translation>Key</translation>
     </message>
     <message>
         <source>Ключ</source>
         <comment>299</comment>
-        <translation type="unfinished"></translation>
+        <translation>Key</translation>
     </message>
     <message>
         <source>Ключ</source>
         <comment>300</comment>
-        <translation type="unfinished"></translation>
+        <translation>Key</translation>
     </message>
     <message>
         <source>Ключ</source>
         <comment>301</comment>
-        <translation type="unfinished"></translation>
+        <translation>Key</translation>
     </message>
     <message>
         <source>Ключ</source>
         <comment>302</comment>
-        <translation type="unfinished"></translation>
+        <translation>Key</translation>
     </message>
     <message>
         <source>Серебреная тарелка</source>
         <comment>303</comment>
-        <translation type="unfinished"></translation>
+        <translation>Silver platter</translation>
     </message>
     <message>
         <source>Липкая лента</source>
         <comment>304</comment>
-        <translation type="unfinished"></translation>
+        <translation>Duct tape</translation>
     </message>
     <message>
         <source>Алюминиевый прут</source>
         <comment>305</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aluminum rod</translation>
     </message>
     <message>
         <source>Пружина</source>
         <comment>306</comment>
-        <translation type="unfinished"></translation>
+        <translation>Spring</translation>
     </message>
     <message>
         <source>Прут и пружина</source>
         <comment>307</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rod and spring</translation>
     </message>
     <message>
         <source>Стальная трубка</source>
         <comment>308</comment>
-        <translation type="unfinished"></translation>
+        <translation>Steel tube</translation>
     </message>
     <message>
         <source>Моментальный клей</source>
         <comment>309</comment>
-        <translation type="unfinished"></translation>
+        <translation>Quick glue</translation>
     </message>
     <message>
         <source>Усилитель оружия</source>
         <comment>310</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gun barrel extender</translation>
     </message>
     <message>
         <source>Веревка</source>
         <comment>311</comment>
-        <translation type="unfinished"></translation>
+        <translation>String</translation>
     </message>
     <message>
         <source>Банка из-под содовой</source>
         <comment>312</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tin can</translation>
     </message>
     <message>
         <source>Банка содовой и веревка</source>
         <comment>313</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tin can and string</translation>
     </message>
     <message>
         <source>Мраморные шарики</source>
         <comment>314</comment>
-        <translation type="unfinished"></translation>
+        <translation>Marbles</translation>
     </message>
     <message>
         <source>Дисплей от игры</source>
         <comment>315</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lame Boy (game display)</translation>
     </message>
     <message>
         <source>Медный провод</source>
         <comment>316</comment>
-        <translation type="unfinished"></translation>
+        <translation>Copper wire</translation>
     </message>
     <message>
         <source>Дисплей</source>
         <comment>317</comment>
-        <translation type="unfinished"></translation>
+        <translation>Display unit</translation>
     </message>
     <message>
         <source>Приставка к джойстику</source>
         <comment>318</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fumble Pak</translation>
     </message>
     <message>
         <source>Рентген. лапма</source>
         <comment>319</comment>
-        <translation type="unfinished"></translation>
+        <translation>X-ray bulb</translation>
     </message>
     <message>
         <source>Пачка жвачки</source>
         <comment>320</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pack of chewing gum</translation>
     </message>
     <message>
         <source>Рентгеновский аппарат</source>
         <comment>321</comment>
-        <translation type="unfinished"></translation>
+        <translation>X-ray flash device</translation>
     </message>
     <message>
         <source>Батарейки</source>
         <comment>322</comment>
-        <translation type="unfinished"></translation>
+        <translation>Batteries</translation>
     </message>
     <message>
         <source>Резинка</source>
         <comment>323</comment>
-        <translation type="unfinished"></translation>
+        <translation>Elastic</translation>
     </message>
     <message>
         <source>Рентген. определитель</source>
         <comment>324</comment>
-        <translation type="unfinished"></translation>
+        <translation>X-ray detector</translation>
     </message>
     <message>
         <source>Серебреный самородок</source>
         <comment>325</comment>
-        <translation type="unfinished"></translation>
+        <translation>Silver nugget</translation>
     </message>
     <message>
         <source>Золотой самородок</source>
         <comment>326</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gold nugget</translation>
     </message>
     <message>
         <source>Канистра бензина</source>
         <comment>327</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gas can</translation>
     </message>
     <message>
         <source>-\Видеокассета &quot;Тяжеловоз атакует&quot;</source>
         <comment>328</comment>
-        <translation type="unfinished"></translation>
+        <translation>-\Videotape &quot;Heavy Hauler Attacks&quot;</translation>
     </message>
     <message>
         <source>-\Видеокассета &quot;Дикий, дикий Ист&quot;</source>
         <comment>329</comment>
-        <translation type="unfinished"></translation>
+        <translation>-\Videotape &quot;The Wild, Wild East&quot;</translation>
     </message>
     <message>
         <source>-\Видеокассета &quot;Будет хонда - будем ездить!&quot;</source>
         <comment>330</comment>
-        <translation type="unfinished"></translation>
+        <translation>-\Videotape &quot;Got a Honda, Let&apos;s Ride!&quot;</translation>
     </message>
     <message>
         <source>-\Передатчик для лэптопа</source>
         <comment>331</comment>
-        <translation type="unfinished"></translation>
+        <translation>-\Laptop transmitter</translation>
     </message>
     <message>
         <source>-\Походная фляга</source>
         <comment>332</comment>
-        <translation type="unfinished"></translation>
+        <translation>-\Field canteen</translation>
     </message>
     <message>
         <source>-\Ручные часы &quot;MERC&quot;</source>
         <comment>333</comment>
-        <translation type="unfinished"></translation>
+        <translation>-\&quot;MERC&quot; wristwatch</translation>
     </message>
     <message>
         <source>-\Нож Сэма Гарвера</source>
         <comment>334</comment>
-        <translation type="unfinished"></translation>
+        <translation>-\Sam Garver&apos;s knife</translation>
     </message>
     <message>
         <source>-\Зонт &quot;MERC&quot;</source>
         <comment>335</comment>
-        <translation type="unfinished"></translation>
+        <translation>-\&quot;MERC&quot; umbrella</translation>
     </message>
     <message>
         <source>-\Инструкци</source>
         <comment>336</comment>
-        <translation type="unfinished"></translation>
+        <translation>-\Instructions</translation>
     </message>
 </context>
 <context>
@@ -4662,72 +4662,72 @@
     <message>
         <source>Реакция отсутствует и диалоговое окно не закрывается (если оно было открыто)</source>
         <comment>0</comment>
-        <translation type="unfinished"></translation>
+        <translation>No reaction, and the dialogue window stays open (if it was open)</translation>
     </message>
     <message>
         <source>НПЦ возвращает предмет переданный наемником</source>
         <comment>1</comment>
-        <translation type="unfinished"></translation>
+        <translation>NPC returns the item the merc gave</translation>
     </message>
     <message>
         <source>НПЦ вступает в отряд (бесплатно)</source>
         <comment>4</comment>
-        <translation type="unfinished"></translation>
+        <translation>NPC joins the team (for free)</translation>
     </message>
     <message>
         <source>НПЦ вступает в бой (и уже до этого был враждебен)</source>
         <comment>21</comment>
-        <translation type="unfinished"></translation>
+        <translation>NPC starts fighting (and was hostile already)</translation>
     </message>
     <message>
         <source>НПЦ вступает в бой (и становиться враждебен)</source>
         <comment>22</comment>
-        <translation type="unfinished"></translation>
+        <translation>NPC starts fighting (and turns hostile)</translation>
     </message>
     <message>
         <source>НПЦ вступает в отряд (за деньги)</source>
         <comment>23</comment>
-        <translation type="unfinished"></translation>
+        <translation>NPC joins the team (for money)</translation>
     </message>
     <message>
         <source>НПЦ прекращает разговор и диалоговое окно закрывается</source>
         <comment>24</comment>
-        <translation type="unfinished"></translation>
+        <translation>NPC ends the conversation and the dialogue window closes</translation>
     </message>
     <message>
         <source>Показ окна: купить-продать</source>
         <comment>41</comment>
-        <translation type="unfinished"></translation>
+        <translation>Shows the window: buy-sell</translation>
     </message>
     <message>
         <source>Загрузка сектора A10 с телепортацией туда одного отряда (выход из A10_B)</source>
         <comment>102</comment>
-        <translation type="unfinished"></translation>
+        <translation>Loads sector A10 and moves one squad there (exit from A10_B)</translation>
     </message>
     <message>
         <source>Экскортируемый НПЦ выходит из отряда</source>
         <comment>168</comment>
-        <translation type="unfinished"></translation>
+        <translation>The escorted NPC leaves the team</translation>
     </message>
     <message>
         <source>Окно как при допросе (сказать правду...)</source>
         <comment>221</comment>
-        <translation type="unfinished"></translation>
+        <translation>Window as in the interrogation (tell the truth...)</translation>
     </message>
     <message>
         <source>НПЦ исчезает (как при входе в A10_B)</source>
         <comment>262</comment>
-        <translation type="unfinished"></translation>
+        <translation>NPC disappears (as on entering A10_B)</translation>
     </message>
     <message>
         <source>Проиграть файл &quot;...\Data\Sounds.slf\TOILETFLUSH.WAV&quot; (UB)</source>
         <comment>65229</comment>
-        <translation type="unfinished"></translation>
+        <translation>Plays the file &quot;...\Data\Sounds.slf\TOILETFLUSH.WAV&quot; (UB)</translation>
     </message>
     <message>
         <source>НПЦ встает с инвалидного кресла</source>
         <comment>65494</comment>
-        <translation type="unfinished"></translation>
+        <translation>NPC gets up from the wheelchair</translation>
     </message>
 </context>
 <context>
