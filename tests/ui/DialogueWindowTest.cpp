@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <functional>
 #include <memory>
 
 #include "dialogue/DialogueInfo.h"
@@ -95,6 +96,7 @@ class DialogueWindowTest : public QObject {
   void closingTheWindowAsksForTheDialogue_data();
   void closingTheWindowAsksForTheDialogue();
   void windowKeysReachThePane();
+  void undoKeysInTheTextBoxReachTheWindowWhenItHasNothingToUndo();
   void settingsGoBackAtShutdown();
 };
 
@@ -357,6 +359,44 @@ void DialogueWindowTest::windowKeysReachThePane() {
   QCOMPARE(caption, QStringLiteral("057.EDT"));
   QCOMPARE(kind, QStringLiteral("Диалоги НПЦ"));
   QVERIFY(!QApplication::activeModalWidget());
+}
+
+// Ctrl+Z and Ctrl+Y with the focus in the text box: the box's own typing first, then the
+// window's changes, each key press one step.
+void DialogueWindowTest::undoKeysInTheTextBoxReachTheWindowWhenItHasNothingToUndo() {
+  WindowFixture f;
+  Copy(kGame + QStringLiteral("057.EDT"), f.dir, QStringLiteral("057.EDT"));
+  f.OpenNpc(Copy(kGame + QStringLiteral("057.NPC"), f.dir, QStringLiteral("057.NPC")));
+  const std::string before = f.window->store().records[0];
+  const std::string changed(64, '1');
+  f.window->StoreRecord(0, changed, QStringLiteral("test"), false);
+  DialogueTextBox* box = f.pane->textBox();
+  box->setFocus();
+  QVERIFY(box->hasFocus());
+  const QString phrase = f.text();
+  auto press = [&](Qt::Key key) { QTest::keyClick(box, key, Qt::ControlModifier); };
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    QString text;
+    std::string record;
+  };
+  const std::vector<Step> steps = {
+      {"the window's change undone", [&] { press(Qt::Key_Z); }, phrase, before},
+      {"and redone", [&] { press(Qt::Key_Y); }, phrase, changed},
+      {"typing", [&] { box->moveCursor(QTextCursor::End); QTest::keyClicks(box, QStringLiteral("x")); }, phrase + "x", changed},
+      {"the box's typing undone first", [&] { press(Qt::Key_Z); }, phrase, changed},
+      {"the box's redo", [&] { press(Qt::Key_Y); }, phrase + "x", changed},
+      {"the box's typing undone again", [&] { press(Qt::Key_Z); }, phrase, changed},
+      {"then the window's change", [&] { press(Qt::Key_Z); }, phrase, before},
+      {"nothing left in the window: the key does nothing", [&] { press(Qt::Key_Z); }, phrase, before},
+  };
+  for (const Step& step : steps) {
+    step.act();
+    QVERIFY2(box->hasFocus(), step.what);
+    QVERIFY2(f.text() == step.text, step.what);
+    QVERIFY2(f.window->store().records[0] == step.record, step.what);
+  }
 }
 
 void DialogueWindowTest::settingsGoBackAtShutdown() {

@@ -73,7 +73,33 @@ QString DialogueTextBox::Insertable(const QString& text, dialogue::TextEdition e
   return Storable(Shown(flat), edition, refused);
 }
 
+int DialogueTextBox::UndoKey(const QKeyEvent* e) {
+  const QKeyCombination key = e->keyCombination();
+  if (e->matches(QKeySequence::Undo) || key == QKeyCombination(Qt::ControlModifier, Qt::Key_Z)) return -1;
+  if (e->matches(QKeySequence::Redo) || key == QKeyCombination(Qt::ControlModifier, Qt::Key_Y)) return 1;
+  return 0;
+}
+
+bool DialogueTextBox::event(QEvent* e) {
+  if (e->type() == QEvent::ShortcutOverride) {
+    const int undo = UndoKey(static_cast<QKeyEvent*>(e));
+    if (undo != 0) {
+      const bool own = !isReadOnly() && (undo < 0 ? document()->isUndoAvailable() : document()->isRedoAvailable());
+      e->setAccepted(own);
+      return true;
+    }
+  }
+  return QPlainTextEdit::event(e);
+}
+
 void DialogueTextBox::keyPressEvent(QKeyEvent* e) {
+  if (const int undo = UndoKey(e); undo != 0 && !isReadOnly()) {
+    // Ctrl+Y is redo here on every system, as in the window's menu.
+    e->accept();
+    if (undo < 0) this->undo();
+    else redo();
+    return;
+  }
   if (shortcutKeys && shortcutKeys(e)) {
     e->accept();
     return;

@@ -20,6 +20,9 @@ class DialogueTextBox : public QPlainTextEdit {
   // Keys that serve as the window's shortcuts (keypad 1 3 4 6 7 9 * + - . / and Enter) and
   // therefore type nothing here.
   static bool IsSilentKey(const QKeyEvent* event);
+  // Ctrl+Z and Ctrl+Y (and the system's own undo and redo keys) as the box reads them: 0 none,
+  // -1 undo, +1 redo.
+  static int UndoKey(const QKeyEvent* event);
 
   // The box's form of a phrase: its CR and LF codes as the symbols ␍ and ␊, so that a phrase
   // holding them is shown as one line and comes back from the box unchanged.
@@ -46,6 +49,9 @@ class DialogueTextBox : public QPlainTextEdit {
   void refused();
 
  protected:
+  // Undo and redo keys stay in the box only while it has something of its own to undo or
+  // redo; otherwise they reach the window's shortcuts, which undo the window's changes.
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
   void insertFromMimeData(const QMimeData* source) override;
