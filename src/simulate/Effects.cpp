@@ -196,7 +196,7 @@ void Run::QueueAction(std::size_t node, int profile, int action, int record, con
   else if (action > kFaceFirst && action < 650) {
     text = l10n::Format(ZTR("Trace", "НПЦ поворачивается к %1"), {names_.Npc(action - kFaceFirst)});
   }
-  else text = l10n::Format(ZTR("Trace", "Действие №_%1"), {std::to_string(action)});
+  else text = l10n::Format(ZTR("Trace", "Действие %1"), {names_.Action(action)});  // "№_4 <name>", as the code lists
   if (!when.empty()) text += " (" + when + ")";
   if (ActionDecidedByGame(action)) text += ZTR("Trace", "; какая запись дальше, решает код игры для этого действия");
   T(node).effects.push_back({EffectKind::Action, action, true, text, std::nullopt});

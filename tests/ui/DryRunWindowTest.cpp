@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include <QComboBox>
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -94,6 +95,10 @@ class DryRunWindowTest : public QObject {
   void aSavedStateReplaysInTheTool();
   void doubleClickShowsAChainedRecordInTheMainWindow();
   void factFilterAndComputedFactsMarked();
+  void followsTheMainWindowsFolderAndKeepsTheState();
+  void theAnswerFollowsTheState();
+  void effectsAndCharactersAreNamed();
+  void folderButtonPicksAFolder();
 };
 
 void DryRunWindowTest::theCommandEndsTheToolsMenuAfterCrossReferencesAndCompare() {
@@ -241,6 +246,86 @@ void DryRunWindowTest::factFilterAndComputedFactsMarked() {
   for (int i = 0; i < facts->count(); ++i) shown += facts->item(i)->isHidden() ? 0 : 1;
   QVERIFY2(shown == 1, qPrintable(QString::number(shown)));
   QVERIFY(!facts->item(40)->isHidden());
+}
+
+// A file of another folder opened in the main window: the window goes there, with the state as
+// the user set it, and "Почему..." then answers for that folder.
+void DryRunWindowTest::followsTheMainWindowsFolderAndKeepsTheState() {
+  DryRunFixture f;
+  f.OpenAndPress();
+  f.SetFact(40, true);
+  f.in<QSpinBox>("DryRunDay")->setValue(7);
+  f.in<QSpinBox>("DryRunGrid")->setValue(33);
+  const QString other = f.dir.filePath(QStringLiteral("other"));
+  QVERIFY(QDir().mkpath(other));
+  QVERIFY(QFile::copy(f.File("057.npc"), other + "/057.npc"));
+  f.Open(other + "/057.npc");
+  QCOMPARE(f.dryRun()->folder(), QFileInfo(other).absoluteFilePath());
+  QCOMPARE(f.in<QSpinBox>("DryRunDay")->value(), 7);
+  QCOMPARE(f.in<QSpinBox>("DryRunGrid")->value(), 33);
+  QCOMPARE(f.in<QListWidget>("DryRunFacts")->item(40)->checkState(), Qt::Checked);
+  QVERIFY2(f.top()->text(0).startsWith(QStringLiteral("057.npc: запись №_1")), qPrintable(f.top()->text(0)));
+  f.window->SetRecordNumber(2);
+  QTest::mouseClick(f.in<QPushButton>("DryRunWhy"), Qt::LeftButton);
+  QVERIFY2(f.in<QLabel>("DryRunWhyAnswer")->text().startsWith(QStringLiteral("057.npc, запись №_2: ")),
+           qPrintable(f.in<QLabel>("DryRunWhyAnswer")->text()));
+  // Another character chosen and back: what was set for the first one is still there.
+  auto* npc = f.in<QComboBox>("DryRunNpc");
+  npc->setCurrentIndex(npc->currentIndex() == 0 ? 1 : 0);
+  npc->setCurrentIndex(npc->findText(QStringLiteral("057.npc"), Qt::MatchStartsWith));
+  QCOMPARE(f.in<QSpinBox>("DryRunGrid")->value(), 33);
+  // Read again ("Обновить"): nothing set is lost either.
+  QTest::mouseClick(f.in<QPushButton>("DryRunReindex"), Qt::LeftButton);
+  QCOMPARE(f.in<QSpinBox>("DryRunDay")->value(), 7);
+  QCOMPARE(f.in<QListWidget>("DryRunFacts")->item(40)->checkState(), Qt::Checked);
+}
+
+void DryRunWindowTest::theAnswerFollowsTheState() {
+  DryRunFixture f;
+  f.OpenAndPress();
+  f.window->SetRecordNumber(1);
+  QTest::mouseClick(f.in<QPushButton>("DryRunWhy"), Qt::LeftButton);
+  auto* answer = f.in<QLabel>("DryRunWhyAnswer");
+  QVERIFY2(answer->text().contains(QStringLiteral("должен быть TRUE, а он FALSE")), qPrintable(answer->text()));
+  const struct {
+    bool fact;
+    const char* ends;
+  } steps[] = {{true, "запись №_1: сработает"}, {false, "а он FALSE"}};
+  for (const auto& step : steps) {
+    f.SetFact(40, step.fact);  // no new question asked
+    QVERIFY2(answer->text().endsWith(QString::fromUtf8(step.ends)), qPrintable(answer->text()));
+  }
+}
+
+void DryRunWindowTest::effectsAndCharactersAreNamed() {
+  DryRunFixture f;
+  Rec joins;
+  joins.quote = 11;
+  joins.count = 1;
+  joins.action = 4;
+  QVERIFY(zelkor::simulate::test::WriteScript(f.File("057.npc").toStdString(), {{2, joins}}));
+  QVERIFY(zelkor::simulate::test::WriteScript(f.File("000.npc").toStdString(), {{1, joins}}));
+  QVERIFY(zelkor::simulate::test::WriteScript(f.File("h1.npc").toStdString(), {{1, joins}}));
+  f.OpenAndPress();
+  const QStringList effects = Children(f.top()).filter(QStringLiteral("Действие"));
+  QCOMPARE(effects.size(), 1);
+  QVERIFY2(effects.first().contains(QStringLiteral("Действие №_4 <")), qPrintable(effects.first()));
+  QStringList characters;
+  auto* npc = f.in<QComboBox>("DryRunNpc");
+  for (int i = 0; i < npc->count(); ++i) characters << npc->itemText(i);
+  QVERIFY2(characters.contains(QStringLiteral("000.npc  (сценарий наёмников игрока)")), qPrintable(characters.join('|')));
+  QVERIFY2(characters.contains(QStringLiteral("h1.npc")), qPrintable(characters.join('|')));
+}
+
+void DryRunWindowTest::folderButtonPicksAFolder() {
+  DryRunFixture f;
+  f.OpenAndPress();
+  const QString other = f.dir.filePath(QStringLiteral("picked"));
+  QVERIFY(QDir().mkpath(other));
+  f.dialogs.QueueOpenPath(other);
+  QTest::mouseClick(f.in<QPushButton>("DryRunFolderButton"), Qt::LeftButton);
+  QVERIFY(f.dialogs.last()->request.folder);
+  QCOMPARE(f.dryRun()->folder(), QFileInfo(other).absoluteFilePath());
 }
 
 QTEST_MAIN(DryRunWindowTest)

@@ -113,7 +113,9 @@ FileDialogResult QtUserDialogs::OpenFile(QWidget* parent, const FileDialogReques
   QFileDialog dlg(parent);
   Configure(dlg, request);
   dlg.setAcceptMode(QFileDialog::AcceptOpen);
-  dlg.setFileMode(request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  dlg.setFileMode(request.folder ? QFileDialog::Directory
+                                 : request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  if (request.folder) dlg.setOption(QFileDialog::ShowDirsOnly, true);
   return Run(dlg, request);
 }
 

@@ -24,6 +24,7 @@ struct FileDialogRequest {
   QString fileName;        // proposed name
   bool mustExist = false;  // open dialogs: the file must exist
   bool confirmOverwrite = false;
+  bool folder = false;     // open dialogs: a folder is picked, not a file (filters unused)
 };
 
 struct FileDialogResult {

@@ -23,6 +23,7 @@
 #include "ui/dialogue/DialoguePane.h"
 #include "ui/mainwindow/MainWindow.h"
 #include "ui/common/UserDialogs.h"
+#include "ui/common/WindowKeys.h"
 #include "ui/diff/PhraseTakeCommand.h"
 
 namespace zelkor::ui {
@@ -74,7 +75,8 @@ CompareWindow::CompareWindow(MainWindow& window, UserDialogs& dialogs, Mode mode
   filter_ = new QLineEdit(this);
   filter_->setObjectName(QStringLiteral("TxtFilter"));
   filter_->setClearButtonEnabled(true);
-  filter_->setPlaceholderText(CompareWindow::tr("запись, поле, значение или слово описания"));
+  filter_->setPlaceholderText(mode_ == Mode::Records ? CompareWindow::tr("запись, поле, значение или слово описания")
+                                                     : CompareWindow::tr("номер или слово фразы"));
   filterRow->addWidget(filter_, 1);
   layout->addLayout(filterRow);
   table_ = new QTableWidget(this);
@@ -82,8 +84,10 @@ CompareWindow::CompareWindow(MainWindow& window, UserDialogs& dialogs, Mode mode
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   table_->verticalHeader()->hide();
-  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
-  table_->setWordWrap(false);
+  // Long descriptions and phrases wrap in their columns, so every text is read whole.
+  table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  table_->setWordWrap(true);
+  table_->setTextElideMode(Qt::ElideNone);
   QStringList headers;
   if (mode_ == Mode::Records) {
     headers = {CompareWindow::tr("Запись"), CompareWindow::tr("Поле"), CompareWindow::tr("Этот файл"),
@@ -93,7 +97,11 @@ CompareWindow::CompareWindow(MainWindow& window, UserDialogs& dialogs, Mode mode
   }
   table_->setColumnCount(static_cast<int>(headers.size()));
   table_->setHorizontalHeaderLabels(headers);
-  table_->horizontalHeader()->setStretchLastSection(true);
+  // The short columns as wide as their texts; the texts share the rest of the width.
+  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  for (int c : mode_ == Mode::Records ? std::vector<int>{3, 5} : std::vector<int>{1, 2}) {
+    table_->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Stretch);
+  }
   layout->addWidget(table_, 1);
   auto* buttons = new QHBoxLayout;
   summary_ = new QLabel(this);
@@ -102,7 +110,7 @@ CompareWindow::CompareWindow(MainWindow& window, UserDialogs& dialogs, Mode mode
   take_ = new QPushButton(TakeText(), this);
   take_->setObjectName(QStringLiteral("ComTake"));
   take_->setToolTip(CompareWindow::tr("Значения другого файла для выбранных строк"));
-  takeAll_ = new QPushButton(TakeText() + CompareWindow::tr(": все строки"), this);
+  takeAll_ = new QPushButton(this);
   takeAll_->setObjectName(QStringLiteral("ComTakeAll"));
   takeAll_->setToolTip(CompareWindow::tr("Значения другого файла для всех показанных строк, одним изменением"));
   auto* close = new QPushButton(CompareWindow::tr("Закрыть"), this);
@@ -123,6 +131,7 @@ CompareWindow::CompareWindow(MainWindow& window, UserDialogs& dialogs, Mode mode
   // for all the records one step changes.
   connect(window_.undoStack(), &QUndoStack::indexChanged, this, &CompareWindow::ScheduleRefresh);
   connect(&window_, &MainWindow::recordsChanged, this, &CompareWindow::ScheduleRefresh);
+  CloseOnEscape(*this);
   resize(1000, 520);
   Refresh();
 }
@@ -192,8 +201,6 @@ void CompareWindow::Refresh() {
     }
   }
   table_->setUpdatesEnabled(true);
-  table_->resizeColumnsToContents();
-  for (int c = 0; c < table_->columnCount(); ++c) table_->setColumnWidth(c, std::min(table_->columnWidth(c), 360));
   ApplyFilter();
   take_->setEnabled(!table_->selectionModel()->selectedRows().isEmpty());
 }
@@ -213,6 +220,8 @@ void CompareWindow::ApplyFilter() {
   summary_->setText(needle.isEmpty() ? QStringLiteral("%1: %2").arg(what).arg(table_->rowCount())
                                      : CompareWindow::tr("%1: %2 из %3").arg(what).arg(shown).arg(table_->rowCount()));
   takeAll_->setEnabled(shown > 0);
+  // With a filter on, the button takes only the rows it leaves, and says so.
+  takeAll_->setText(TakeText() + (needle.isEmpty() ? CompareWindow::tr(": все строки") : CompareWindow::tr(": все показанные строки")));
 }
 
 std::vector<int> CompareWindow::ShownRows() const {
@@ -315,7 +324,7 @@ void CompareWindow::TakePhrases(const std::vector<int>& rows) {
 void CompareWithFile(MainWindow& window, UserDialogs& dialogs) {
   FileDialogRequest request;
   request.title = CompareWindow::tr("СРАВНИТЬ С ФАЙЛОМ...");
-  request.filters = {QStringLiteral("*.NPC (*.npc *.NPC)"), QStringLiteral("*.EDT (*.edt *.EDT)"),
+  request.filters = {CompareWindow::tr("Файлы NPC (*.npc *.NPC)"), CompareWindow::tr("Файлы диалогов (*.edt *.EDT)"),
                      CompareWindow::tr("Все файлы (*)")};
   request.mustExist = true;
   const QString near = !window.store().path.empty() ? Q(window.store().path) : Q(window.dialoguePane()->file().path);

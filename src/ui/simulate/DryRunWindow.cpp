@@ -14,6 +14,7 @@
 #include "simulate/Simulator.h"
 #include "ui/mainwindow/MainWindow.h"
 #include "ui/common/UserDialogs.h"
+#include "ui/common/WindowKeys.h"
 #include "ui/simulate/StatePanel.h"
 #include "ui/simulate/TraceTree.h"
 
@@ -31,6 +32,7 @@ DryRunWindow::DryRunWindow(MainWindow& main, UserDialogs& dialogs, QWidget* pare
   setObjectName(QStringLiteral("DryRunWindow"));
   setWindowTitle(Tr("Пробный разговор"));
   BuildWidgets();
+  CloseOnEscape(*this);
   resize(1100, 760);
 }
 
@@ -38,6 +40,8 @@ void DryRunWindow::BuildWidgets() {
   folderLabel_ = new QLabel(this);
   folderLabel_->setObjectName(QStringLiteral("DryRunFolder"));
   folderLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  auto* folderButton = new QPushButton(Tr("Папка..."), this);
+  folderButton->setObjectName(QStringLiteral("DryRunFolderButton"));
   auto* reindex = new QPushButton(Tr("Обновить"), this);
   reindex->setObjectName(QStringLiteral("DryRunReindex"));
   reindex->setToolTip(Tr("Прочитать файлы папки заново"));
@@ -50,6 +54,7 @@ void DryRunWindow::BuildWidgets() {
   take->setToolTip(Tr("Начать с состояния, в котором игра окажется после этого разговора"));
   auto* top = new QHBoxLayout;
   top->addWidget(folderLabel_, 1);
+  top->addWidget(folderButton);
   top->addWidget(reindex);
   top->addWidget(take);
   top->addWidget(save);
@@ -91,13 +96,16 @@ void DryRunWindow::BuildWidgets() {
   connect(state_, &StatePanel::changed, this, &DryRunWindow::Run);
   connect(trace_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) { Activated(item); });
   connect(whyButton_, &QPushButton::clicked, this, &DryRunWindow::WhyNotShownRecord);
+  connect(folderButton, &QPushButton::clicked, this, &DryRunWindow::PickFolder);
   connect(reindex, &QPushButton::clicked, this, [this] { SetFolder(folder_); });
+  connect(&main_, &MainWindow::recordsChanged, this, &DryRunWindow::FollowMainWindow);
   connect(take, &QPushButton::clicked, this, &DryRunWindow::TakeResult);
   connect(save, &QPushButton::clicked, this, &DryRunWindow::PickSave);
   connect(load, &QPushButton::clicked, this, &DryRunWindow::PickLoad);
 }
 
 void DryRunWindow::SetFolder(const QString& folder) {
+  state_->KeepState();
   folder_ = folder;
   index_.reset();
   if (!folder_.isEmpty()) {
@@ -126,10 +134,12 @@ void DryRunWindow::Run() {
   if (!index_ || !file) return;
   conversation_ = sim::ConverseFile(*index_, names_, *file, state_->State());
   FillTrace(*trace_, *conversation_, names_, folder_);
+  if (whyTarget_) ShowWhy();
 }
 
 void DryRunWindow::WhyNotShownRecord() {
   const npcfile::RecordStore& store = main_.store();
+  whyTarget_.reset();
   if (!index_ || !main_.IsRecordShown()) {
     why_->setText(Tr("В главном окне не показана запись"));
     return;
@@ -140,15 +150,47 @@ void DryRunWindow::WhyNotShownRecord() {
     why_->setText(Tr("Файл главного окна не из этой папки"));
     return;
   }
-  const int record = main_.CurrentRecordNumber();
   // The character of the shown record, with the state as set for it.
   state_->ChooseFile(QString::fromStdString(index_->NpcFiles()[*file].name));
+  whyTarget_ = WhyTarget{index_->NpcFiles()[*file].name, main_.CurrentRecordNumber(), npcfile::IsNpcModified(store)};
+  ShowWhy();
+}
+
+void DryRunWindow::ShowWhy() {
+  const auto file = index_ ? index_->NpcFileByName(whyTarget_->fileName) : std::nullopt;
+  if (!file || !index_->NpcFiles()[*file].HasRecord(whyTarget_->record)) {
+    // The folder changed under the question: it no longer has an answer.
+    whyTarget_.reset();
+    why_->clear();
+    return;
+  }
+  const int record = whyTarget_->record;
   const sim::WhyNotAnswer a = sim::WhyNot(*index_, names_, {*file, record}, state_->State());
   QString text = QString::fromStdString(index_->NpcFiles()[*file].name) + Tr(", запись №_%1: ").arg(record) +
                  QString::fromStdString(a.message);
   if (a.earlier) text += Tr(" (но раньше сработает запись №_%1)").arg(*a.earlier);
-  if (npcfile::IsNpcModified(store)) text += Tr(" [по файлу на диске: изменения не сохранены]");
+  if (whyTarget_->unsaved) text += Tr(" [по файлу на диске: изменения не сохранены]");
   why_->setText(text);
+}
+
+void DryRunWindow::FollowMainWindow() {
+  const npcfile::RecordStore& store = main_.store();
+  if (!isVisible() || store.path.empty() || store.isNew) return;
+  const QFileInfo file(QString::fromStdString(store.path));
+  if (!folder_.isEmpty() && file.absolutePath() == QFileInfo(folder_).absoluteFilePath()) return;
+  SetFolder(file.absolutePath());
+  state_->ChooseFile(file.fileName());
+}
+
+void DryRunWindow::PickFolder() {
+  FileDialogRequest request;
+  request.title = Tr("Папка мода");
+  request.initialDir = folder_;
+  request.mustExist = true;
+  request.folder = true;
+  const FileDialogResult picked = dialogs_.OpenFile(this, request);
+  if (!picked.accepted || picked.path.isEmpty()) return;
+  SetFolder(QFileInfo(picked.path).absoluteFilePath());
 }
 
 bool DryRunWindow::SaveState(const QString& path) {

@@ -37,7 +37,8 @@ class DryRunWindow : public QWidget {
   void OpenOnMainFile();
   // Runs the conversation of the state shown.
   void Run();
-  // Answers for the record shown in the main window.
+  // Answers for the record shown in the main window; the answer follows every later change of
+  // the state until the next question.
   void WhyNotShownRecord();
   [[nodiscard]] bool SaveState(const QString& path);
   // False when the file cannot be read or is not a state; why then says so.
@@ -53,6 +54,10 @@ class DryRunWindow : public QWidget {
   void Activated(QTreeWidgetItem* item);
   void PickSave();
   void PickLoad();
+  void PickFolder();
+  // After a file of another folder opened in the main window: that folder, the state kept.
+  void FollowMainWindow();
+  void ShowWhy();
 
   MainWindow& main_;
   UserDialogs& dialogs_;
@@ -60,6 +65,12 @@ class DryRunWindow : public QWidget {
   std::optional<modindex::ModIndex> index_;
   zelkor::simulate::CodeNames names_;
   std::optional<zelkor::simulate::Conversation> conversation_;
+  struct WhyTarget {
+    std::string fileName;
+    int record = 0;
+    bool unsaved = false;  // the main window's file had changes not on disk
+  };
+  std::optional<WhyTarget> whyTarget_;
 
   QLabel* folderLabel_ = nullptr;
   StatePanel* state_ = nullptr;

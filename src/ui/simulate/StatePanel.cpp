@@ -50,6 +50,7 @@ QSpinBox* Spin(QWidget* parent, const char* name, int low, int high, int value) 
 StatePanel::StatePanel(QWidget* parent) : QWidget(parent) {
   npc_ = new QComboBox(this);
   npc_->setObjectName(QStringLiteral("DryRunNpc"));
+  npc_->setSizeAdjustPolicy(QComboBox::AdjustToContents);  // the whole name, not its start
   approach_ = new QComboBox(this);
   approach_->setObjectName(QStringLiteral("DryRunApproach"));
   for (const auto& a : kApproaches) approach_->addItem(Tr(a.text), a.approach);
@@ -72,6 +73,7 @@ StatePanel::StatePanel(QWidget* parent) : QWidget(parent) {
   factFilter_->setClearButtonEnabled(true);
   facts_ = new QListWidget(this);
   facts_->setObjectName(QStringLiteral("DryRunFacts"));
+  facts_->setTextElideMode(Qt::ElideMiddle);  // a long name gives way in its middle: the mark stays
   quests_ = new QTableWidget(sim::kQuestCount, 2, this);
   quests_->setObjectName(QStringLiteral("DryRunQuests"));
   quests_->horizontalHeader()->setVisible(false);
@@ -110,7 +112,7 @@ StatePanel::StatePanel(QWidget* parent) : QWidget(parent) {
   connect(npc_, &QComboBox::currentIndexChanged, this, [this, emitChanged] {
     // Another character: show its memory from the state kept so far.
     if (filling_) return;
-    const sim::GameState keep = base_;
+    const sim::GameState keep = State();  // with the memory of the character shown until now
     SetState(keep);
     emitChanged();
   });
@@ -119,9 +121,13 @@ StatePanel::StatePanel(QWidget* parent) : QWidget(parent) {
   connect(factFilter_, &QLineEdit::textChanged, this, &StatePanel::FilterFacts);
 }
 
+void StatePanel::KeepState() {
+  if (index_ != nullptr && facts_->count() > 0) base_ = State();
+}
+
 void StatePanel::SetIndex(const modindex::ModIndex* index, const sim::CodeNames& names) {
   filling_ = true;
-  const QString chosen = npc_->currentText();
+  const QString chosen = npc_->currentText().section(QLatin1Char(' '), 0, 0);
   index_ = index;
   npc_->clear();
   if (index_ != nullptr) {
@@ -129,12 +135,15 @@ void StatePanel::SetIndex(const modindex::ModIndex* index, const sim::CodeNames&
       const auto& entry = index_->NpcFiles()[f];
       if (!entry.Readable()) continue;
       QString text = QString::fromStdString(entry.name);
-      if (entry.profile) text += QStringLiteral("  ") + QString::fromStdString(names.Npc(*entry.profile));
+      // 000's records are run by the player's mercenaries, not by the character of profile 0.
+      if (entry.profile == 0) text += QStringLiteral("  ") + Tr("(сценарий наёмников игрока)");
+      else if (entry.profile) text += QStringLiteral("  ") + QString::fromStdString(names.Npc(*entry.profile));
       npc_->addItem(text, static_cast<qulonglong>(f));
+      npc_->setItemData(npc_->count() - 1, text, Qt::ToolTipRole);
     }
   }
-  const int again = npc_->findText(chosen);
-  npc_->setCurrentIndex(again >= 0 ? again : 0);
+  npc_->setCurrentIndex(0);
+  ChooseFile(chosen);
   if (facts_->count() == 0) {
     FillFacts(names);
     FillQuests(names);
@@ -151,7 +160,9 @@ void StatePanel::FillFacts(const sim::CodeNames& names) {
     item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     item->setCheckState(Qt::Unchecked);
     item->setData(Qt::UserRole, f);
-    if (sim::IsComputedFact(f)) item->setToolTip(Tr("Этот факт игра вычисляет сама при каждой проверке; здесь он задаётся вручную"));
+    item->setToolTip(sim::IsComputedFact(f)
+                         ? text + QStringLiteral("\n") + Tr("Этот факт игра вычисляет сама при каждой проверке; здесь он задаётся вручную")
+                         : text);
   }
 }
 
@@ -191,8 +202,9 @@ void StatePanel::ChooseFile(const QString& name) {
   }
 }
 
-int StatePanel::ChosenProfile() const {
-  const auto file = ChosenFile();
+int StatePanel::ChosenProfile() const { return ProfileOf(ChosenFile()); }
+
+int StatePanel::ProfileOf(std::optional<std::size_t> file) const {
   if (!file || index_ == nullptr) return sim::profile::kNoProfile;
   return sim::RunsAs(*index_, *file).value_or(sim::profile::kNoProfile);
 }
@@ -212,7 +224,7 @@ sim::GameState StatePanel::State() const {
     const auto* box = static_cast<QComboBox*>(quests_->cellWidget(q, 1));
     s.quests[static_cast<std::size_t>(q)] = static_cast<sim::QuestStatus>(box->currentIndex());
   }
-  const int profile = ChosenProfile();
+  const int profile = ProfileOf(shown_);
   sim::ProfileMemory& m = s.Memory(profile);
   m.grid = grid_->value();
   m.lastSpokenDay = lastDay_->value();
@@ -222,7 +234,7 @@ sim::GameState StatePanel::State() const {
   } else if (item_->value() > 0 && std::find(m.inventory.begin(), m.inventory.end(), item_->value()) == m.inventory.end()) {
     m.inventory.push_back(item_->value());
   }
-  if (const auto file = ChosenFile(); file && index_ != nullptr) {
+  if (const auto file = shown_; file && index_ != nullptr) {
     const std::string key = sim::SaidKey(*index_, *file);
     s.said.erase(key);
     for (const QString& part : said_->text().split(QLatin1Char(','), Qt::SkipEmptyParts)) {
@@ -237,6 +249,7 @@ sim::GameState StatePanel::State() const {
 void StatePanel::SetState(const sim::GameState& state) {
   filling_ = true;
   base_ = state;
+  shown_ = ChosenFile();
   approach_->setCurrentIndex(std::max(0, approach_->findData(state.approach)));
   record_->setValue(state.triggerRecord + 1);
   day_->setValue(state.day);

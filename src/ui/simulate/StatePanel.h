@@ -23,6 +23,9 @@ class StatePanel : public QWidget {
  public:
   explicit StatePanel(QWidget* parent = nullptr);
 
+  // Takes the state the controls show as the one to keep; called before the index goes away,
+  // so that the state goes on in the next one (another folder, or the same one read again).
+  void KeepState();
   // Lists the script files of the index in the character box, keeping the choice by name.
   void SetIndex(const modindex::ModIndex* index, const zelkor::simulate::CodeNames& names);
   // The chosen script file, or nothing when the folder has none.
@@ -41,9 +44,11 @@ class StatePanel : public QWidget {
   void FillQuests(const zelkor::simulate::CodeNames& names);
   void FilterFacts(const QString& text);
   int ChosenProfile() const;
+  int ProfileOf(std::optional<std::size_t> file) const;
 
   const modindex::ModIndex* index_ = nullptr;
   zelkor::simulate::GameState base_;  // what the controls do not show (other characters' memories)
+  std::optional<std::size_t> shown_;   // the file whose memory and SAID records the controls show
   bool filling_ = false;
 
   QComboBox* npc_ = nullptr;

@@ -19,6 +19,7 @@
 #include "semantics/RecordField.h"
 #include "ui/mainwindow/MainWindow.h"
 #include "ui/common/UserDialogs.h"
+#include "ui/common/WindowKeys.h"
 #include "ui/xref/ChainView.h"
 
 namespace zelkor::ui::xref {
@@ -52,6 +53,7 @@ void SetNode(QTreeWidgetItem* item, const XrefNode& node) {
 void AddChildren(QTreeWidgetItem* parent, const std::vector<XrefChild>& children) {
   for (const XrefChild& c : children) {
     auto* item = new QTreeWidgetItem(parent, {c.title});
+    item->setToolTip(0, c.title);
     SetNode(item, c.node);
     AddChildren(item, c.children);
   }
@@ -72,6 +74,7 @@ XrefWindow::XrefWindow(MainWindow& main, UserDialogs& dialogs, QWidget* parent)
   connect(watcher_, &QFileSystemWatcher::directoryChanged, this, &XrefWindow::ScheduleReindex);
   connect(watcher_, &QFileSystemWatcher::fileChanged, this, &XrefWindow::ScheduleReindex);
   connect(&main_, &MainWindow::recordsChanged, this, &XrefWindow::MainRecordsChanged);
+  CloseOnEscape(*this);
   resize(1100, 700);
 }
 
@@ -93,6 +96,8 @@ void XrefWindow::BuildWidgets() {
   tree_ = new QTreeWidget(this);
   tree_->setObjectName(QStringLiteral("XrefTree"));
   tree_->setHeaderHidden(true);
+  // A long name gives way in its middle, so the count after it stays in sight.
+  tree_->setTextElideMode(Qt::ElideMiddle);
   model_ = new QStandardItemModel(this);
   proxy_ = new QSortFilterProxyModel(this);
   proxy_->setSourceModel(model_);
@@ -108,7 +113,10 @@ void XrefWindow::BuildWidgets() {
   table_->setSortingEnabled(true);
   table_->horizontalHeader()->setStretchLastSection(true);
   table_->verticalHeader()->hide();
-  table_->setWordWrap(false);  // one line per occurrence; the whole text is in the tool tip
+  // A long description wraps in its column and its row grows to hold it.
+  table_->setWordWrap(true);
+  table_->setTextElideMode(Qt::ElideNone);
+  table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
   graph_ = new ChainView(this);
   saveGraph_ = new QPushButton(Tr("Сохранить рисунок..."), this);
@@ -243,7 +251,8 @@ void XrefWindow::FillTable(const std::vector<XrefRow>& rows) {
     description->setToolTip(r.description);
     model_->appendRow({file, record, new QStandardItem(r.field), new QStandardItem(r.role), description});
   }
-  table_->resizeColumnsToContents();
+  // The short columns as wide as their texts; the description takes the rest of the width.
+  for (int c = 0; c + 1 < model_->columnCount(); ++c) table_->resizeColumnToContents(c);
 }
 
 void XrefWindow::RowActivated(const QModelIndex& proxyIndex) {
@@ -266,13 +275,13 @@ void XrefWindow::OpenRecord(const QString& path, int record, int fieldStart) {
 
 void XrefWindow::PickFolder() {
   FileDialogRequest request;
-  request.title = Tr("Папка мода: выберите любой её файл");
-  request.filters = {Tr("Файлы NPC (*.npc)"), Tr("Все файлы (*)")};
+  request.title = Tr("Папка мода");
   request.initialDir = folder_;
   request.mustExist = true;
+  request.folder = true;
   const FileDialogResult picked = dialogs_.OpenFile(this, request);
   if (!picked.accepted || picked.path.isEmpty()) return;
-  SetFolder(QFileInfo(picked.path).absolutePath());
+  SetFolder(QFileInfo(picked.path).absoluteFilePath());
 }
 
 void XrefWindow::SaveGraph() {
