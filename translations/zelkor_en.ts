@@ -6081,10 +6081,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Действие №_%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>; какая запись дальше, решает код игры для этого действия</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6191,6 +6187,10 @@
     <message>
         <source>Цепочка не кончается: после %1 сработавших записей пробный разговор остановлен</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Действие %1</source>
+        <translation>Action %1</translation>
     </message>
 </context>
 <context>
@@ -6303,6 +6303,22 @@
     <message>
         <source>Сравнить с файлом...</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>номер или слово фразы</source>
+        <translation>phrase number or word</translation>
+    </message>
+    <message>
+        <source>: все показанные строки</source>
+        <translation>: all rows shown</translation>
+    </message>
+    <message>
+        <source>Файлы NPC (*.npc *.NPC)</source>
+        <translation>NPC files (*.npc *.NPC)</translation>
+    </message>
+    <message>
+        <source>Файлы диалогов (*.edt *.EDT)</source>
+        <translation>Dialogue files (*.edt *.EDT)</translation>
     </message>
 </context>
 <context>
@@ -7007,7 +7023,7 @@ This file must be in the folder of the program</translation>
     <name>zelkor::ui::xref::ChainView</name>
     <message>
         <source>Не удалось разложить рисунок цепочек</source>
-        <translation type="unfinished"></translation>
+        <translation>The chain picture could not be laid out</translation>
     </message>
 </context>
 </TS>
