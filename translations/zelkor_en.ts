@@ -5,83 +5,83 @@
     <name>CheckTexts</name>
     <message>
         <source>ошибка</source>
-        <translation type="unfinished"></translation>
+        <translation>error</translation>
     </message>
     <message>
         <source>предупреждение</source>
-        <translation type="unfinished"></translation>
+        <translation>warning</translation>
     </message>
     <message>
         <source>сведения</source>
-        <translation type="unfinished"></translation>
+        <translation>info</translation>
     </message>
     <message>
         <source>Управление передаётся НПЦ №_%1, а его файла в папке нет</source>
-        <translation type="unfinished"></translation>
+        <translation>Control passes to NPC №_%1, but the folder has no file of his</translation>
     </message>
     <message>
         <source>Управление передаётся НПЦ №_%1, а в этой сцене его записи берутся из файла %2, которого в папке нет</source>
-        <translation type="unfinished"></translation>
+        <translation>Control passes to NPC №_%1, but in this scene his records come from the file %2, which is not in the folder</translation>
     </message>
     <message>
         <source>Управление передаётся НПЦ №_%1, а его файл %2 не прочитан</source>
-        <translation type="unfinished"></translation>
+        <translation>Control passes to NPC №_%1, but his file %2 could not be read</translation>
     </message>
     <message>
         <source>Управление передаётся на запись №_%1, а в файле %2 последняя запись №_%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Control passes to record №_%1, but the last record of the file %2 is №_%3</translation>
     </message>
     <message>
         <source>Управление передаётся на запись №_%1 НПЦ №_%2, а такой записи нет ни в одном из его файлов</source>
-        <translation type="unfinished"></translation>
+        <translation>Control passes to record №_%1 of NPC №_%2, but none of his files has such a record</translation>
     </message>
     <message>
         <source>Управление передаётся на запись №_%1 файла %2: Запись пустая</source>
-        <translation type="unfinished"></translation>
+        <translation>Control passes to record №_%1 of the file %2: the record is empty</translation>
     </message>
     <message>
         <source>НПЦ говорит фразы (записей: %1), а файла диалогов %2 в папке нет</source>
-        <translation type="unfinished"></translation>
+        <translation>The NPC says quotes (records: %1), but the folder has no dialogue file %2</translation>
     </message>
     <message>
         <source>Фразы №_%1 нет в файле %2 (последняя фраза №_%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>The file %2 has no quote №_%1 (the last quote is №_%3)</translation>
     </message>
     <message>
         <source>Фразы №_%1-%2 выходят за конец файла %3 (последняя фраза №_%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quotes №_%1-%2 run past the end of the file %3 (the last quote is №_%4)</translation>
     </message>
     <message>
         <source>Пустые фразы в файле %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Empty quotes in the file %1: %2</translation>
     </message>
     <message>
         <source>Квест №_%1 &lt;%2&gt; должен быть получен, но ни одна запись папки его не даёт</source>
-        <translation type="unfinished"></translation>
+        <translation>Quest №_%1 &lt;%2&gt; must have been received, but no record of the folder gives it</translation>
     </message>
     <message>
         <source>Квест №_%1 &lt;%2&gt; закрывается, но ни одна запись папки его не даёт</source>
-        <translation type="unfinished"></translation>
+        <translation>Quest №_%1 &lt;%2&gt; is completed, but no record of the folder gives it</translation>
     </message>
     <message>
         <source>Триггер №_%1 &lt;%2&gt; должен быть TRUE, но ни одна запись папки его не устанавливает (многие триггеры игра устанавливает сама)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fact №_%1 &lt;%2&gt; must be TRUE, but no record of the folder sets it (the game sets many facts itself)</translation>
     </message>
     <message>
         <source>нет файла НПЦ №_%1</source>
-        <translation type="unfinished"></translation>
+        <translation>no file of NPC №_%1</translation>
     </message>
     <message>
         <source>НПЦ №_%1: нет записи №_%2</source>
-        <translation type="unfinished"></translation>
+        <translation>NPC №_%1: no record №_%2</translation>
     </message>
     <message>
         <source>наёмник: фраза №_%1</source>
-        <translation type="unfinished"></translation>
+        <translation>mercenary: quote №_%1</translation>
     </message>
     <message>
         <source>Файл не прочитан: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>File not read: %1</translation>
     </message>
 </context>
 <context>
@@ -4734,82 +4734,86 @@
     <name>CommandLine</name>
     <message>
         <source>Это не обычный файл (канал, сокет или устройство)</source>
-        <translation type="unfinished"></translation>
+        <translation>This is not a regular file (a pipe, socket or device)</translation>
     </message>
     <message>
         <source>ZELKOR - ОШИБКА ЗАГРУЗКИ</source>
-        <translation type="unfinished"></translation>
+        <translation>ZELKOR - LOADING ERROR</translation>
     </message>
 </context>
 <context>
     <name>Common</name>
     <message>
         <source>Ошибка во время чтения файла</source>
-        <translation type="unfinished"></translation>
+        <translation>Error while reading the file</translation>
     </message>
     <message>
         <source>Ошибка во время сохранения файла</source>
-        <translation type="unfinished"></translation>
+        <translation>Error while saving the file</translation>
     </message>
     <message>
         <source>Недостаточно места на диске</source>
-        <translation type="unfinished"></translation>
+        <translation>Not enough space on the disk</translation>
     </message>
     <message>
         <source>Исчерпана дисковая квота</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk quota exceeded</translation>
     </message>
     <message>
         <source>Нет прав на запись</source>
-        <translation type="unfinished"></translation>
+        <translation>No permission to write</translation>
     </message>
     <message>
         <source>Нет прав на чтение</source>
-        <translation type="unfinished"></translation>
+        <translation>No permission to read</translation>
     </message>
     <message>
         <source>Файловая система только для чтения</source>
-        <translation type="unfinished"></translation>
+        <translation>Read-only file system</translation>
     </message>
     <message>
         <source>Файл или папка не найдены</source>
-        <translation type="unfinished"></translation>
+        <translation>File or folder not found</translation>
     </message>
     <message>
         <source>Это папка, а не файл</source>
-        <translation type="unfinished"></translation>
+        <translation>This is a folder, not a file</translation>
     </message>
     <message>
         <source>Ошибка ввода-вывода</source>
-        <translation type="unfinished"></translation>
+        <translation>Input/output error</translation>
     </message>
     <message>
         <source>Слишком длинное имя файла</source>
-        <translation type="unfinished"></translation>
+        <translation>File name too long</translation>
     </message>
     <message>
         <source>Ошибка во время перевода Hex =&gt; Dec</source>
-        <translation type="unfinished"></translation>
+        <translation>Error while converting Hex =&gt; Dec</translation>
     </message>
     <message>
         <source>Диск %1
 только для чтения
 Укажите другой путь</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk %1
+is read-only
+Choose another path</translation>
     </message>
     <message>
         <source>Диск %1
 только для чтения</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk %1
+is read-only</translation>
     </message>
     <message>
         <source>Нет прав на запись: %1
 Укажите другой путь</source>
-        <translation type="unfinished"></translation>
+        <translation>No permission to write: %1
+Choose another path</translation>
     </message>
     <message>
         <source>Нет прав на запись: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No permission to write: %1</translation>
     </message>
 </context>
 <context>
@@ -4818,273 +4822,277 @@
         <source>Формат файла
 %1 был изменен.
 Загрузить файл заново?</source>
-        <translation type="unfinished"></translation>
+        <translation>The layout of the file
+%1 has been changed.
+Load the file again?</translation>
     </message>
 </context>
 <context>
     <name>CurrentFile</name>
     <message>
         <source>JA2-англ. JA2UB-любая версия</source>
-        <translation type="unfinished"></translation>
+        <translation>JA2 English, JA2 UB any version</translation>
     </message>
     <message>
         <source>Агония Власти</source>
-        <translation type="unfinished"></translation>
+        <translation>JA2 by Buka (Russian)</translation>
     </message>
     <message>
         <source>Тип файла:
 %1
 Записей: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>File type:
+%1
+Records: %2</translation>
     </message>
 </context>
 <context>
     <name>Description</name>
     <message>
         <source>В файле (speech).edt максимум может быть 143 фразы (0-142)!</source>
-        <translation type="unfinished"></translation>
+        <translation>A (speech).edt file holds at most 143 quotes (0-142)!</translation>
     </message>
     <message>
         <source>Запись не передает управление</source>
-        <translation type="unfinished"></translation>
+        <translation>The record passes control nowhere</translation>
     </message>
     <message>
         <source>НПЦ ничего не скажет</source>
-        <translation type="unfinished"></translation>
+        <translation>The NPC says nothing</translation>
     </message>
     <message numerus="yes">
         <source>%n фраз</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n quote</numerusform>
+            <numerusform>%n quotes</numerusform>
         </translation>
     </message>
     <message>
         <source>Эта запись будет срабатывать всегда, без передачи на стандартные записи</source>
-        <translation type="unfinished"></translation>
+        <translation>This record fires every time, without passing on to the standard records</translation>
     </message>
     <message>
         <source>Эта запись сработает только один раз (во всей игре) и управление перейдет к стандартной записи</source>
-        <translation type="unfinished"></translation>
+        <translation>This record fires only once (in the whole game), and then control passes to the standard record</translation>
     </message>
     <message>
         <source>Эта запись сработает только один раз в день и до начала следующего дня управление перейдет к стандартной записи</source>
-        <translation type="unfinished"></translation>
+        <translation>This record fires only once a day, and until the next day begins control passes to the standard record</translation>
     </message>
     <message>
         <source>(возможны только три значения: 0, 2 или 4)</source>
-        <translation type="unfinished"></translation>
+        <translation>(only three values are possible: 0, 2 or 4)</translation>
     </message>
     <message>
         <source>Запись не проверяет наличия предметов у НПЦ</source>
-        <translation type="unfinished"></translation>
+        <translation>The record does not check whether the NPC holds an item</translation>
     </message>
     <message>
         <source>НПЦ не передает игроку никаких предметов</source>
-        <translation type="unfinished"></translation>
+        <translation>The NPC gives the player no item</translation>
     </message>
     <message>
         <source>Предмет %1 должен быть у НПЦ</source>
-        <translation type="unfinished"></translation>
+        <translation>The NPC must hold item %1</translation>
     </message>
     <message>
         <source>При соблюдении всех условий НПЦ передает игроку предмет %1</source>
-        <translation type="unfinished"></translation>
+        <translation>When all conditions are met, the NPC gives the player item %1</translation>
     </message>
     <message>
         <source>Запись не проверяет триггеры на логическое условие TRUE</source>
-        <translation type="unfinished"></translation>
+        <translation>The record checks no fact for TRUE</translation>
     </message>
     <message>
         <source>Запись не проверяет триггеры на логическое условие FALSE</source>
-        <translation type="unfinished"></translation>
+        <translation>The record checks no fact for FALSE</translation>
     </message>
     <message>
         <source>Запись не переводит трииггеры в логическое значение TRUE</source>
-        <translation type="unfinished"></translation>
+        <translation>The record sets no fact to TRUE</translation>
     </message>
     <message>
         <source>Триггер %1 должен иметь значение TRUE</source>
-        <translation type="unfinished"></translation>
+        <translation>Fact %1 must be TRUE</translation>
     </message>
     <message>
         <source>Триггер %1 должен иметь значение FALSE</source>
-        <translation type="unfinished"></translation>
+        <translation>Fact %1 must be FALSE</translation>
     </message>
     <message>
         <source>Триггер %1 будет переведен в значение TRUE</source>
-        <translation type="unfinished"></translation>
+        <translation>Fact %1 is set to TRUE</translation>
     </message>
     <message>
         <source>(всего существует 500 триггеров [0-499])</source>
-        <translation type="unfinished"></translation>
+        <translation>(there are 500 facts in all [0-499])</translation>
     </message>
     <message>
         <source>Запись не проверяет получение квестов игроком</source>
-        <translation type="unfinished"></translation>
+        <translation>The record does not check for a quest received by the player</translation>
     </message>
     <message>
         <source>Запись не дает квестов</source>
-        <translation type="unfinished"></translation>
+        <translation>The record gives no quest</translation>
     </message>
     <message>
         <source>Запись не закрывает квестов</source>
-        <translation type="unfinished"></translation>
+        <translation>The record completes no quest</translation>
     </message>
     <message>
         <source>Квест %1 уже должен быть получен игроком</source>
-        <translation type="unfinished"></translation>
+        <translation>The player must already have received quest %1</translation>
     </message>
     <message>
         <source>Игрок получает квест %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The player receives quest %1</translation>
     </message>
     <message>
         <source>Квест %1 будет считаться выполненым</source>
-        <translation type="unfinished"></translation>
+        <translation>Quest %1 counts as completed</translation>
     </message>
     <message>
         <source>Эта запись не сработает никогда!</source>
-        <translation type="unfinished"></translation>
+        <translation>This record never fires!</translation>
     </message>
     <message>
         <source>Запись сработает с начала игры</source>
-        <translation type="unfinished"></translation>
+        <translation>The record can fire from the start of the game</translation>
     </message>
     <message>
         <source>Запись сработает только с %1 дня</source>
-        <translation type="unfinished"></translation>
+        <translation>The record fires only from day %1 on</translation>
     </message>
     <message>
         <source>, но значение байта 11 не верно!</source>
-        <translation type="unfinished"></translation>
+        <translation>, but the value of byte 11 is wrong!</translation>
     </message>
     <message>
         <source>Байт 10 не может иметь значение &quot;FF&quot;. Эта запись не сработает никогда!</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte 10 cannot be &quot;FF&quot;. This record never fires!</translation>
     </message>
     <message>
         <source>Запись не может сработать с начала игры и до 0 дня!</source>
-        <translation type="unfinished"></translation>
+        <translation>The record cannot fire from the start of the game up to day 0!</translation>
     </message>
     <message>
         <source>Запись не может сработать с %1 и до %2 дня!</source>
-        <translation type="unfinished"></translation>
+        <translation>The record cannot fire from day %1 up to day %2!</translation>
     </message>
     <message>
         <source>Ограничения на срабатывание данной записи нет</source>
-        <translation type="unfinished"></translation>
+        <translation>This record has no last day</translation>
     </message>
     <message>
         <source>Запись сработает начиная с %1 и до %2 дня</source>
-        <translation type="unfinished"></translation>
+        <translation>The record fires from day %1 up to day %2</translation>
     </message>
     <message>
         <source>Уровень лидерства не может быть %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Leadership cannot be %1!</translation>
     </message>
     <message>
         <source>Запись сработает только если уровень лидерства говорящего с НПЦ наемника будет не меньше чем %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The record fires only if the mercenary talking to the NPC has a leadership of at least %1</translation>
     </message>
     <message>
         <source>Запись сработает независимо от уровня лидерства говорящего с НПЦ наемника</source>
-        <translation type="unfinished"></translation>
+        <translation>The record fires whatever the leadership of the mercenary talking to the NPC</translation>
     </message>
     <message>
         <source>Значение байта 15 не верно!</source>
-        <translation type="unfinished"></translation>
+        <translation>The value of byte 15 is wrong!</translation>
     </message>
     <message>
         <source>НПЦ скажет фразу №_%1</source>
-        <translation type="unfinished"></translation>
+        <translation>The NPC says quote №_%1</translation>
     </message>
     <message>
         <source>, но значение байта 15 не верно!</source>
-        <translation type="unfinished"></translation>
+        <translation>, but the value of byte 15 is wrong!</translation>
     </message>
     <message>
         <source>Байт 14 = &quot;FF&quot; &lt;НПЦ ничего не скажет&gt;, байт 15 должен быть равен &quot;01&quot;!</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte 14 = &quot;FF&quot; (the NPC says nothing), byte 15 must be &quot;01&quot;!</translation>
     </message>
     <message>
         <source>Значение байта 14 не верно!</source>
-        <translation type="unfinished"></translation>
+        <translation>The value of byte 14 is wrong!</translation>
     </message>
     <message>
         <source>НПЦ не сможет сказать %1 после фразы №_%2, т. к. в файле (speech).edt может быть максимум 143 фразы (0-142)!</source>
-        <translation type="unfinished"></translation>
+        <translation>The NPC cannot say %1 starting with quote №_%2: a (speech).edt file holds at most 143 quotes (0-142)!</translation>
     </message>
     <message>
         <source>По умолчанию этот байт должен быть равен &quot;01&quot;!</source>
-        <translation type="unfinished"></translation>
+        <translation>By default this byte must be &quot;01&quot;!</translation>
     </message>
     <message>
         <source>НПЦ скажет только фразу №_%1</source>
-        <translation type="unfinished"></translation>
+        <translation>The NPC says only quote №_%1</translation>
     </message>
     <message>
         <source>НПЦ скажет %1 после фразы №_%2 (включительно)</source>
-        <translation type="unfinished"></translation>
+        <translation>The NPC says %1 starting with quote №_%2</translation>
     </message>
     <message>
         <source>Управление переходит к %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Control passes to %1</translation>
     </message>
     <message>
         <source>В игре всего 170 (0-169) персонажей!</source>
-        <translation type="unfinished"></translation>
+        <translation>The game has only 170 characters (0-169)!</translation>
     </message>
     <message>
         <source>Файл формата &quot;Агонии власти&quot; может иметь максимум 49 (0-48) записей!</source>
-        <translation type="unfinished"></translation>
+        <translation>A file in the Buka layout holds at most 49 records (0-48)!</translation>
     </message>
     <message>
         <source>Может быть не более 50 (0-49) записей по 32 байта!</source>
-        <translation type="unfinished"></translation>
+        <translation>There can be at most 50 records (0-49) of 32 bytes!</translation>
     </message>
     <message>
         <source>Управление передается на запись №_%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Control passes to record №_%1</translation>
     </message>
     <message>
         <source>Данный байт у всех существующих НПЦ равен &quot;00&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>This byte is &quot;00&quot; in every existing NPC</translation>
     </message>
     <message>
         <source>Данный байт у всех существующих НПЦ равен &quot;00&quot;!</source>
-        <translation type="unfinished"></translation>
+        <translation>This byte is &quot;00&quot; in every existing NPC!</translation>
     </message>
     <message>
         <source>Запись не перемещает НПЦ</source>
-        <translation type="unfinished"></translation>
+        <translation>The record does not move the NPC</translation>
     </message>
     <message>
         <source>НПЦ переместиться на координаты %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The NPC moves to grid number %1</translation>
     </message>
     <message>
         <source>Данные байты у всех существующих НПЦ равны &quot;00&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>These bytes are &quot;00&quot; in every existing NPC</translation>
     </message>
     <message>
         <source>Данные байты у всех существующих НПЦ равны &quot;00&quot;!</source>
-        <translation type="unfinished"></translation>
+        <translation>These bytes are &quot;00&quot; in every existing NPC!</translation>
     </message>
     <message>
         <source>Запись не существует</source>
-        <translation type="unfinished"></translation>
+        <translation>The record does not exist</translation>
     </message>
     <message>
         <source>Запись пустая</source>
-        <translation type="unfinished"></translation>
+        <translation>The record is empty</translation>
     </message>
 </context>
 <context>
     <name>Diagnostic</name>
     <message>
         <source>профиль %1</source>
-        <translation type="unfinished"></translation>
+        <translation>profile %1</translation>
     </message>
 </context>
 <context>
@@ -5093,51 +5101,56 @@
         <source>Файл %1
 %2 меньше чем %3 байт
 Одна фраза имеет размер %3 байт</source>
-        <translation type="unfinished"></translation>
+        <translation>The file %1
+%2 is smaller than %3 bytes
+One quote takes %3 bytes</translation>
     </message>
     <message>
         <source>Файл %1
 %2 больше чем %3 байт
 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>The file %1
+%2 is larger than %3 bytes
+%4</translation>
     </message>
     <message>
         <source>%1
 Фраза %2 содержит символы, которых нет в кодировке %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Quote %2 holds characters that the encoding %3 does not have</translation>
     </message>
     <message>
         <source>Zelkor некоректный размер</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelkor: wrong size</translation>
     </message>
 </context>
 <context>
     <name>DialogueInfo</name>
     <message>
         <source>Файл не открыт</source>
-        <translation type="unfinished"></translation>
+        <translation>No file open</translation>
     </message>
     <message>
         <source>Новый файл</source>
-        <translation type="unfinished"></translation>
+        <translation>New file</translation>
     </message>
     <message>
         <source>Нет</source>
-        <translation type="unfinished"></translation>
+        <translation>None</translation>
     </message>
     <message>
         <source>Файл не сохранен</source>
-        <translation type="unfinished"></translation>
+        <translation>File not saved</translation>
     </message>
     <message>
         <source>Файл не найден</source>
-        <translation type="unfinished"></translation>
+        <translation>File not found</translation>
     </message>
     <message numerus="yes">
         <source>%n байт</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n bytes</numerusform>
         </translation>
     </message>
 </context>
@@ -5145,198 +5158,198 @@
     <name>DialogueKind</name>
     <message>
         <source>(Тип: Диалоги НПЦ)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Type: NPC dialogue)</translation>
     </message>
     <message>
         <source>Диалоги НПЦ</source>
-        <translation type="unfinished"></translation>
+        <translation>NPC dialogue</translation>
     </message>
     <message>
         <source>(всего может быть 143 [0-142] фразы по 480 байт)</source>
-        <translation type="unfinished"></translation>
+        <translation>(there can be 143 [0-142] quotes of 480 bytes in all)</translation>
     </message>
     <message>
         <source>(Диалоги НПЦ).EDT|*.EDT|все файлы|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>(NPC dialogue).EDT|*.EDT|all files|*.*</translation>
     </message>
     <message>
         <source>(Тип: Коментарии НПЦ)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Type: NPC comments)</translation>
     </message>
     <message>
         <source>Комментарии НПЦ</source>
-        <translation type="unfinished"></translation>
+        <translation>NPC comments</translation>
     </message>
     <message>
         <source>(всего может быть 35 [0-34] фразы по 480 байт)</source>
-        <translation type="unfinished"></translation>
+        <translation>(there can be 35 [0-34] quotes of 480 bytes in all)</translation>
     </message>
     <message>
         <source>(Комметтарии НПЦ).EDT|*.EDT|все файлы|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>(NPC comments).EDT|*.EDT|all files|*.*</translation>
     </message>
     <message>
         <source>(Тип: Диалоги гражданских)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Type: civilian dialogue)</translation>
     </message>
     <message>
         <source>Диалоги гражд-их</source>
-        <translation type="unfinished"></translation>
+        <translation>Civilian dialogue</translation>
     </message>
     <message>
         <source>(всего может быть 15 [0-14] фраз по 320 байт)</source>
-        <translation type="unfinished"></translation>
+        <translation>(there can be 15 [0-14] quotes of 320 bytes in all)</translation>
     </message>
     <message>
         <source>(Диалоги гражданских).EDT|*.EDT|все файлы|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>(Civilian dialogue).EDT|*.EDT|all files|*.*</translation>
     </message>
     <message>
         <source>ОТКРЫТИЕ (SPEECH).EDT ФАЙЛА...</source>
-        <translation type="unfinished"></translation>
+        <translation>OPENING A (SPEECH).EDT FILE...</translation>
     </message>
     <message>
         <source>Диалоги НПЦ (&lt;3номера&gt;.EDT)|*.edt|Гражд.(&lt;CIV+2н.&gt;.EDTили &lt;сектор&gt;.EDT)|*.edt|Комменнтарии НПЦ (&lt;D_+3номера&gt;.EDT)|*.edt</source>
-        <translation type="unfinished"></translation>
+        <translation>NPC dialogue (&lt;3 digits&gt;.EDT)|*.edt|Civilians (&lt;CIV+2 digits&gt;.EDT or sector name.EDT)|*.edt|NPC comments (&lt;D_+3 digits&gt;.EDT)|*.edt</translation>
     </message>
     <message>
         <source>СОХРАНИТЬ EDT ФАЙЛ КАК...</source>
-        <translation type="unfinished"></translation>
+        <translation>SAVE EDT FILE AS...</translation>
     </message>
 </context>
 <context>
     <name>DiffTexts</name>
     <message>
         <source>Запись %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Record %1</translation>
     </message>
     <message>
         <source>Фраза %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quote %1</translation>
     </message>
     <message>
         <source>байт %1</source>
-        <translation type="unfinished"></translation>
+        <translation>byte %1</translation>
     </message>
     <message>
         <source>байты %1-%2</source>
-        <translation type="unfinished"></translation>
+        <translation>bytes %1-%2</translation>
     </message>
     <message>
         <source>Только в первом: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Only in the first: %1</translation>
     </message>
     <message>
         <source>Только во втором: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Only in the second: %1</translation>
     </message>
     <message>
         <source>Ошибка: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: %1</translation>
     </message>
     <message>
         <source>Формат файла: %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>File layout: %1 → %2</translation>
     </message>
     <message>
         <source>нет файла</source>
-        <translation type="unfinished"></translation>
+        <translation>no file</translation>
     </message>
     <message>
         <source>файл удалён</source>
-        <translation type="unfinished"></translation>
+        <translation>file deleted</translation>
     </message>
     <message>
         <source>файл изменён</source>
-        <translation type="unfinished"></translation>
+        <translation>file changed</translation>
     </message>
     <message>
         <source>Запись не существует</source>
-        <translation type="unfinished"></translation>
+        <translation>The record does not exist</translation>
     </message>
     <message>
         <source>Запись удалена полностью</source>
-        <translation type="unfinished"></translation>
+        <translation>Record deleted completely</translation>
     </message>
     <message>
         <source>Запись удалена стандартно</source>
-        <translation type="unfinished"></translation>
+        <translation>Record deleted the standard way</translation>
     </message>
     <message>
         <source>Запись изменена: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Record changed: %1</translation>
     </message>
     <message>
         <source>Запись исходная</source>
-        <translation type="unfinished"></translation>
+        <translation>Record as in the base</translation>
     </message>
     <message>
         <source>%1, %2 (%3): конфликт</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 (%3): conflict</translation>
     </message>
     <message>
         <source>%1: удалена с одной стороны и изменена с другой</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: deleted on one side and changed on the other</translation>
     </message>
     <message>
         <source>Формат файла: разный с обеих сторон</source>
-        <translation type="unfinished"></translation>
+        <translation>File layout: different on both sides</translation>
     </message>
     <message>
         <source>Запись 50 не помещается в формат &quot;ja&quot; (49 записей)</source>
-        <translation type="unfinished"></translation>
+        <translation>Record 50 does not fit the &quot;ja&quot; layout (49 records)</translation>
     </message>
     <message>
         <source>%1: конфликт</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: conflict</translation>
     </message>
     <message>
         <source>%1: кодировка файла-результата не может хранить эту фразу другого издания</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: the encoding of the result file cannot hold this quote of another edition</translation>
     </message>
     <message>
         <source>Файл удалён с одной стороны и изменён с другой</source>
-        <translation type="unfinished"></translation>
+        <translation>File deleted on one side and changed on the other</translation>
     </message>
     <message>
         <source>взято: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>taken: %1</translation>
     </message>
     <message>
         <source>Файл %1 не NPC (*.npc) и не диалог (*.edt)</source>
-        <translation type="unfinished"></translation>
+        <translation>The file %1 is neither an NPC script (*.npc) nor a dialogue file (*.edt)</translation>
     </message>
     <message>
         <source>В папке %1 два файла с одним именем: %2 и %3</source>
-        <translation type="unfinished"></translation>
+        <translation>The folder %1 has two files of one name: %2 and %3</translation>
     </message>
     <message>
         <source>Файлы разного вида: %1 и %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Files of different kinds: %1 and %2</translation>
     </message>
     <message>
         <source>Сравнивать можно два файла или две папки: %1 и %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Only two files or two folders can be compared: %1 and %2</translation>
     </message>
     <message>
         <source>Сливать можно три файла или три папки</source>
-        <translation type="unfinished"></translation>
+        <translation>Only three files or three folders can be merged</translation>
     </message>
     <message>
         <source>Папка %1 не создаётся: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>The folder %1 cannot be created: %2</translation>
     </message>
     <message>
         <source>Ошибка во время сохранения файла %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Error while saving the file %1: %2</translation>
     </message>
     <message>
         <source>%1: ошибка: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: error: %2</translation>
     </message>
     <message>
         <source>%1: удалён, не записан</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: deleted, not written</translation>
     </message>
 </context>
 <context>
@@ -5350,359 +5363,361 @@
     <name>FileDialogs</name>
     <message>
         <source>все файлы (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>all files (*.*)</translation>
     </message>
     <message>
         <source>Buka: АВ</source>
-        <translation type="unfinished"></translation>
+        <translation>Buka: Russian JA2</translation>
     </message>
     <message>
         <source>ИЗМЕНЕНИЕ ФОРМАТА NPC ФАЙЛА</source>
-        <translation type="unfinished"></translation>
+        <translation>CHANGING THE LAYOUT OF AN NPC FILE</translation>
     </message>
     <message>
         <source>ОТКРЫТИЕ NPC ФАЙЛА</source>
-        <translation type="unfinished"></translation>
+        <translation>OPENING AN NPC FILE</translation>
     </message>
     <message>
         <source>ТЕКУЩИЙ ТИП NPC ФАЙЛА JA2:АВ (БУКА). СОХРАНИТЬ КАК...</source>
-        <translation type="unfinished"></translation>
+        <translation>CURRENT NPC FILE LAYOUT JA2: RUSSIAN (BUKA). SAVE AS...</translation>
     </message>
     <message>
         <source>ТЕКУЩИЙ ТИП NPC ФАЙЛА JA2:ENG., JA2UB:ENG. &amp; RUS. СОХРАНИТЬ КАК...</source>
-        <translation type="unfinished"></translation>
+        <translation>CURRENT NPC FILE LAYOUT JA2:ENG., JA2UB:ENG. &amp; RUS. SAVE AS...</translation>
     </message>
     <message>
         <source>СОХРАНИТЬ NPC ФАЙЛ КАК...</source>
-        <translation type="unfinished"></translation>
+        <translation>SAVE NPC FILE AS...</translation>
     </message>
     <message>
         <source>Все файлы</source>
-        <translation type="unfinished"></translation>
+        <translation>All files</translation>
     </message>
     <message>
         <source>Размер файла %1
 меньше чем 1600 байт</source>
-        <translation type="unfinished"></translation>
+        <translation>The size of the file %1
+is less than 1600 bytes</translation>
     </message>
     <message>
         <source>Размер файла %1
 больше чем 1600 байт</source>
-        <translation type="unfinished"></translation>
+        <translation>The size of the file %1
+is more than 1600 bytes</translation>
     </message>
 </context>
 <context>
     <name>GameState</name>
     <message>
         <source>%1: нужно целое число</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: a whole number is needed</translation>
     </message>
     <message>
         <source>%1: %2 вне диапазона %3-%4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 outside the range %3-%4</translation>
     </message>
     <message>
         <source>%1: ключ %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: key %2</translation>
     </message>
     <message>
         <source>%1: нужно true или false</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: true or false is needed</translation>
     </message>
     <message>
         <source>это не файл состояния пробного разговора</source>
-        <translation type="unfinished"></translation>
+        <translation>this is not a dry-run state file</translation>
     </message>
     <message>
         <source>quests: состояние квеста %1</source>
-        <translation type="unfinished"></translation>
+        <translation>quests: state of quest %1</translation>
     </message>
 </context>
 <context>
     <name>HelpInfo</name>
     <message>
         <source>Байты 01-02 (as Word) - Определяет как сработает запись.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes 01-02 (as Word) - How the record fires.</translation>
     </message>
     <message>
         <source>Значение этого слова (2 байта) имеет три возможных значения: 0, 2, и 4.</source>
-        <translation type="unfinished"></translation>
+        <translation>This word (2 bytes) has three possible values: 0, 2 and 4.</translation>
     </message>
     <message>
         <source>&quot;00 00&quot; - Запись будет срабатывать всегда, без передачи на стандартные записи.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;00 00&quot; - The record fires every time, without passing on to the standard records.</translation>
     </message>
     <message>
         <source>&quot;02 00&quot; - Запись сработает только один раз (во всей игре!) и в дальнейшем управление перейдет к стандартной записи. (Пример - НПЦ дает игроку квест)</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;02 00&quot; - The record fires only once (in the whole game!), and after that control passes to the standard record. (Example: the NPC gives the player a quest)</translation>
     </message>
     <message>
         <source>&quot;04 00&quot; - Запись сработает только один раз в день и до начала следующего дня управление перейдет к стандартной записи. (Пример - игрок оказал мед. помощь НПЦ)</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;04 00&quot; - The record fires only once a day, and until the next day begins control passes to the standard record. (Example: the player gave the NPC first aid)</translation>
     </message>
     <message>
         <source>В других случаях запись не сработает.</source>
-        <translation type="unfinished"></translation>
+        <translation>With any other value the record does not fire.</translation>
     </message>
     <message>
         <source>Байты 03-04 (as Word) - Код получаемого НПЦ предмета или код индивидуального условия.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes 03-04 (as Word) - The item the NPC receives, or an NPC&apos;s own condition.</translation>
     </message>
     <message>
         <source>Код предмета, который должен быть у НПЦ (НПЦ получил его от игрока или от другого НПЦ), или код индивидуального условия, которое НПЦ начинает или продолжает.</source>
-        <translation type="unfinished"></translation>
+        <translation>The code of an item the NPC must hold (received from the player or from another NPC), or the code of an NPC&apos;s own condition that the NPC starts or continues.</translation>
     </message>
     <message>
         <source>&quot;00 00&quot; - Запись не проверяет наличия предметов у НПЦ.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;00 00&quot; - The record does not check whether the NPC holds an item.</translation>
     </message>
     <message>
         <source>Значения от 1 до 350 - код предмета (список предметов - меню &quot;Коды Предметов&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Values 1 to 350 - an item code (the list of items: menu &quot;Item Codes&quot;).</translation>
     </message>
     <message>
         <source>Значения больше 350 - код индивидуального условия НПЦ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Values above 350 - the code of an NPC&apos;s own condition.</translation>
     </message>
     <message>
         <source>Байты 05-06 (as Word) - Номер триггера.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes 05-06 (as Word) - Fact number.</translation>
     </message>
     <message>
         <source>Номер триггера (0-499), который уже должен иметь значение TRUE, чтобы запись сработала (в начале игры все триггеры имеют значение FALSE).</source>
-        <translation type="unfinished"></translation>
+        <translation>The number of a fact (0-499) that must already be TRUE for the record to fire (at the start of the game every fact is FALSE).</translation>
     </message>
     <message>
         <source>Если байты имеют значение &quot;FF FF&quot;, то запись не проверяет триггеры на логическое условие TRUE.</source>
-        <translation type="unfinished"></translation>
+        <translation>If the bytes are &quot;FF FF&quot;, the record checks no fact for TRUE.</translation>
     </message>
     <message>
         <source>Байты 07-08 (as Word) - Номер триггера.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes 07-08 (as Word) - Fact number.</translation>
     </message>
     <message>
         <source>Номер триггера (0-499), который должен иметь значение FALSE, чтобы запись сработала.</source>
-        <translation type="unfinished"></translation>
+        <translation>The number of a fact (0-499) that must be FALSE for the record to fire.</translation>
     </message>
     <message>
         <source>Если байты имеют значение &quot;FF FF&quot;, то запись не проверяет триггеры на логическое условие FALSE.</source>
-        <translation type="unfinished"></translation>
+        <translation>If the bytes are &quot;FF FF&quot;, the record checks no fact for FALSE.</translation>
     </message>
     <message>
         <source>Байт 09 (as Byte) - Номер уже принятого игроком квеста.</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte 09 (as Byte) - A quest the player has already received.</translation>
     </message>
     <message>
         <source>Номер квеста, который игрок уже должен был получить (квест может быть показан в журнале или скрыт).</source>
-        <translation type="unfinished"></translation>
+        <translation>The number of a quest the player must already have received (the quest may be shown in the log or hidden).</translation>
     </message>
     <message>
         <source>Список квестов - меню &quot;Коды Принемаемых квестов&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>The list of quests: menu &quot;Received Quest Codes&quot;.</translation>
     </message>
     <message>
         <source>Если байт имеет значение &quot;FF&quot;, то запись не проверяет получение квестов игроком.</source>
-        <translation type="unfinished"></translation>
+        <translation>If the byte is &quot;FF&quot;, the record does not check for a quest received by the player.</translation>
     </message>
     <message>
         <source>Байт 10 (as Byte) - Первый день.</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte 10 (as Byte) - First day.</translation>
     </message>
     <message>
         <source>День игры, начиная с которого запись может сработать.</source>
-        <translation type="unfinished"></translation>
+        <translation>The day of the game from which on the record can fire.</translation>
     </message>
     <message>
         <source>&quot;00&quot; - Запись может сработать с начала игры.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;00&quot; - The record can fire from the start of the game.</translation>
     </message>
     <message>
         <source>Если байт имеет значение &quot;FF&quot;, то запись не сработает никогда.</source>
-        <translation type="unfinished"></translation>
+        <translation>If the byte is &quot;FF&quot;, the record never fires.</translation>
     </message>
     <message>
         <source>Байт 11 (as Byte) - Последний день.</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte 11 (as Byte) - Last day.</translation>
     </message>
     <message>
         <source>Последний день игры, в который запись еще может сработать (он должен быть больше первого дня, байт 10).</source>
-        <translation type="unfinished"></translation>
+        <translation>The last day of the game on which the record can still fire (it must be greater than the first day, byte 10).</translation>
     </message>
     <message>
         <source>Если байт имеет значение &quot;FF&quot;, то ограничения по дням нет.</source>
-        <translation type="unfinished"></translation>
+        <translation>If the byte is &quot;FF&quot;, there is no limit by days.</translation>
     </message>
     <message>
         <source>Байт 12 (as Byte) - Код воздействия.</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte 12 (as Byte) - Approach code.</translation>
     </message>
     <message>
         <source>Код воздействия игрока на НПЦ: игрок говорит, угрожает, нанимает, передает предмет и т. д. (список - меню &quot;Коды Воздействий&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>How the player approaches the NPC: talks, threatens, recruits, gives an item and so on (the list: menu &quot;Approach Codes&quot;).</translation>
     </message>
     <message>
         <source>Байт 13 (as Byte) - Уровень лидерства.</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte 13 (as Byte) - Leadership.</translation>
     </message>
     <message>
         <source>Наименьший уровень лидерства наемника, который говорит с НПЦ, при котором запись сработает (от 1 до 100).</source>
-        <translation type="unfinished"></translation>
+        <translation>The least leadership of the mercenary talking to the NPC with which the record fires (1 to 100).</translation>
     </message>
     <message>
         <source>&quot;00&quot; - Уровень лидерства не проверяется (так бывает в записях, где НПЦ сам начинает разговор, и в стандартных ответах).</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;00&quot; - Leadership is not checked (as in records where the NPC starts the talk, and in the standard answers).</translation>
     </message>
     <message>
         <source>Значения больше 100 (&quot;64&quot; в Hex) не допускаются.</source>
-        <translation type="unfinished"></translation>
+        <translation>Values above 100 (&quot;64&quot; in Hex) are not allowed.</translation>
     </message>
     <message>
         <source>Байт 14 (as Byte) - Номер мессаги.</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte 14 (as Byte) - Quote number.</translation>
     </message>
     <message>
         <source>Номер фразы, которую скажет НПЦ, при соблюдении всех предыдущих условий.</source>
-        <translation type="unfinished"></translation>
+        <translation>The number of the quote the NPC says when all the conditions before are met.</translation>
     </message>
     <message>
         <source>Если игра не найдет WAV-файл с таким номером то возникнет фатальная ошибка с выводом сообщения о не ненайденной фразе ( &lt;№_xxx&gt; и &lt;# ID-НПЦ&gt;) и аварийное завершение игры.</source>
-        <translation type="unfinished"></translation>
+        <translation>If the game finds no WAV file with this number, a fatal error reports the missing quote ( &lt;№_xxx&gt; and &lt;# NPC ID&gt;) and the game stops.</translation>
     </message>
     <message>
         <source>Если байт имеет значение &quot;FF&quot;, то НПЦ ничего не скажет при срабатывании данной записи.</source>
-        <translation type="unfinished"></translation>
+        <translation>If the byte is &quot;FF&quot;, the NPC says nothing when this record fires.</translation>
     </message>
     <message>
         <source>Байт 15 (as Byte) - Кол-во мессаг.</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte 15 (as Byte) - Number of quotes.</translation>
     </message>
     <message>
         <source>Количество фраз, которые НПЦ скажет одну за другой, начиная с фразы байта 14.</source>
-        <translation type="unfinished"></translation>
+        <translation>How many quotes the NPC says one after another, starting with the quote of byte 14.</translation>
     </message>
     <message>
         <source>Обычно этот байт равен &quot;01&quot; - НПЦ скажет одну фразу.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usually this byte is &quot;01&quot; - the NPC says one quote.</translation>
     </message>
     <message>
         <source>Если байт 14 имеет значение &quot;FF&quot; (НПЦ ничего не скажет), то этот байт должен быть равен &quot;01&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>If byte 14 is &quot;FF&quot; (the NPC says nothing), this byte must be &quot;01&quot;.</translation>
     </message>
     <message>
         <source>Последняя сказанная фраза не может иметь номер больше 142: в файле (speech).edt может быть максимум 143 фразы.</source>
-        <translation type="unfinished"></translation>
+        <translation>The last quote said cannot have a number above 142: a (speech).edt file holds at most 143 quotes.</translation>
     </message>
     <message>
         <source>Байт 16 (as Byte) - Номер принимаемого игроком квеста.</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte 16 (as Byte) - The quest the player receives.</translation>
     </message>
     <message>
         <source>Номер квеста, который игрок получает при соблюдении всех условий записи.</source>
-        <translation type="unfinished"></translation>
+        <translation>The number of the quest the player receives when all conditions of the record are met.</translation>
     </message>
     <message>
         <source>Если байт имеет значение &quot;FF&quot;, то запись не дает квестов.</source>
-        <translation type="unfinished"></translation>
+        <translation>If the byte is &quot;FF&quot;, the record gives no quest.</translation>
     </message>
     <message>
         <source>Байт 17 (as Byte) - Номер завершенного квеста.</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte 17 (as Byte) - The quest completed.</translation>
     </message>
     <message>
         <source>Номер квеста, который закрывает НПЦ (в журнале появится запись о выполнении; список - меню &quot;Коды Завершенных квестов&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>The number of the quest the NPC completes (the log shows it as done; the list: menu &quot;Completed Quest Codes&quot;).</translation>
     </message>
     <message>
         <source>Если байт имеет значение &quot;FF&quot;, то запись не закрывает квестов.</source>
-        <translation type="unfinished"></translation>
+        <translation>If the byte is &quot;FF&quot;, the record completes no quest.</translation>
     </message>
     <message>
         <source>Байт 18 (as Byte) - Номер НПЦ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte 18 (as Byte) - NPC number.</translation>
     </message>
     <message>
         <source>Номер НПЦ (0-169), к записям которого переходит управление.</source>
-        <translation type="unfinished"></translation>
+        <translation>The number of the NPC (0-169) to whose records control passes.</translation>
     </message>
     <message>
         <source>Так несколько записей, в том числе записи разных НПЦ, связываются в одно действие, например в диалог.</source>
-        <translation type="unfinished"></translation>
+        <translation>This is how several records, those of different NPCs too, are chained into one action, a dialogue for example.</translation>
     </message>
     <message>
         <source>Если управление никуда не передается, то данный байт имеет значение &quot;FF&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>If control passes nowhere, this byte is &quot;FF&quot;.</translation>
     </message>
     <message>
         <source>Байт 19 (as Byte) - Номер записи.</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte 19 (as Byte) - Record number.</translation>
     </message>
     <message>
         <source>Этот байт определяет номер записи, на которую передается управление. (! первая запись в файле имеет номер 0, в этой программе записи считаются от 1). </source>
-        <translation type="unfinished"></translation>
+        <translation>This byte is the number of the record control passes to. (! the first record in the file has number 0; this program counts records from 1). </translation>
     </message>
     <message>
         <source>Байт 20 (as Byte) - Не используется.</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte 20 (as Byte) - Not used.</translation>
     </message>
     <message>
         <source>Этот байт игрой не используется; у всех существующих НПЦ он равен &quot;00&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>The game does not use this byte; in every existing NPC it is &quot;00&quot;.</translation>
     </message>
     <message>
         <source>Байты 21-22 (as Word) - Номер триггера.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes 21-22 (as Word) - Fact number.</translation>
     </message>
     <message>
         <source>Номер триггера (0-499), который будет переведен в значение TRUE при соблюдении всех условий записи.</source>
-        <translation type="unfinished"></translation>
+        <translation>The number of a fact (0-499) that is set to TRUE when all conditions of the record are met.</translation>
     </message>
     <message>
         <source>Игра и сама устанавливает и сбрасывает большинство триггеров каждый день или при входе в сектор и выходе из него.</source>
-        <translation type="unfinished"></translation>
+        <translation>The game itself sets and clears most facts every day or on entering and leaving a sector.</translation>
     </message>
     <message>
         <source>Если байты имеют значение &quot;FF FF&quot;, то запись не переводит триггеры в значение TRUE.</source>
-        <translation type="unfinished"></translation>
+        <translation>If the bytes are &quot;FF FF&quot;, the record sets no fact to TRUE.</translation>
     </message>
     <message>
         <source>Байты 23-24 (as Word) - Код получаемого игроком предмета или код индивидуального условия НПЦ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes 23-24 (as Word) - The item the player receives, or an NPC&apos;s own condition.</translation>
     </message>
     <message>
         <source>Код предмета, который НПЦ передаст игроку при соблюдении условий байтов 01-22 (предмет должен быть в инвентаре НПЦ), или код индивидуального условия, которое НПЦ завершает или продолжает.</source>
-        <translation type="unfinished"></translation>
+        <translation>The code of an item the NPC gives the player when the conditions of bytes 01-22 are met (the item must be in the NPC&apos;s inventory), or the code of an NPC&apos;s own condition that the NPC ends or continues.</translation>
     </message>
     <message>
         <source>&quot;00 00&quot; - НПЦ не передает игроку никаких предметов.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;00 00&quot; - The NPC gives the player no item.</translation>
     </message>
     <message>
         <source>Байты 25-26 (as Word) - Координаты</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes 25-26 (as Word) - Grid number</translation>
     </message>
     <message>
         <source>Номер клетки карты (grid number), в которую переместится НПЦ при соблюдении всех условий записи.</source>
-        <translation type="unfinished"></translation>
+        <translation>The map cell (grid number) the NPC moves to when all conditions of the record are met.</translation>
     </message>
     <message>
         <source>Если байты имеют значение &quot;FF FF&quot;, то НПЦ никуда не перемещается.</source>
-        <translation type="unfinished"></translation>
+        <translation>If the bytes are &quot;FF FF&quot;, the NPC does not move.</translation>
     </message>
     <message>
         <source>Байты 27-28 (as Word) - Код реакции.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes 27-28 (as Word) - Reaction code.</translation>
     </message>
     <message>
         <source>Код немедленной реакции НПЦ, стандартной или индивидуальной (список - меню &quot;Коды Реакций&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>The code of the NPC&apos;s immediate reaction, a standard or an NPC&apos;s own one (the list: menu &quot;Reaction Codes&quot;).</translation>
     </message>
     <message>
         <source>Байты 29-32 (as Bytes) - Не используются.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes 29-32 (as Bytes) - Not used.</translation>
     </message>
     <message>
         <source>Эти байты игрой не используются; у всех существующих НПЦ они равны &quot;00 00 00 00&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>The game does not use these bytes; in every existing NPC they are &quot;00 00 00 00&quot;.</translation>
     </message>
 </context>
 <context>
@@ -5716,69 +5731,69 @@
     <name>PaneText</name>
     <message>
         <source>Новый</source>
-        <translation type="unfinished">New</translation>
+        <translation>New</translation>
     </message>
     <message>
         <source>Файл не открыт!</source>
-        <translation type="unfinished"></translation>
+        <translation>No file open!</translation>
     </message>
 </context>
 <context>
     <name>PhraseListing</name>
     <message>
         <source>ДЕКОМПИЛИРОВАТЬ EDT ФАЙЛ И СОХРАНИТЬ КАК...</source>
-        <translation type="unfinished"></translation>
+        <translation>DECOMPILE EDT FILE AND SAVE AS...</translation>
     </message>
     <message>
         <source>*.txt|*.txt|все файлы (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>*.txt|*.txt|all files (*.*)|*.*</translation>
     </message>
 </context>
 <context>
     <name>PhraseText</name>
     <message>
         <source>после \x нужны две шестнадцатеричные цифры</source>
-        <translation type="unfinished"></translation>
+        <translation>\x must be followed by two hexadecimal digits</translation>
     </message>
     <message>
         <source>код \x%1 нельзя сохранить в файле диалогов</source>
-        <translation type="unfinished"></translation>
+        <translation>the code \x%1 cannot be stored in a dialogue file</translation>
     </message>
     <message>
         <source>строка %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>line %1: %2</translation>
     </message>
     <message>
         <source>строка должна начинаться с номера фразы</source>
-        <translation type="unfinished"></translation>
+        <translation>a line must begin with the quote number</translation>
     </message>
     <message>
         <source>после номера фразы нужна табуляция</source>
-        <translation type="unfinished"></translation>
+        <translation>the quote number must be followed by a tab</translation>
     </message>
     <message>
         <source>номер фразы больше %1</source>
-        <translation type="unfinished"></translation>
+        <translation>quote number above %1</translation>
     </message>
     <message>
         <source>фраза %1 уже была</source>
-        <translation type="unfinished"></translation>
+        <translation>quote %1 came before</translation>
     </message>
     <message>
         <source>текст не в кодировке UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>the text is not in UTF-8</translation>
     </message>
     <message>
         <source>управляющий символ в тексте (запишите его как \xNN)</source>
-        <translation type="unfinished"></translation>
+        <translation>a control character in the text (write it as \xNN)</translation>
     </message>
     <message>
         <source>символ %1 фразы нельзя записать в кодировке %2</source>
-        <translation type="unfinished"></translation>
+        <translation>character %1 of the quote cannot be written in the encoding %2</translation>
     </message>
     <message>
         <source>фраза длиннее %1 символов (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>quote longer than %1 characters (%2)</translation>
     </message>
 </context>
 <context>
@@ -5800,393 +5815,393 @@
     <name>RecordImport</name>
     <message>
         <source>ожидается true или false</source>
-        <translation type="unfinished"></translation>
+        <translation>true or false expected</translation>
     </message>
     <message>
         <source>значение %1 вне пределов %2-%3</source>
-        <translation type="unfinished"></translation>
+        <translation>value %1 outside %2-%3</translation>
     </message>
     <message>
         <source>ожидается целое число</source>
-        <translation type="unfinished"></translation>
+        <translation>a whole number expected</translation>
     </message>
     <message>
         <source>имя %1 (%2) здесь недопустимо</source>
-        <translation type="unfinished"></translation>
+        <translation>the name %1 (%2) is not allowed here</translation>
     </message>
     <message>
         <source>неизвестное имя %1</source>
-        <translation type="unfinished"></translation>
+        <translation>unknown name %1</translation>
     </message>
     <message>
         <source>ожидается имя или число</source>
-        <translation type="unfinished"></translation>
+        <translation>a name or a number expected</translation>
     </message>
     <message>
         <source>ожидается объект</source>
-        <translation type="unfinished"></translation>
+        <translation>an object expected</translation>
     </message>
     <message>
         <source>неизвестный ключ</source>
-        <translation type="unfinished"></translation>
+        <translation>unknown key</translation>
     </message>
     <message>
         <source>нужны оба ключа: name и status</source>
-        <translation type="unfinished"></translation>
+        <translation>both keys are needed: name and status</translation>
     </message>
     <message>
         <source>ожидается NOTSTARTED, INPROGRESS или DONE</source>
-        <translation type="unfinished"></translation>
+        <translation>NOTSTARTED, INPROGRESS or DONE expected</translation>
     </message>
     <message>
         <source>нужен ровно один из ключей code и turnToFace</source>
-        <translation type="unfinished"></translation>
+        <translation>exactly one of the keys code and turnToFace is needed</translation>
     </message>
     <message>
         <source>коды 501-649 задаются ключом turnToFace</source>
-        <translation type="unfinished"></translation>
+        <translation>codes 501-649 are given by the key turnToFace</translation>
     </message>
     <message>
         <source>запись должна быть объектом</source>
-        <translation type="unfinished"></translation>
+        <translation>a record must be an object</translation>
     </message>
     <message>
         <source>не может стоять вместе с %1</source>
-        <translation type="unfinished"></translation>
+        <translation>cannot stand together with %1</translation>
     </message>
     <message>
         <source>номера 1000 и 1001 задаются ключами requiredAnyItem и requiredAnyRifle</source>
-        <translation type="unfinished"></translation>
+        <translation>numbers 1000 and 1001 are given by the keys requiredAnyItem and requiredAnyRifle</translation>
     </message>
     <message>
         <source>номера 65000-65003 задаются ключом userInterface</source>
-        <translation type="unfinished"></translation>
+        <translation>numbers 65000-65003 are given by the key userInterface</translation>
     </message>
     <message>
         <source>ожидается TURN_UI_OFF, TURN_UI_ON, SPECIAL_TURN_UI_OFF или SPECIAL_TURN_UI_ON</source>
-        <translation type="unfinished"></translation>
+        <translation>TURN_UI_OFF, TURN_UI_ON, SPECIAL_TURN_UI_OFF or SPECIAL_TURN_UI_ON expected</translation>
     </message>
     <message>
         <source>триггер без triggerRecord</source>
-        <translation type="unfinished"></translation>
+        <translation>triggerNPC without triggerRecord</translation>
     </message>
 </context>
 <context>
     <name>TextEdition</name>
     <message>
         <source>Unicode (польское издание)</source>
-        <translation type="unfinished"></translation>
+        <translation>Unicode (Polish edition)</translation>
     </message>
 </context>
 <context>
     <name>Trace</name>
     <message>
         <source>У персонажа %1 нет файла сценария в папке: разговор ничего не даёт</source>
-        <translation type="unfinished"></translation>
+        <translation>The folder has no script file of %1: the talk does nothing</translation>
     </message>
     <message>
         <source>Сектор небезопасен (триггер №_31 FALSE), и у НПЦ есть запись для подхода №_19: подход заменён на него</source>
-        <translation type="unfinished"></translation>
+        <translation>The sector is not safe (fact №_31 FALSE) and the NPC has a record for approach №_19: the approach is replaced by it</translation>
     </message>
     <message>
         <source>Повтор: НПЦ повторяет фразы записи №_%1, действия не повторяются</source>
-        <translation type="unfinished"></translation>
+        <translation>Repeat: the NPC repeats the quotes of record №_%1; the actions are not repeated</translation>
     </message>
     <message>
         <source>НПЦ поворачивается к ближайшему наёмнику</source>
-        <translation type="unfinished"></translation>
+        <translation>The NPC turns to the nearest mercenary</translation>
     </message>
     <message>
         <source>С НПЦ уже говорили сегодня: окно разговора открыто, но он ничего не говорит</source>
-        <translation type="unfinished"></translation>
+        <translation>Someone already talked to the NPC today: the talk window opens, but he says nothing</translation>
     </message>
     <message>
         <source>Первая помощь: игра проверяет такие записи как передачу управления, и ни одна не проходит</source>
-        <translation type="unfinished"></translation>
+        <translation>First aid: the game checks such records as a hand-over, and none passes</translation>
     </message>
     <message>
         <source>Записи для «купить или продать» нет: открывается окно торговли</source>
-        <translation type="unfinished"></translation>
+        <translation>No record for &quot;buy or sell&quot;: the trade window opens</translation>
     </message>
     <message>
         <source>Такой записи нет</source>
-        <translation type="unfinished"></translation>
+        <translation>There is no such record</translation>
     </message>
     <message>
         <source>Запись №_%1 не сработала при передаче управления: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Record №_%1 did not fire on the hand-over: %2</translation>
     </message>
     <message>
         <source>НПЦ сам подойдёт к наёмнику (запись №_%1 с наибольшим отношением); сама запись при этом не срабатывает</source>
-        <translation type="unfinished"></translation>
+        <translation>The NPC walks up to the mercenary himself (record №_%1, of the highest opinion); the record itself does not fire</translation>
     </message>
     <message>
         <source>НПЦ сам к наёмнику не подойдёт: подходящей записи нет</source>
-        <translation type="unfinished"></translation>
+        <translation>The NPC does not walk up to the mercenary: no record fits</translation>
     </message>
     <message>
         <source>Вступление перед передачей предмета: его действия стоят в очереди раньше</source>
-        <translation type="unfinished"></translation>
+        <translation>An introduction before the item is given: its actions come first in the queue</translation>
     </message>
     <message>
         <source>Даррен после вступления отменяет передачу и возвращает предмет</source>
-        <translation type="unfinished"></translation>
+        <translation>After the introduction Darren cancels the giving and returns the item</translation>
     </message>
     <message>
         <source>НПЦ враждебен (триггер №_81 TRUE): предмет он не берёт</source>
-        <translation type="unfinished"></translation>
+        <translation>The NPC is hostile (fact №_81 TRUE): he does not take the item</translation>
     </message>
     <message>
         <source>Какая запись сработает на деньги, решает код игры для этого персонажа; показано общее правило</source>
-        <translation type="unfinished"></translation>
+        <translation>The game&apos;s code for this character decides which record fires on money; the general rule is shown</translation>
     </message>
     <message>
         <source>Предмет возвращается игроку</source>
-        <translation type="unfinished"></translation>
+        <translation>The item goes back to the player</translation>
     </message>
     <message>
         <source>Подсказка жителя: фраза №_%1 файла подсказок; другие действия не выполняются</source>
-        <translation type="unfinished"></translation>
+        <translation>A civilian&apos;s hint: quote №_%1 of the hint file; no other action is done</translation>
     </message>
     <message>
         <source>Начат квест %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quest %1 started</translation>
     </message>
     <message>
         <source>Ни одна запись файла подсказок не подходит</source>
-        <translation type="unfinished"></translation>
+        <translation>No record of the hint file fits</translation>
     </message>
     <message>
         <source>Ни одна запись не подошла: передача управления молча прерывается</source>
-        <translation type="unfinished"></translation>
+        <translation>No record fits: the hand-over stops silently</translation>
     </message>
     <message>
         <source>Стандартная фраза 2 или 3, наугад</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard quote 2 or 3, at random</translation>
     </message>
     <message>
         <source>После фразы окно разговора закрывается</source>
-        <translation type="unfinished"></translation>
+        <translation>After the quote the talk window closes</translation>
     </message>
     <message>
         <source>НПЦ становится враждебным</source>
-        <translation type="unfinished"></translation>
+        <translation>The NPC turns hostile</translation>
     </message>
     <message>
         <source>После фразы 9 («отстань») окно разговора закрывается</source>
-        <translation type="unfinished"></translation>
+        <translation>After quote 9 (&quot;go away&quot;) the talk window closes</translation>
     </message>
     <message>
         <source>НПЦ становится врагом</source>
-        <translation type="unfinished"></translation>
+        <translation>The NPC becomes an enemy</translation>
     </message>
     <message>
         <source>до фраз</source>
-        <translation type="unfinished"></translation>
+        <translation>before the quotes</translation>
     </message>
     <message>
         <source>НПЦ берёт предмет %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The NPC takes item %1</translation>
     </message>
     <message>
         <source>Триггер %1 становится TRUE</source>
-        <translation type="unfinished"></translation>
+        <translation>Fact %1 becomes TRUE</translation>
     </message>
     <message>
         <source>Триггер %1 становится TRUE (такого триггера в игре нет: ничего не меняется)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fact %1 becomes TRUE (the game has no such fact: nothing changes)</translation>
     </message>
     <message>
         <source>Триггер %1 становится TRUE (игра пересчитает этот факт при следующей проверке)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fact %1 becomes TRUE (the game computes this fact again at its next check)</translation>
     </message>
     <message>
         <source>Квест %1 завершён</source>
-        <translation type="unfinished"></translation>
+        <translation>Quest %1 completed</translation>
     </message>
     <message>
         <source>Квест %1 начат</source>
-        <translation type="unfinished"></translation>
+        <translation>Quest %1 started</translation>
     </message>
     <message>
         <source>после фраз</source>
-        <translation type="unfinished"></translation>
+        <translation>after the quotes</translation>
     </message>
     <message>
         <source>Интерфейс блокируется на время разговора</source>
-        <translation type="unfinished"></translation>
+        <translation>The interface is locked for the talk</translation>
     </message>
     <message>
         <source>Интерфейс разблокируется</source>
-        <translation type="unfinished"></translation>
+        <translation>The interface is unlocked</translation>
     </message>
     <message>
         <source>Интерфейс блокируется (особая блокировка)</source>
-        <translation type="unfinished"></translation>
+        <translation>The interface is locked (special lock)</translation>
     </message>
     <message>
         <source>Особая блокировка интерфейса снимается</source>
-        <translation type="unfinished"></translation>
+        <translation>The special interface lock is lifted</translation>
     </message>
     <message>
         <source>НПЦ отдаёт предмет %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The NPC gives item %1</translation>
     </message>
     <message>
         <source>НПЦ отдаёт предмет %1 (у НПЦ его нет: игра остановится с ошибкой)</source>
-        <translation type="unfinished"></translation>
+        <translation>The NPC gives item %1 (the NPC does not have it: the game stops with an error)</translation>
     </message>
     <message>
         <source>НПЦ уже стоит на клетку %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The NPC already stands on grid %1</translation>
     </message>
     <message>
         <source>НПЦ переносится на клетку %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The NPC is moved to grid %1 at once</translation>
     </message>
     <message>
         <source>НПЦ идёт на клетку %1 (окно разговора закрывается)</source>
-        <translation type="unfinished"></translation>
+        <translation>The NPC walks to grid %1 (the talk window closes)</translation>
     </message>
     <message>
         <source>по прибытии</source>
-        <translation type="unfinished"></translation>
+        <translation>on arrival</translation>
     </message>
     <message>
         <source>На клетке %1 срабатывает запись №_%2</source>
-        <translation type="unfinished"></translation>
+        <translation>On grid %1 record №_%2 fires</translation>
     </message>
     <message>
         <source>Наёмник, который видит НПЦ (выбранный наугад), говорит свою фразу №_%1</source>
-        <translation type="unfinished"></translation>
+        <translation>A mercenary who sees the NPC (chosen at random) says his quote №_%1</translation>
     </message>
     <message>
         <source>Управление передаётся: %1, запись №_%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Control passes to %1, record №_%2</translation>
     </message>
     <message>
         <source>У персонажа %1 нет файла сценария в папке: цепочка кончается</source>
-        <translation type="unfinished"></translation>
+        <translation>The folder has no script file of %1: the chain ends</translation>
     </message>
     <message>
         <source>В файле %1 нет записи №_%2: цепочка кончается</source>
-        <translation type="unfinished"></translation>
+        <translation>The file %1 has no record №_%2: the chain ends</translation>
     </message>
     <message>
         <source>Запись №_%1 не прошла проверку при передаче: %2. Цепочка кончается</source>
-        <translation type="unfinished"></translation>
+        <translation>Record №_%1 failed its check on the hand-over: %2. The chain ends</translation>
     </message>
     <message>
         <source>НПЦ поворачивается к %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The NPC turns to %1</translation>
     </message>
     <message>
         <source>; какая запись дальше, решает код игры для этого действия</source>
-        <translation type="unfinished"></translation>
+        <translation>; the game&apos;s code for this action decides which record comes next</translation>
     </message>
     <message>
         <source>Сцена «тем временем» кончается: очередь разговора очищена, сценарии Королевы и Эллиота загружены заново</source>
-        <translation type="unfinished"></translation>
+        <translation>The meanwhile scene ends: the dialogue queue is cleared, the scripts of the Queen and Elliot are loaded again</translation>
     </message>
     <message>
         <source>не начат</source>
-        <translation type="unfinished"></translation>
+        <translation>not started</translation>
     </message>
     <message>
         <source>выполняется</source>
-        <translation type="unfinished"></translation>
+        <translation>in progress</translation>
     </message>
     <message>
         <source>завершён</source>
-        <translation type="unfinished"></translation>
+        <translation>done</translation>
     </message>
     <message>
         <source>Триггер %1 должен быть %2, а он %3 (этот факт вычисляет игра; здесь он задан вручную)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fact %1 must be %2, but it is %3 (the game computes this fact; here it is set by hand)</translation>
     </message>
     <message>
         <source>Триггер %1 должен быть %2, а он %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Fact %1 must be %2, but it is %3</translation>
     </message>
     <message>
         <source>Запись не ждёт никакого предмета, а игрок передаёт предмет</source>
-        <translation type="unfinished"></translation>
+        <translation>The record waits for no item, but the player gives one</translation>
     </message>
     <message>
         <source>Нужно передать предмет %1, а передан %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Item %1 must be given, but %2 was given</translation>
     </message>
     <message>
         <source>Код %1 проверяется только при передаче предмета; в разговоре такая запись не сработает</source>
-        <translation type="unfinished"></translation>
+        <translation>Code %1 is checked only when an item is given; in a talk such a record does not fire</translation>
     </message>
     <message>
         <source>У НПЦ должен быть предмет %1, а его нет</source>
-        <translation type="unfinished"></translation>
+        <translation>The NPC must hold item %1, but does not</translation>
     </message>
     <message>
         <source>НПЦ должен стоять на клетке %1, а он на клетке %2</source>
-        <translation type="unfinished"></translation>
+        <translation>The NPC must stand on grid %1, but stands on grid %2</translation>
     </message>
     <message>
         <source>Квест %1: такого номера квеста в игре нет (игра остановится с ошибкой или прочтёт чужую память)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quest %1: the game has no quest of this number (the game stops with an error or reads memory not its own)</translation>
     </message>
     <message>
         <source>Квест %1 должен быть в состоянии «%2», а он «%3»</source>
-        <translation type="unfinished"></translation>
+        <translation>Quest %1 must be &quot;%2&quot;, but it is &quot;%3&quot;</translation>
     </message>
     <message>
         <source>Нужен подход не указан (годится только дружеский, прямой или передача управления), а сейчас %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No approach given (only friendly, direct or a hand-over will do), but now it is %1</translation>
     </message>
     <message>
         <source>Нужен один из четырёх подходов (дружеский, прямой, угроза, вербовка), а сейчас %1</source>
-        <translation type="unfinished"></translation>
+        <translation>One of the four approaches (friendly, direct, threaten, recruit) is needed, but now it is %1</translation>
     </message>
     <message>
         <source>Нужен дружеский, прямой подход или вербовка, а сейчас %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A friendly or direct approach or recruiting is needed, but now it is %1</translation>
     </message>
     <message>
         <source>Нужен подход %1, а сейчас %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Approach %1 is needed, but now it is %2</translation>
     </message>
     <message>
         <source>Нужен новый день: с НПЦ уже говорили в день %1, а сегодня день %2</source>
-        <translation type="unfinished"></translation>
+        <translation>A new day is needed: the NPC was talked to on day %1, and today is day %2</translation>
     </message>
     <message>
         <source>Запись действует с дня %1, а сегодня день %2</source>
-        <translation type="unfinished"></translation>
+        <translation>The record holds from day %1 on, and today is day %2</translation>
     </message>
     <message>
         <source>Запись действует до дня %1, а сегодня день %2</source>
-        <translation type="unfinished"></translation>
+        <translation>The record holds up to day %1, and today is day %2</translation>
     </message>
     <message>
         <source>Запись уже отмечена как сказанная (флаг SAID в файле)</source>
-        <translation type="unfinished"></translation>
+        <translation>The record is already marked as said (the SAID flag in the file)</translation>
     </message>
     <message>
         <source>Запись уже сработала и отмечена как сказанная (SAID)</source>
-        <translation type="unfinished"></translation>
+        <translation>The record has already fired and is marked as said (SAID)</translation>
     </message>
     <message>
         <source>Триггер %1 должен быть и TRUE, и FALSE: запись не сработает никогда</source>
-        <translation type="unfinished"></translation>
+        <translation>Fact %1 must be both TRUE and FALSE: the record never fires</translation>
     </message>
     <message>
         <source>Нужно отношение НПЦ (лидерство) не меньше %1, а оно %2</source>
-        <translation type="unfinished"></translation>
+        <translation>The NPC&apos;s opinion (leadership) must be at least %1, but it is %2</translation>
     </message>
     <message>
         <source>сработает</source>
-        <translation type="unfinished"></translation>
+        <translation>fires</translation>
     </message>
     <message>
         <source>Цепочка не кончается: после %1 сработавших записей пробный разговор остановлен</source>
-        <translation type="unfinished"></translation>
+        <translation>The chain does not end: the dry run stopped after %1 records fired</translation>
     </message>
     <message>
         <source>Действие %1</source>
