@@ -11,6 +11,10 @@
     translations.py complete COMPLETE-CONTEXTS.txt FILE.ts
         every context the list names has every message translated; no message anywhere is
         vanished or obsolete; every context listed exists
+    translations.py marks SOURCE_DIR FILE.ts
+        every text marked with the core's marks (ZTR, ZTR_N, ...) in the .cpp and .h files is in
+        the .ts file: a mark that lupdate could not read (a cast in the count of ZTR_N, a macro
+        in place of a literal) is named
 
 The checks exit with status 1 and one line per fault on stderr.
 """
@@ -123,6 +127,52 @@ def completeness_faults(list_path, ts_path):
     for context in listed:
         if context not in seen:
             faults.append("%s: the context %s listed in %s has no text" % (base, context, os.path.basename(list_path)))
+    return faults
+
+
+MARK = re.compile(r'\bZTR(?:_NOOP|_CODE|_CODE_NOOP|_N|_N_NOOP)?\(\s*"((?:[^"\\]|\\.)*)"\s*,\s*((?:"(?:[^"\\]|\\.)*"\s*)+)')
+LITERAL = re.compile(r'"((?:[^"\\]|\\.)*)"')
+ESCAPES = {"n": "\n", "t": "\t", '"': '"', "\\": "\\", "'": "'", "?": "?", "r": "\r"}
+
+
+def unescape(literal):
+    """The text of a C++ string literal's body (the escapes the program's texts use)."""
+    out, i = [], 0
+    while i < len(literal):
+        ch = literal[i]
+        if ch == "\\" and i + 1 < len(literal):
+            out.append(ESCAPES.get(literal[i + 1], literal[i + 1]))
+            i += 2
+        else:
+            out.append(ch)
+            i += 1
+    return "".join(out)
+
+
+def unseen_marks(source_dir, ts_path):
+    """One line per marked text of the sources that the .ts file does not hold."""
+    known = {(context, text_of(m.find("source"))) for context, m in messages(ts_path)}
+    faults = []
+    for folder, dirs, files in sorted(os.walk(source_dir)):
+        dirs.sort()
+        for name in sorted(files):
+            if not name.endswith((".cpp", ".h")) or name == "Tr.h":
+                continue
+            path = os.path.join(folder, name)
+            with open(path, encoding="utf-8") as f:
+                code = f.read()
+            for m in MARK.finditer(code):
+                line_start = code.rfind("\n", 0, m.start()) + 1
+                if code[line_start:m.start()].lstrip().startswith("//"):
+                    continue  # an example in a comment
+                context = unescape(m.group(1))
+                text = "".join(unescape(part) for part in LITERAL.findall(m.group(2)))
+                if (context, text) not in known:
+                    line = code.count("\n", 0, m.start()) + 1
+                    faults.append("%s:%d: %s %r is marked but not in %s (write the count without a cast, "
+                                  "the text as literals; then run the zelkor_lupdate target)" % (
+                                      os.path.relpath(path, source_dir), line, context, text,
+                                      os.path.basename(ts_path)))
     return faults
 
 
@@ -251,6 +301,8 @@ def main(argv):
         faults = [f for path in argv[1:] for f in argument_faults(path)]
     elif len(argv) == 3 and argv[0] == "complete":
         faults = completeness_faults(argv[1], argv[2])
+    elif len(argv) == 3 and argv[0] == "marks":
+        faults = unseen_marks(argv[1], argv[2])
     else:
         sys.exit(__doc__)
     for fault in faults:

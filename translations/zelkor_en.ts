@@ -5894,6 +5894,252 @@ is more than 1600 bytes</translation>
     </message>
 </context>
 <context>
+    <name>Tool</name>
+    <message>
+        <source>Неизвестный тип файла диалогов: %1 (npc, comments или civ)</source>
+        <translation>Unknown kind of dialogue file: %1 (npc, comments or civ)</translation>
+    </message>
+    <message>
+        <source>задано</source>
+        <translation>given</translation>
+    </message>
+    <message>
+        <source>определено по файлу</source>
+        <translation>guessed from the file</translation>
+    </message>
+    <message>
+        <source>по файлу не определить, взято по умолчанию</source>
+        <translation>not to be told from the file, the default taken</translation>
+    </message>
+    <message>
+        <source>Файл: %1</source>
+        <translation>File: %1</translation>
+    </message>
+    <message>
+        <source>Файл открыт как: %1</source>
+        <translation>File opened as: %1</translation>
+    </message>
+    <message>
+        <source>Число существующих строк: %1</source>
+        <translation>Number of existing lines: %1</translation>
+    </message>
+    <message>
+        <source>Номер первой существующей строки: %1</source>
+        <translation>Number of the first existing line: %1</translation>
+    </message>
+    <message>
+        <source>Номер последней существующей строки: %1</source>
+        <translation>Number of the last existing line: %1</translation>
+    </message>
+    <message>
+        <source>Текущий размер файла на диске: %1</source>
+        <translation>Current size of the file on disk: %1</translation>
+    </message>
+    <message>
+        <source>Предпологаемый размер при сохранении: %1</source>
+        <translation>Expected size when saved: %1</translation>
+    </message>
+    <message>
+        <source>Издание текста: %1 (%2)</source>
+        <translation>Text edition: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Текстовый листинг составляется только для диалогов НПЦ (--kind npc)</source>
+        <translation>A text listing is made only of NPC dialogue (--kind npc)</translation>
+    </message>
+    <message>
+        <source>файл слишком большой для текста диалогов</source>
+        <translation>the file is too large for dialogue text</translation>
+    </message>
+    <message>
+        <source>%1: фраза %2 не может быть записана</source>
+        <translation>%1: phrase %2 cannot be written</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n байт</source>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n bytes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>предупреждение: %1: %2; фразы не добавлены</source>
+        <translation>warning: %1: %2; phrases not added</translation>
+    </message>
+    <message>
+        <source>Неизвестный профиль: %1</source>
+        <translation>Unknown profile: %1</translation>
+    </message>
+    <message>
+        <source>Ошибка во время сохранения файла
+%1: %2</source>
+        <translation>Error while saving the file
+%1: %2</translation>
+    </message>
+    <message>
+        <source>Неизвестное издание: %1 (russian, unicode или polish)</source>
+        <translation>Unknown edition: %1 (russian, unicode or polish)</translation>
+    </message>
+    <message>
+        <source>%1: в имени файла нет номера профиля; укажите его ключом --profile ИМЯ</source>
+        <translation>%1: the file name holds no profile number; give it with --profile NAME</translation>
+    </message>
+    <message>
+        <source>%1: номер профиля %2 больше 255</source>
+        <translation>%1: profile number %2 is greater than 255</translation>
+    </message>
+    <message>
+        <source>%1: профиль %2 уже дан файлом %3</source>
+        <translation>%1: profile %2 is already given by the file %3</translation>
+    </message>
+    <message>
+        <source>(--meanwhile записывает такие сценарии с meanwhileIndex)</source>
+        <translation>(--meanwhile writes such scripts with meanwhileIndex)</translation>
+    </message>
+    <message>
+        <source>предупреждение: %1</source>
+        <translation>warning: %1</translation>
+    </message>
+    <message>
+        <source>файл слишком большой для файла записей сценариев</source>
+        <translation>the file is too large for a file of script records</translation>
+    </message>
+    <message>
+        <source>%1: профиля %2 в файле нет</source>
+        <translation>%1: the file has no profile %2</translation>
+    </message>
+    <message>
+        <source>%1: в файле нет ни одного профиля</source>
+        <translation>%1: the file holds no profile at all</translation>
+    </message>
+    <message>
+        <source>-o %1: в один файл пишется один профиль, а выбрано %2; укажите --profile или папку</source>
+        <translation>-o %1: one file holds one profile, but %2 are chosen; give --profile or a folder</translation>
+    </message>
+    <message>
+        <source>-o %1: папка не найдена</source>
+        <translation>-o %1: folder not found</translation>
+    </message>
+    <message>
+        <source>--base %1: один файл-основа подходит только к одному профилю</source>
+        <translation>--base %1: one base file fits only one profile</translation>
+    </message>
+    <message>
+        <source>--base %1: папка не найдена</source>
+        <translation>--base %1: folder not found</translation>
+    </message>
+    <message>
+        <source>--base %1: нет файла %2 для профиля %3</source>
+        <translation>--base %1: no file %2 for profile %3</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3, ошибок нет</source>
+        <translation>%1: %2, %3, no errors</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n профилей</source>
+        <translation>
+            <numerusform>%n profile</numerusform>
+            <numerusform>%n profiles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n записей</source>
+        <translation>
+            <numerusform>%n record</numerusform>
+            <numerusform>%n records</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ошибка во время записи в стандартный вывод: вывод не записан целиком</source>
+        <translation>Error while writing to standard output: the output was not written whole</translation>
+    </message>
+    <message>
+        <source>(нет в файле)</source>
+        <translation>(not in the file)</translation>
+    </message>
+    <message>
+        <source>simulate: %1 &quot;%2&quot;: ожидается число от %3 до %4</source>
+        <translation>simulate: %1 &quot;%2&quot;: a number from %3 to %4 is expected</translation>
+    </message>
+    <message>
+        <source>simulate: %1 &quot;%2&quot;: ожидается вид N=ЗНАЧЕНИЕ</source>
+        <translation>simulate: %1 &quot;%2&quot;: the form N=VALUE is expected</translation>
+    </message>
+    <message>
+        <source>файл слишком большой для файла состояния</source>
+        <translation>the file is too large for a state file</translation>
+    </message>
+    <message>
+        <source>simulate: --approach &quot;%1&quot;: ожидается friendly, direct, threaten, recruit, give, trigger, initial, repeat или число от 0 до 30</source>
+        <translation>simulate: --approach &quot;%1&quot;: friendly, direct, threaten, recruit, give, trigger, initial, repeat or a number from 0 to 30 is expected</translation>
+    </message>
+    <message>
+        <source>simulate: --fact %1: значение должно быть 0 или 1</source>
+        <translation>simulate: --fact %1: the value must be 0 or 1</translation>
+    </message>
+    <message>
+        <source>simulate: --quest %1: состояние должно быть notstarted, inprogress или done</source>
+        <translation>simulate: --quest %1: the state must be notstarted, inprogress or done</translation>
+    </message>
+    <message>
+        <source>запись №_%1</source>
+        <translation>record #%1</translation>
+    </message>
+    <message>
+        <source>стандартная фраза №_%1</source>
+        <translation>standard quote #%1</translation>
+    </message>
+    <message>
+        <source>ничего</source>
+        <translation>nothing</translation>
+    </message>
+    <message>
+        <source> (подход %1)</source>
+        <translation> (approach %1)</translation>
+    </message>
+    <message>
+        <source>(пустая строка: не произносится)</source>
+        <translation>(empty line: not said)</translation>
+    </message>
+    <message>
+        <source>(нет в файле диалогов)</source>
+        <translation>(not in the dialogue file)</translation>
+    </message>
+    <message>
+        <source>  фраза №_%1: %2</source>
+        <translation>  phrase #%1: %2</translation>
+    </message>
+    <message>
+        <source>в очереди</source>
+        <translation>queued</translation>
+    </message>
+    <message>
+        <source>сразу</source>
+        <translation>at once</translation>
+    </message>
+    <message>
+        <source>simulate: в папке %1 нет файла сценария НПЦ &quot;%2&quot;</source>
+        <translation>simulate: the folder %1 has no NPC script file &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>simulate: в файле %1 нет записи №_%2</source>
+        <translation>simulate: the file %1 has no record #%2</translation>
+    </message>
+    <message>
+        <source>%1, запись №_%2: %3</source>
+        <translation>%1, record #%2: %3</translation>
+    </message>
+    <message>
+        <source>Но раньше в том же просмотре сработает запись №_%1</source>
+        <translation>But record #%1 fires earlier in the same pass</translation>
+    </message>
+    <message>
+        <source>Цепочка не кончается: пробный разговор остановлен</source>
+        <translation>The chain does not end: the dry run was stopped</translation>
+    </message>
+</context>
+<context>
     <name>Trace</name>
     <message>
         <source>У персонажа %1 нет файла сценария в папке: разговор ничего не даёт</source>

@@ -66,7 +66,7 @@ DialogueInfo ComputeDialogueInfo(const DialogueFile& file) {
     const std::filesystem::path p = platform::ToFsPath(file.path);
     const bool exists = !file.path.empty() && std::filesystem::is_regular_file(p, ec);
     const auto size = exists ? std::filesystem::file_size(p, ec) : 0;
-    info.sizeOnDisk = exists && !ec ? ZTR_N("DialogueInfo", "%n байт", nullptr, static_cast<long long>(size))
+    info.sizeOnDisk = exists && !ec ? ZTR_N("DialogueInfo", "%n байт", nullptr, size)
                                     : std::string(ZTR("DialogueInfo", "Файл не найден"));
   }
   info.sizeAfterSave = ZTR_N("DialogueInfo", "%n байт", nullptr, SizeAfterSave(file));

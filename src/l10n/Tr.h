@@ -14,7 +14,9 @@
 //   ZTR_N_NOOP(context, text)      QT_TRANSLATE_N_NOOP a counted text marked only; count it later with TrN()
 // Every argument of a mark must be a string literal but n, or lupdate cannot see the text; the
 // disambiguation of ZTR_N is a literal or nullptr. ZTR_N takes four arguments, as Qt's own
-// translate() does, because lupdate reads a counted text only in that form.
+// translate() does, because lupdate reads a counted text only in that form; and its count is
+// given as it is, without a cast: lupdate cannot read "static_cast<long long>(n)" and would leave
+// the text out (the test translations_marks_seen names such a mark).
 #include <initializer_list>
 #include <string>
 #include <string_view>

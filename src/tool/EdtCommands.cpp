@@ -15,6 +15,7 @@
 #include "dialogue/PhraseCodec.h"
 #include "dialogue/PhraseListing.h"
 #include "dialogue/PhraseText.h"
+#include "l10n/Tr.h"
 #include "platform/FileWriter.h"
 #include "platform/PathText.h"
 #include "tool/InputFile.h"
@@ -35,7 +36,7 @@ constexpr std::size_t kLargestPhraseText = 16u << 20;
 
 DialogueKind KindOption(const std::string& name) {
   const auto kind = KindFromOptionName(name);
-  if (!kind) Fail("Неизвестный тип файла диалогов: " + name + " (npc, comments или civ)");
+  if (!kind) Fail(l10n::Format(ZTR("Tool", "Неизвестный тип файла диалогов: %1 (npc, comments или civ)"), {name}));
   return *kind;
 }
 
@@ -59,9 +60,9 @@ void WriteOut(const std::string& path, std::string_view bytes) {
 // How `edt info` tells where the edition came from.
 std::string EditionSourceText(EditionSource source) {
   switch (source) {
-    case EditionSource::Chosen: return "задано";
-    case EditionSource::Guessed: return "определено по файлу";
-    case EditionSource::Fallback: return "по файлу не определить, взято по умолчанию";
+    case EditionSource::Chosen: return ZTR("Tool", "задано");
+    case EditionSource::Guessed: return ZTR("Tool", "определено по файлу");
+    case EditionSource::Fallback: return ZTR("Tool", "по файлу не определить, взято по умолчанию");
   }
   return {};
 }
@@ -97,20 +98,23 @@ void RunInfo(const std::string& path, const std::string& kindName, const std::st
     std::cout << out.dump(2) << "\n";
     return;
   }
-  std::cout << "Файл: " << info.caption << "\n"
-            << "Файл открыт как: " << info.kindName << "\n"
-            << "Число существующих строк: " << info.filled << "\n"
-            << "Номер первой существующей строки: " << info.firstFilled << "\n"
-            << "Номер последней существующей строки: " << info.lastFilled << "\n"
-            << "Текущий размер файла на диске: " << info.sizeOnDisk << "\n"
-            << "Предпологаемый размер при сохранении: " << info.sizeAfterSave << "\n"
-            << "Издание текста: " << EditionLabel(file.edition) << " (" << EditionSourceText(file.editionSource) << ")\n";
+  using l10n::Format;
+  std::cout << Format(ZTR("Tool", "Файл: %1"), {info.caption}) << "\n"
+            << Format(ZTR("Tool", "Файл открыт как: %1"), {info.kindName}) << "\n"
+            << Format(ZTR("Tool", "Число существующих строк: %1"), {info.filled}) << "\n"
+            << Format(ZTR("Tool", "Номер первой существующей строки: %1"), {info.firstFilled}) << "\n"
+            << Format(ZTR("Tool", "Номер последней существующей строки: %1"), {info.lastFilled}) << "\n"
+            << Format(ZTR("Tool", "Текущий размер файла на диске: %1"), {info.sizeOnDisk}) << "\n"
+            << Format(ZTR("Tool", "Предпологаемый размер при сохранении: %1"), {info.sizeAfterSave}) << "\n"
+            << Format(ZTR("Tool", "Издание текста: %1 (%2)"),
+                      {EditionLabel(file.edition), EditionSourceText(file.editionSource)})
+            << "\n";
 }
 
 void RunListing(const std::string& path, const std::string& kindName, const std::string& editionName,
                 std::string out) {
   const DialogueKind kind = KindOption(kindName);
-  if (kind != DialogueKind::NpcDialogue) Fail("Текстовый листинг составляется только для диалогов НПЦ (--kind npc)");
+  if (kind != DialogueKind::NpcDialogue) Fail(ZTR("Tool", "Текстовый листинг составляется только для диалогов НПЦ (--kind npc)"));
   const DialogueFile file = Open(path, kind, editionName);
   if (out.empty()) out = std::string(kListingDefaultName);
   WriteOut(out, EncodeListing(BuildPhraseListing(file.phrases, ListingFontWrap()), file.edition));
@@ -128,7 +132,7 @@ void RunImport(const std::string& textPath, const std::string& kindName, const s
                const std::string& out) {
   const DialogueKind kind = KindOption(kindName);
   const std::optional<TextEdition> named = EditionOption(editionName);
-  const std::string text = ReadInputFile(textPath, kLargestPhraseText, "файл слишком большой для текста диалогов");
+  const std::string text = ReadInputFile(textPath, kLargestPhraseText, ZTR("Tool", "файл слишком большой для текста диалогов"));
 
   // Without an edition: the one the export named in its first line, else Windows-1251.
   const TextEdition edition = named.value_or(EditionOfPhraseText(text).value_or(TextEdition::Russian));
@@ -136,9 +140,10 @@ void RunImport(const std::string& textPath, const std::string& kindName, const s
   if (!parsed.ok()) Fail(textPath + ": " + parsed.error);
   int bad = -1;
   const auto bytes = EncodeFile(parsed.phrases, kind, edition, &bad);
-  if (!bytes) Fail(textPath + ": фраза " + std::to_string(bad) + " не может быть записана");
+  if (!bytes) Fail(l10n::Format(ZTR("Tool", "%1: фраза %2 не может быть записана"), {textPath, std::to_string(bad)}));
   WriteOut(out, *bytes);
-  std::cout << textPath << " -> " << out << " (" << bytes->size() << " байт)\n";
+  std::cout << textPath << " -> " << out << " (" << ZTR_N("Tool", "%n байт", nullptr, bytes->size())
+            << ")\n";
 }
 
 void Setup(CLI::App& app) {

@@ -19,6 +19,7 @@
 #include "interop/ScriptJson.h"
 #include "npcfile/FileDialogs.h"
 #include "npcfile/RecordStore.h"
+#include "l10n/Tr.h"
 #include "platform/FileWriter.h"
 #include "tool/InputFile.h"
 #include "tool/ToolCommand.h"
@@ -86,7 +87,9 @@ std::optional<std::vector<std::string>> PhrasesBeside(const fs::path& npcPath,
   if (!found) return std::nullopt;
   dialogue::DialoguePhrases read = dialogue::ReadDialoguePhrases(found->string(), dialogue::DialogueKind::NpcDialogue, edition);
   if (!read.ok()) {
-    std::cerr << "предупреждение: " << found->string() << ": " << read.error.message << "; фразы не добавлены\n";
+    std::cerr << l10n::Format(ZTR("Tool", "предупреждение: %1: %2; фразы не добавлены"),
+                              {found->string(), read.error.message})
+              << "\n";
     return std::nullopt;
   }
   return std::move(read.phrases);
@@ -99,13 +102,13 @@ int ProfileOption(const std::string& text, const EngineNames& names) {
     const int n = std::stoi(text);
     if (n <= 255) return n;
   }
-  Fail("Неизвестный профиль: " + text);
+  Fail(l10n::Format(ZTR("Tool", "Неизвестный профиль: %1"), {text}));
 }
 
 void WriteText(const std::string& path, std::string_view text) {
   if (auto refusal = dialogue::ReadOnlyRefusal(path)) Fail(*refusal);
   const auto r = platform::ReplaceFile(path, text);
-  if (!r.ok()) Fail("Ошибка во время сохранения файла\n" + path + ": " + r.errorText);
+  if (!r.ok()) Fail(l10n::Format(ZTR("Tool", "Ошибка во время сохранения файла\n%1: %2"), {path, r.errorText}));
 }
 
 struct ExportOptions {
@@ -123,7 +126,7 @@ void RunExport(const ExportOptions& o) {
   std::optional<dialogue::TextEdition> edition;
   if (!o.edition.empty()) {
     edition = dialogue::EditionFromOptionName(o.edition);
-    if (!edition) Fail("Неизвестное издание: " + o.edition + " (russian, unicode или polish)");
+    if (!edition) Fail(l10n::Format(ZTR("Tool", "Неизвестное издание: %1 (russian, unicode или polish)"), {o.edition}));
   }
   std::vector<ScriptToExport> scripts;
   std::vector<std::vector<std::string>> phrases;
@@ -133,12 +136,14 @@ void RunExport(const ExportOptions& o) {
     const fs::path path(file);
     auto profile = ProfileFromFileName(path.filename().string());
     if (!profile) {
-      if (o.profile.empty()) Fail(file + ": в имени файла нет номера профиля; укажите его ключом --profile ИМЯ");
+      if (o.profile.empty())
+        Fail(l10n::Format(ZTR("Tool", "%1: в имени файла нет номера профиля; укажите его ключом --profile ИМЯ"), {file}));
       profile = ProfileOption(o.profile, names);
     }
-    if (*profile > 255) Fail(file + ": номер профиля " + std::to_string(*profile) + " больше 255");
+    if (*profile > 255)
+      Fail(l10n::Format(ZTR("Tool", "%1: номер профиля %2 больше 255"), {file, std::to_string(*profile)}));
     if (const auto [it, fresh] = seen.emplace(*profile, file); !fresh)
-      Fail(file + ": профиль " + ProfileLabel(*profile, names) + " уже дан файлом " + it->second);
+      Fail(l10n::Format(ZTR("Tool", "%1: профиль %2 уже дан файлом %3"), {file, ProfileLabel(*profile, names), it->second}));
     ScriptToExport script;
     script.profile = *profile;
     script.asMeanwhile = o.meanwhile;
@@ -153,16 +158,17 @@ void RunExport(const ExportOptions& o) {
   }
   const ExportResult r = ExportScripts(scripts, names, o.comments);
   if (!r.ok()) {
-    std::cerr << FormatDiagnostics(r.refusals) << "(--meanwhile записывает такие сценарии с meanwhileIndex)\n";
+    std::cerr << FormatDiagnostics(r.refusals) << ZTR("Tool", "(--meanwhile записывает такие сценарии с meanwhileIndex)") << "\n";
     throw CLI::RuntimeError(2);
   }
-  for (const Diagnostic& w : r.warnings) std::cerr << "предупреждение: " << FormatDiagnostic(w) << "\n";
+  for (const Diagnostic& w : r.warnings)
+    std::cerr << l10n::Format(ZTR("Tool", "предупреждение: %1"), {FormatDiagnostic(w)}) << "\n";
   if (o.out.empty()) std::cout << r.text;
   else WriteText(o.out, r.text);
 }
 
 ParsedScripts ReadJson(const std::string& path, const EngineNames& names) {
-  return ParseScripts(ReadInputFile(path, kLargestJson, "файл слишком большой для файла записей сценариев"), names);
+  return ParseScripts(ReadInputFile(path, kLargestJson, ZTR("Tool", "файл слишком большой для файла записей сценариев")), names);
 }
 
 bool IsNpcName(const std::string& path) {
@@ -189,22 +195,24 @@ void RunImport(const ImportOptions& o) {
     const int profile = ProfileOption(p, names);
     const auto it = std::find_if(parsed.scripts.begin(), parsed.scripts.end(),
                                  [profile](const ImportedScript& s) { return s.profile == profile; });
-    if (it == parsed.scripts.end()) Fail(o.file + ": профиля " + p + " в файле нет");
+    if (it == parsed.scripts.end()) Fail(l10n::Format(ZTR("Tool", "%1: профиля %2 в файле нет"), {o.file, p}));
     if (std::find(chosen.begin(), chosen.end(), &*it) == chosen.end()) chosen.push_back(&*it);
   }
   if (o.profiles.empty())
     for (const ImportedScript& s : parsed.scripts) chosen.push_back(&s);
-  if (chosen.empty()) Fail(o.file + ": в файле нет ни одного профиля");
+  if (chosen.empty()) Fail(l10n::Format(ZTR("Tool", "%1: в файле нет ни одного профиля"), {o.file}));
 
   const bool outFile = IsNpcName(o.out);
   if (outFile && chosen.size() != 1)
-    Fail("-o " + o.out + ": в один файл пишется один профиль, а выбрано " + std::to_string(chosen.size()) +
-         "; укажите --profile или папку");
+    Fail(l10n::Format(ZTR("Tool", "-o %1: в один файл пишется один профиль, а выбрано %2; укажите --profile или папку"),
+                      {o.out, std::to_string(chosen.size())}));
   std::error_code ec;
-  if (!outFile && !fs::is_directory(o.out, ec)) Fail("-o " + o.out + ": папка не найдена");
+  if (!outFile && !fs::is_directory(o.out, ec)) Fail(l10n::Format(ZTR("Tool", "-o %1: папка не найдена"), {o.out}));
   const bool baseFile = !o.base.empty() && IsNpcName(o.base);
-  if (baseFile && chosen.size() != 1) Fail("--base " + o.base + ": один файл-основа подходит только к одному профилю");
-  if (!o.base.empty() && !baseFile && !fs::is_directory(o.base, ec)) Fail("--base " + o.base + ": папка не найдена");
+  if (baseFile && chosen.size() != 1)
+    Fail(l10n::Format(ZTR("Tool", "--base %1: один файл-основа подходит только к одному профилю"), {o.base}));
+  if (!o.base.empty() && !baseFile && !fs::is_directory(o.base, ec))
+    Fail(l10n::Format(ZTR("Tool", "--base %1: папка не найдена"), {o.base}));
 
   // Everything is checked and built before the first file is written.
   struct Output {
@@ -221,7 +229,8 @@ void RunImport(const ImportOptions& o) {
       base = ReadNpc(o.base);
     } else if (!o.base.empty()) {
       const auto found = FindInFolder(o.base, name);
-      if (!found) Fail("--base " + o.base + ": нет файла " + name + " для профиля " + script->label);
+      if (!found)
+        Fail(l10n::Format(ZTR("Tool", "--base %1: нет файла %2 для профиля %3"), {o.base, name, script->label}));
       base = ReadNpc(found->string());
     }
     npcfile::NpcLayout layout = npcfile::NpcLayout::Standard;
@@ -254,7 +263,10 @@ void RunCheck(const std::string& file, const std::string& layoutName, const std:
     for (Diagnostic& d : LayoutRefusals(s, layout)) parsed.errors.push_back(std::move(d));
   }
   if (!parsed.ok()) FailAll(parsed.errors, 1);
-  std::cout << file << ": " << parsed.scripts.size() << " профилей, " << records << " записей, ошибок нет\n";
+  std::cout << l10n::Format(ZTR("Tool", "%1: %2, %3, ошибок нет"),
+                            {file, ZTR_N("Tool", "%n профилей", nullptr, parsed.scripts.size()),
+                             ZTR_N("Tool", "%n записей", nullptr, records)})
+            << "\n";
 }
 
 void Setup(CLI::App& app) {

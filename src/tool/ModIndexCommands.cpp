@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "dialogue/TextEdition.h"
+#include "l10n/Tr.h"
 #include "modindex/ChainGraph.h"
 #include "modindex/Checks.h"
 #include "modindex/FileNames.h"
@@ -99,7 +100,7 @@ void PrintOccurrence(std::string& out, const ModIndex& index, const Occurrence& 
   out += "\n";
   if (o.subject == Subject::Phrase) {
     for (const SpokenPhrase& p : index.PhrasesSaid(o.at)) {
-      out += "    №_" + std::to_string(p.number) + ": " + (p.inFile ? "\"" + p.text + "\"" : "(нет в файле)") + "\n";
+      out += "    №_" + std::to_string(p.number) + ": " + (p.inFile ? "\"" + p.text + "\"" : ZTR("Tool", "(нет в файле)")) + "\n";
     }
   }
 }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "l10n/Tr.h"
 #include "modindex/ModIndex.h"
 #include "semantics/CodeListFile.h"
 #include "simulate/GameCode.h"
@@ -61,14 +62,16 @@ int ParseInt(const std::string& text, int low, int high, const std::string& what
     used = 0;
   }
   if (used == 0 || used != text.size() || n < low || n > high) {
-    Fail("simulate: " + what + " \"" + text + "\": ожидается число от " + std::to_string(low) + " до " + std::to_string(high));
+    Fail(l10n::Format(ZTR("Tool", "simulate: %1 \"%2\": ожидается число от %3 до %4"),
+                      {what, text, std::to_string(low), std::to_string(high)}));
   }
   return n;
 }
 
 std::pair<std::string, std::string> Split(const std::string& assignment, const std::string& what) {
   const auto eq = assignment.find('=');
-  if (eq == std::string::npos) Fail("simulate: " + what + " \"" + assignment + "\": ожидается вид N=ЗНАЧЕНИЕ");
+  if (eq == std::string::npos)
+    Fail(l10n::Format(ZTR("Tool", "simulate: %1 \"%2\": ожидается вид N=ЗНАЧЕНИЕ"), {what, assignment}));
   return {assignment.substr(0, eq), assignment.substr(eq + 1)};
 }
 
@@ -85,7 +88,7 @@ std::optional<std::size_t> NpcFileFor(const modindex::ModIndex& index, const std
 GameState StateFrom(const SimulateOptions& o, int npc) {
   GameState s;
   if (!o.stateFile.empty()) {
-    const std::string text = ReadInputFile(o.stateFile, kLargestStateFile, "файл слишком большой для файла состояния");
+    const std::string text = ReadInputFile(o.stateFile, kLargestStateFile, ZTR("Tool", "файл слишком большой для файла состояния"));
     std::string error;
     auto loaded = StateFromJson(text, error);
     if (!loaded) Fail("simulate: " + o.stateFile + ": " + error);
@@ -96,20 +99,22 @@ GameState StateFrom(const SimulateOptions& o, int npc) {
     const std::string& name = *o.approach;
     const auto a = ApproachNames().find(name);
     if (a == ApproachNames().end() && (name.empty() || !std::isdigit(static_cast<unsigned char>(name[0]))))
-      Fail("simulate: --approach \"" + name +
-           "\": ожидается friendly, direct, threaten, recruit, give, trigger, initial, repeat или число от 0 до 30");
+      Fail(l10n::Format(ZTR("Tool", "simulate: --approach \"%1\": ожидается friendly, direct, threaten, recruit, give, "
+                                    "trigger, initial, repeat или число от 0 до 30"),
+                        {name}));
     s.approach = a != ApproachNames().end() ? a->second : ParseInt(name, 0, 30, "--approach");
   }
   if (o.record) s.triggerRecord = *o.record - 1;
   for (const auto& f : o.facts) {
     const auto [number, value] = Split(f, "--fact");
-    if (value != "0" && value != "1") Fail("simulate: --fact " + f + ": значение должно быть 0 или 1");
+    if (value != "0" && value != "1")
+      Fail(l10n::Format(ZTR("Tool", "simulate: --fact %1: значение должно быть 0 или 1"), {f}));
     s.SetFact(ParseInt(number, 0, kFactCount - 1, "--fact"), value == "1");
   }
   for (const auto& q : o.quests) {
     const auto [number, value] = Split(q, "--quest");
     const auto status = QuestStatusFromName(value);
-    if (!status) Fail("simulate: --quest " + q + ": состояние должно быть notstarted, inprogress или done");
+    if (!status) Fail(l10n::Format(ZTR("Tool", "simulate: --quest %1: состояние должно быть notstarted, inprogress или done"), {q}));
     s.quests[static_cast<std::size_t>(ParseInt(number, 0, kQuestCount - 1, "--quest"))] = *status;
   }
   if (o.day) s.day = *o.day;
@@ -156,13 +161,20 @@ Json TraceJson(const Trace& t) {
 void PrintTrace(const Trace& t, const CodeNames& names, int depth) {
   const std::string pad(static_cast<std::size_t>(depth) * 2, ' ');
   std::cout << pad << (t.file.empty() ? names.Npc(t.profile) : t.file) << ": ";
-  if (t.record) std::cout << "запись №_" << *t.record;
-  else if (t.standardQuote) std::cout << "стандартная фраза №_" << *t.standardQuote;
-  else std::cout << "ничего";
-  std::cout << " (подход " << names.TriedApproach(t.approach) << ")\n";
+  using l10n::Format;
+  if (t.record) std::cout << Format(ZTR("Tool", "запись №_%1"), {std::to_string(*t.record)});
+  else if (t.standardQuote) std::cout << Format(ZTR("Tool", "стандартная фраза №_%1"), {std::to_string(*t.standardQuote)});
+  else std::cout << ZTR("Tool", "ничего");
+  std::cout << Format(ZTR("Tool", " (подход %1)"), {names.TriedApproach(t.approach)}) << "\n";
   if (!t.stopped.empty()) std::cout << pad << "  " << t.stopped << "\n";
-  for (const auto& p : t.said) std::cout << pad << "  фраза №_" << p.phrase << ": " << (p.text.empty() ? (p.inFile ? "(пустая строка: не произносится)" : "(нет в файле диалогов)") : p.text) << "\n";
-  for (const auto& e : t.effects) std::cout << pad << "  [" << (e.queued ? "в очереди" : "сразу") << "] " << e.text << "\n";
+  for (const auto& p : t.said) {
+    const std::string text = !p.text.empty() ? p.text
+                             : p.inFile     ? ZTR("Tool", "(пустая строка: не произносится)")
+                                            : ZTR("Tool", "(нет в файле диалогов)");
+    std::cout << pad << Format(ZTR("Tool", "  фраза №_%1: %2"), {std::to_string(p.phrase), text}) << "\n";
+  }
+  for (const auto& e : t.effects)
+    std::cout << pad << "  [" << (e.queued ? ZTR("Tool", "в очереди") : ZTR("Tool", "сразу")) << "] " << e.text << "\n";
   for (const auto& n : t.notes) std::cout << pad << "  * " << n << "\n";
   for (const auto& c : t.chain) PrintTrace(c, names, depth + 1);
 }
@@ -181,7 +193,7 @@ void RunSimulate(const SimulateOptions& o) {
       if (const auto scene = ScriptOf(index, *asked, during)) file = scene;
     }
   }
-  if (!file) Fail("simulate: в папке " + o.dir + " нет файла сценария НПЦ \"" + o.npc + "\"");
+  if (!file) Fail(l10n::Format(ZTR("Tool", "simulate: в папке %1 нет файла сценария НПЦ \"%2\""), {o.dir, o.npc}));
   const int npc = RunsAs(index, *file).value_or(simulate::profile::kNoProfile);
   GameState state = StateFrom(o, npc);
   if (!o.said.empty()) {
@@ -194,15 +206,22 @@ void RunSimulate(const SimulateOptions& o) {
   }
   const CodeNames names(lists);
   if (o.why) {
-    if (!index.NpcFiles()[*file].HasRecord(*o.why)) Fail("simulate: в файле " + index.NpcFiles()[*file].name + " нет записи №_" + std::to_string(*o.why));
+    if (!index.NpcFiles()[*file].HasRecord(*o.why))
+      Fail(l10n::Format(ZTR("Tool", "simulate: в файле %1 нет записи №_%2"),
+                        {index.NpcFiles()[*file].name, std::to_string(*o.why)}));
     const WhyNotAnswer a = WhyNot(index, names, {*file, *o.why}, state);
     if (o.json) {
       Json j{{"record", *o.why}, {"fires", a.fires}, {"check", a.check ? Json(CheckName(*a.check)) : Json(nullptr)}, {"message", a.message}};
       j["earlier"] = a.earlier ? Json(*a.earlier) : Json(nullptr);
       std::cout << j.dump(2, ' ', false, Json::error_handler_t::replace) << "\n";
     } else {
-      std::cout << index.NpcFiles()[*file].name << ", запись №_" << *o.why << ": " << a.message << "\n";
-      if (a.earlier) std::cout << "Но раньше в том же просмотре сработает запись №_" << *a.earlier << "\n";
+      std::cout << l10n::Format(ZTR("Tool", "%1, запись №_%2: %3"),
+                                {index.NpcFiles()[*file].name, std::to_string(*o.why), a.message})
+                << "\n";
+      if (a.earlier)
+        std::cout << l10n::Format(ZTR("Tool", "Но раньше в том же просмотре сработает запись №_%1"),
+                                  {std::to_string(*a.earlier)})
+                  << "\n";
     }
     return;
   }
@@ -214,7 +233,7 @@ void RunSimulate(const SimulateOptions& o) {
     std::cout << j.dump(2, ' ', false, Json::error_handler_t::replace) << "\n";
   } else {
     PrintTrace(c.trace, names, 0);
-    if (c.endless) std::cout << "Цепочка не кончается: пробный разговор остановлен\n";
+    if (c.endless) std::cout << ZTR("Tool", "Цепочка не кончается: пробный разговор остановлен") << "\n";
   }
 }
 

@@ -24,7 +24,8 @@ int CheckedStandardOutput(int status) {
   std::cout.flush();
   const bool failed = !std::cout.good() || std::fflush(stdout) != 0 || std::ferror(stdout) != 0;
   if (!failed) return status;
-  std::cerr << "zelkor-tool: Ошибка во время записи в стандартный вывод: вывод не записан целиком\n";
+  std::cerr << "zelkor-tool: " << ZTR("Tool", "Ошибка во время записи в стандартный вывод: вывод не записан целиком")
+            << "\n";
   return 2;
 }
 

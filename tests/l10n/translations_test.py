@@ -139,6 +139,39 @@ class CompletenessTest(unittest.TestCase):
             self.assertEqual(len(faults), count, (listed, messages, faults))
 
 
+class MarksTest(unittest.TestCase):
+    def test_marks_missing_from_the_file_are_named(self):
+        in_file = [("Tool", "Готово", "Done", None), ("Tool", "Строка\nвторая \"в кавычках\"", None, "unfinished"),
+                   ("Tool", "раздва", None, "unfinished"), ("Codes", "Нож", None, "unfinished"),
+                   ("Tool", "%n байт", None, "unfinished")]
+        cases = [
+            # (source code, number of marks not in the file)
+            ('auto a = ZTR("Tool", "Готово");', 0),
+            ('auto a = ZTR(\n    "Tool",\n    "Готово");', 0),
+            ('auto a = ZTR("Tool", "Строка\\nвторая \\"в кавычках\\"");', 0),
+            ('auto a = ZTR("Tool", "раз" "два");', 0),
+            ('auto a = ZTR("Tool", "раз"\n      "два");', 0),
+            ('auto a = ZTR_CODE("Codes", "Нож", "12");', 0),
+            ('auto a = ZTR_N("Tool", "%n байт", nullptr, n);', 0),
+            ('auto a = ZTR_N("Tool", "%n строк", nullptr, static_cast<long long>(n));', 1),
+            ('auto a = ZTR_NOOP("Other", "Готово");', 1),
+            ('auto a = ZTR("Tool", "Готово!");', 1),
+            ('// ZTR("Tool", "Пример в комментарии")', 0),
+            ('auto a = ZTR("Tool", "Нет"); auto b = ZTR_CODE_NOOP("Codes", "Вилка", "13");', 2),
+        ]
+        with tempfile.TemporaryDirectory() as folder:
+            ts = ts_file(folder, in_file)
+            src = os.path.join(folder, "src", "tool")
+            os.makedirs(src)
+            for code, count in cases:
+                with open(os.path.join(src, "Code.cpp"), "w", encoding="utf-8") as f:
+                    f.write(code + "\n")
+                faults = translations.unseen_marks(os.path.join(folder, "src"), ts)
+                self.assertEqual(len(faults), count, (code, faults))
+                if count:
+                    self.assertIn("Code.cpp:", faults[0])
+
+
 class CatalogTest(unittest.TestCase):
     def test_c_strings(self):
         cases = [

@@ -2,6 +2,8 @@
 // without it, a value outside ru|en a usage error.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,50 @@ TEST(LanguageOptionTest, EnglishKeepsTheExitStatus) {
     std::vector<std::string> english = command;
     english.insert(english.end(), {"--lang", "en"});
     EXPECT_EQ(RunTool(english).exitCode, RunTool(command).exitCode) << command[0];
+  }
+}
+
+// The tool's own headings and messages; what the core says comes in its own words.
+TEST(LanguageOptionTest, EnglishSaysTheToolsOwnTexts) {
+  const std::string edt = std::string(ZELKOR_FIXTURES) + "/game/D_057.EDT";
+  const std::string scratch = ::testing::TempDir() + "/language_option_test";
+  std::filesystem::create_directories(scratch);
+  const std::string json = scratch + "/good.json";
+  std::ofstream(json) << R"([{"profile": "IRA", "records": [{"index": 48}, {"index": 49}]}])";
+  struct Case {
+    std::vector<std::string> args;
+    int exitCode;
+    std::vector<std::string> russian, english;  // lines or parts of lines, in this order
+  };
+  const Case cases[] = {
+      {{"edt", "info", edt, "--kind", "comments"},
+       0,
+       {"Файл: D_057.EDT\n", "Число существующих строк: ", "Номер первой существующей строки: ", "Издание текста: "},
+       {"File: D_057.EDT\n", "Number of existing lines: ", "Number of the first existing line: ", "Text edition: "}},
+      {{"json", "check", json}, 0, {": 1 профилей, 2 записей, ошибок нет\n"}, {": 1 profile, 2 records, no errors\n"}},
+      {{"json", "export", kSample, "--profile", "NOSUCH"}, 1, {"Неизвестный профиль: NOSUCH\n"}, {"Unknown profile: NOSUCH\n"}},
+      {{"edt", "listing", edt, "--kind", "civ", "-o", scratch + "/out.txt"},
+       1,
+       {"Текстовый листинг составляется только для диалогов НПЦ (--kind npc)\n"},
+       {"A text listing is made only of NPC dialogue (--kind npc)\n"}},
+  };
+  for (const Case& c : cases) {
+    for (const bool english : {false, true}) {
+      std::vector<std::string> args = c.args;
+      args.insert(args.end(), {"--lang", english ? "en" : "ru"});
+      const auto run = RunTool(args);
+      EXPECT_EQ(run.exitCode, c.exitCode) << c.args[0] << " " << c.args[1];
+      const std::string said = run.out + run.err;
+      std::size_t at = 0;
+      for (const std::string& part : english ? c.english : c.russian) {
+        const std::size_t found = said.find(part, at);
+        EXPECT_NE(found, std::string::npos) << "'" << part << "' in:\n" << said;
+        if (found != std::string::npos) at = found + part.size();
+      }
+      // The other language's words are not there.
+      for (const std::string& part : english ? c.russian : c.english)
+        EXPECT_EQ(said.find(part), std::string::npos) << part;
+    }
   }
 }
 
