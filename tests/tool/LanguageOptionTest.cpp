@@ -70,9 +70,9 @@ TEST(LanguageOptionTest, EnglishSaysTheToolsOwnTexts) {
        {"Файл: D_057.EDT\n", "Число существующих строк: ", "Номер первой существующей строки: ", "Издание текста: "},
        {"File: D_057.EDT\n", "Number of existing lines: ", "Number of the first existing line: ", "Text edition: "}},
       {{"json", "check", json}, 0, {": 1 профилей, 2 записей, ошибок нет\n"}, {": 1 profile, 2 records, no errors\n"}},
-      {{"json", "export", kSample, "--profile", "NOSUCH"}, 1, {"Неизвестный профиль: NOSUCH\n"}, {"Unknown profile: NOSUCH\n"}},
+      {{"json", "export", kSample, "--profile", "NOSUCH"}, 2, {"Неизвестный профиль: NOSUCH\n"}, {"Unknown profile: NOSUCH\n"}},
       {{"edt", "listing", edt, "--kind", "civ", "-o", scratch + "/out.txt"},
-       1,
+       2,
        {"Текстовый листинг составляется только для диалогов НПЦ (--kind npc)\n"},
        {"A text listing is made only of NPC dialogue (--kind npc)\n"}},
   };
