@@ -136,3 +136,29 @@ put("fuzz_engine_json", "many-keys.json",
 put("fuzz_engine_json", "meanwhile.json",
     b'[{"profile": "QUEEN", "meanwhileIndex": 5, "records": [{"index": 2, "quoteNum": 4, "numQuotes": 1}]}, '
     b'{"profile": "QUEEN", "records": []}]\n')
+
+
+# Archives: the game's layout (header, data, table at the end), one of them with a deleted entry,
+# a sub-folder and a name in another letter case, one with a table that does not fit.
+def slf(items, count=None):
+    import struct
+    header = bytearray(532)
+    header[0:11] = b"NPCData.slf"
+    header[256:264] = b"npcdata\\"
+    used = sum(1 for _, _, state in items if state == 0)
+    struct.pack_into("<iiHHB", header, 512, len(items) if count is None else count, used, 0xFFFF, 0x200, 1)
+    body, table = b"", b""
+    for name, data, state in items:
+        entry = bytearray(280)
+        entry[0:len(name)] = name
+        struct.pack_into("<IIB", entry, 256, 532 + len(body), len(data), state)
+        body += data
+        table += bytes(entry)
+    return bytes(header) + body + table
+
+
+put("fuzz_slf_archive", "two_scripts", slf([(b"057.NPC", std, 0), (b"075.npc", real("ja2-en-vanilla-slf/075.NPC"), 0)]))
+put("fuzz_slf_archive", "deleted_sub_case", slf([(b"057.npc", std, 0xFF), (b"057.NPC", std, 0),
+                                                 (b"sub\\057.EDT", real("ja2-en-vanilla-slf/057.EDT")[:960], 0),
+                                                 (b"057.edt", real("ja2-en-vanilla-slf/057.EDT")[:480], 0)]))
+put("fuzz_slf_archive", "table_too_large", slf([(b"057.NPC", std[:64], 0)], count=9))

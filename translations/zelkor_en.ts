@@ -6462,6 +6462,57 @@ is more than 1600 bytes</translation>
     </message>
 </context>
 <context>
+    <name>archive</name>
+    <message>
+        <source>В архиве %1 нет файла %2</source>
+        <translation>Archive %1 has no file %2</translation>
+    </message>
+    <message>
+        <source>Архив %1 повреждён: %2</source>
+        <translation>Archive %1 is damaged: %2</translation>
+    </message>
+    <message>
+        <source>Архив %1 не читается: %2</source>
+        <translation>Archive %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>файл короче заголовка (%1 байт из %2)</source>
+        <translation>the file is shorter than its header (%1 bytes of %2)</translation>
+    </message>
+    <message>
+        <source>таблица из %1 записей не умещается в файле</source>
+        <translation>a table of %1 entries does not fit in the file</translation>
+    </message>
+    <message>
+        <source>имя записи %1 не кончается нулевым байтом</source>
+        <translation>the name of entry %1 does not end in a zero byte</translation>
+    </message>
+    <message>
+        <source>у записи %1 нет имени</source>
+        <translation>entry %1 has no name</translation>
+    </message>
+    <message>
+        <source>данные записи %1 лежат за пределами файла</source>
+        <translation>the data of entry %1 lie outside the file</translation>
+    </message>
+    <message>
+        <source>это не файл</source>
+        <translation>it is not a file</translation>
+    </message>
+    <message>
+        <source>заголовок не прочитан</source>
+        <translation>the header could not be read</translation>
+    </message>
+    <message>
+        <source>таблица записей не прочитана</source>
+        <translation>the table of entries could not be read</translation>
+    </message>
+    <message>
+        <source>данные записи %1 не прочитаны</source>
+        <translation>the data of entry %1 could not be read</translation>
+    </message>
+</context>
+<context>
     <name>zelkor::ui::CompareWindow</name>
     <message>
         <source>Взять из другого файла</source>

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "archive/EntryPath.h"
 #include "dialogue/PhraseCodec.h"
 #include "l10n/Tr.h"
 #include "npcfile/Common.h"
@@ -13,8 +14,15 @@
 namespace zelkor::dialogue {
 namespace {
 
-std::string FileNameOf(const std::string& path) {
-  return platform::FromFsPath(platform::ToFsPath(path).filename());
+// An archive's entry is named by its own name, not by the archive's.
+std::string FileNameOf(const std::string& path) { return archive::OwnFileName(path); }
+
+OpenResult EntryReadError(const std::string& why) {
+  OpenResult r;
+  r.error = OpenError::ReadFailed;
+  r.message = std::string(kReadErrorText) + "\n" + why;
+  r.title = "Zelkor";
+  return r;
 }
 
 // The read error text, with the reason on a second line when the system named one.
@@ -35,6 +43,14 @@ OpenResult ReadError(int errorCode) {
 
 // The whole file, or nothing when it cannot be read.
 std::optional<std::vector<std::uint8_t>> ReadAll(const std::string& path, std::size_t limit, int& errorCode) {
+  if (const auto entry = archive::SplitEntryPath(path)) {
+    std::string error;
+    const auto bytes = archive::ReadEntryBytes(*entry, error, limit);
+    errorCode = EIO;
+    if (!bytes) return std::nullopt;
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes->data());
+    return std::vector<std::uint8_t>(data, data + std::min(bytes->size(), limit));
+  }
   platform::WholeFile read = platform::ReadWholeFile(path, limit);
   errorCode = read.errorCode != 0 ? read.errorCode : EIO;
   if (read.notRegular || read.errorCode != 0) return std::nullopt;
@@ -98,6 +114,18 @@ OpenResult CheckSize(const std::string& path, std::uintmax_t size, DialogueKind 
 }
 
 OpenResult CheckFormatSize(DialogueFile& file, const std::string& path, DialogueKind kind) {
+  if (const auto entry = archive::SplitEntryPath(path)) {
+    std::string error;
+    const auto size = archive::EntrySize(*entry, error);
+    if (!size) return EntryReadError(error);
+    OpenResult r = CheckSize(path, *size, kind);
+    if (!r.ok()) return r;
+    file.kind = kind;
+    file.lastIndex = KindInfo(kind).lastIndex;
+    file.path = path;
+    file.fileName = FileNameOf(path);
+    return r;
+  }
   std::error_code ec;
   const std::filesystem::path p = platform::ToFsPath(path);
   const auto status = std::filesystem::status(p, ec);

@@ -1,7 +1,9 @@
 #include "dialogue/DialogueInfo.h"
 
 #include <filesystem>
+#include <optional>
 
+#include "archive/EntryPath.h"
 #include "l10n/Tr.h"
 #include "platform/PathText.h"
 
@@ -62,12 +64,20 @@ DialogueInfo ComputeDialogueInfo(const DialogueFile& file) {
   if (file.isNew) {
     info.sizeOnDisk = ZTR("DialogueInfo", "Файл не сохранен");
   } else {
-    std::error_code ec;
-    const std::filesystem::path p = platform::ToFsPath(file.path);
-    const bool exists = !file.path.empty() && std::filesystem::is_regular_file(p, ec);
-    const auto size = exists ? std::filesystem::file_size(p, ec) : 0;
-    info.sizeOnDisk = exists && !ec ? ZTR_N("DialogueInfo", "%n байт", nullptr, size)
-                                    : std::string(ZTR("DialogueInfo", "Файл не найден"));
+    std::optional<std::uintmax_t> size;
+    if (const auto entry = archive::SplitEntryPath(file.path)) {
+      std::string error;
+      size = archive::EntrySize(*entry, error);
+    } else if (!file.path.empty()) {
+      std::error_code ec;
+      const std::filesystem::path p = platform::ToFsPath(file.path);
+      if (std::filesystem::is_regular_file(p, ec)) {
+        const auto onDisk = std::filesystem::file_size(p, ec);
+        if (!ec) size = onDisk;
+      }
+    }
+    info.sizeOnDisk = size ? ZTR_N("DialogueInfo", "%n байт", nullptr, *size)
+                           : std::string(ZTR("DialogueInfo", "Файл не найден"));
   }
   info.sizeAfterSave = ZTR_N("DialogueInfo", "%n байт", nullptr, SizeAfterSave(file));
   return info;

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <map>
 
+#include "archive/EntryPath.h"
 #include "moddiff/DiffTexts.h"
 #include "modindex/FileNames.h"
 #include "modindex/FolderReader.h"
@@ -30,12 +31,13 @@ ModFile FromDialogueEntry(modindex::DialogueFileEntry e) {
 }  // namespace
 
 std::optional<std::string> ReadFileBytes(const std::string& path, std::string& error) {
+  if (const auto entry = archive::SplitEntryPath(path)) return archive::ReadEntryBytes(*entry, error);
   return modindex::ReadFileBytes(platform::ToFsPath(path), error);
 }
 
 ModFile ReadModFile(const std::string& path, const std::string& kindFrom,
                     std::optional<dialogue::TextEdition> edition) {
-  const std::string name = platform::FromFsPath(platform::ToFsPath(path).filename());
+  const std::string name = archive::OwnFileName(path);
   ModFile f{name, path, modindex::IsNpcFileName(name), std::nullopt, std::nullopt, {}};
   if (!f.isNpc && !modindex::IsDialogueFileName(name)) {
     f.error = texts::Fill(texts::kNotAGameFile, {name});
@@ -49,8 +51,9 @@ ModFile ReadModFile(const std::string& path, const std::string& kindFrom,
   return FromDialogueEntry(std::move(e));
 }
 
-SideFiles ReadModFolder(const std::string& folder, std::optional<dialogue::TextEdition> edition) {
-  modindex::FolderFiles read = modindex::ReadFolderFiles(folder, edition);
+SideFiles ReadModFolder(const std::string& folder, std::optional<dialogue::TextEdition> edition,
+                        const std::optional<std::string>& over) {
+  modindex::FolderFiles read = modindex::ReadFolderFiles(folder, edition, over);
   SideFiles side;
   side.error = read.error;
   for (auto& e : read.npcFiles) side.files.push_back(FromNpcEntry(std::move(e)));
@@ -88,7 +91,7 @@ template std::vector<FileGroup<3>> GroupByName<3>(const std::array<const SideFil
 
 bool IsFolder(const std::string& path) {
   std::error_code ec;
-  return fs::is_directory(platform::ToFsPath(path), ec);
+  return fs::is_directory(platform::ToFsPath(path), ec) || modindex::IsArchiveFolder(path);
 }
 
 }  // namespace zelkor::moddiff

@@ -43,14 +43,16 @@ struct SideFiles {
   std::string error;           // the folder could not be listed, or two names differ only by case
 };
 
-// Every *.npc and *.edt of a folder, the phrases read as the mod index reads them.
-SideFiles ReadModFolder(const std::string& folder, std::optional<dialogue::TextEdition> edition = std::nullopt);
+// Every *.npc and *.edt of a folder or an archive, the phrases read as the mod index reads
+// them; a loose folder lies over the archive `over` names or the one beside it (ReadFolderFiles).
+SideFiles ReadModFolder(const std::string& folder, std::optional<dialogue::TextEdition> edition = std::nullopt,
+                        const std::optional<std::string>& over = std::nullopt);
 
 // The files of the sides grouped by name, in the order of the lower-case names.
 template <std::size_t N>
 std::vector<FileGroup<N>> GroupByName(const std::array<const SideFiles*, N>& sides);
 
-// True when the path names a folder.
+// True when the path names a folder or an archive read as one.
 bool IsFolder(const std::string& path);
 
 }  // namespace zelkor::moddiff

@@ -49,7 +49,7 @@ bool DiffReport::HasErrors() const {
 }
 
 DiffReport DiffPaths(const std::string& a, const std::string& b, const semantics::CodeListFolder& lists,
-                     std::optional<dialogue::TextEdition> edition) {
+                     std::optional<dialogue::TextEdition> edition, const std::optional<std::string>& over) {
   DiffReport report;
   modindex::DescriptionMemo memo(lists);
   const bool folderA = IsFolder(a), folderB = IsFolder(b);
@@ -63,7 +63,7 @@ DiffReport DiffPaths(const std::string& a, const std::string& b, const semantics
     Compare(&fa, &fb, memo, report);
     return report;
   }
-  const SideFiles sa = ReadModFolder(a, edition), sb = ReadModFolder(b, edition);
+  const SideFiles sa = ReadModFolder(a, edition, over), sb = ReadModFolder(b, edition, over);
   if (!sa.error.empty() || !sb.error.empty()) {
     report.error = !sa.error.empty() ? sa.error : sb.error;
     return report;

@@ -33,9 +33,11 @@ struct DiffReport {
 };
 
 // Two files (NPC or dialogue by extension; the second dialogue file is read as the first one's
-// kind) or two folders.
+// kind) or two folders; an archive is a folder, and a loose folder lies over the archive `over`
+// names or the one beside it (modindex::ReadFolderFiles).
 DiffReport DiffPaths(const std::string& a, const std::string& b, const semantics::CodeListFolder& lists,
-                     std::optional<dialogue::TextEdition> edition = std::nullopt);
+                     std::optional<dialogue::TextEdition> edition = std::nullopt,
+                     const std::optional<std::string>& over = std::nullopt);
 
 // The review as text: one line a field or phrase, files on one side named.
 std::string DiffText(const DiffReport& report);

@@ -96,7 +96,7 @@ bool MergeReport::HasErrors() const {
 
 MergeReport MergePaths(const std::string& base, const std::string& ours, const std::string& theirs,
                        const std::string& output, Prefer prefer, const semantics::CodeListFolder& lists,
-                       std::optional<dialogue::TextEdition> edition) {
+                       std::optional<dialogue::TextEdition> edition, const std::optional<std::string>& over) {
   MergeReport report;
   modindex::DescriptionMemo memo(lists);
   const bool folders = IsFolder(base);
@@ -113,7 +113,8 @@ MergeReport MergePaths(const std::string& base, const std::string& ours, const s
     }
     groups.push_back({&sides[0].files[0], &sides[1].files[0], &sides[2].files[0]});
   } else {
-    sides = {ReadModFolder(base, edition), ReadModFolder(ours, edition), ReadModFolder(theirs, edition)};
+    sides = {ReadModFolder(base, edition, over), ReadModFolder(ours, edition, over),
+             ReadModFolder(theirs, edition, over)};
     for (const SideFiles& s : sides) {
       if (!s.error.empty()) {
         report.error = s.error;

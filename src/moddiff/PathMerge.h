@@ -28,10 +28,12 @@ struct MergeReport {
   [[nodiscard]] bool HasErrors() const;
 };
 
-// Merges base, ours and theirs (three files or three folders) into output.
+// Merges base, ours and theirs (three files or three folders) into output; archives and `over`
+// as for DiffPaths. Output is always loose files.
 MergeReport MergePaths(const std::string& base, const std::string& ours, const std::string& theirs,
                        const std::string& output, Prefer prefer, const semantics::CodeListFolder& lists,
-                       std::optional<dialogue::TextEdition> edition = std::nullopt);
+                       std::optional<dialogue::TextEdition> edition = std::nullopt,
+                       const std::optional<std::string>& over = std::nullopt);
 
 // The listing: every conflict (with what was taken when resolved), the files deleted, errors.
 std::string MergeText(const MergeReport& report);

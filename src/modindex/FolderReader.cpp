@@ -4,7 +4,10 @@
 #include <array>
 #include <cstring>
 #include <filesystem>
+#include <set>
 
+#include "archive/EntryPath.h"
+#include "archive/SlfArchive.h"
 #include "dialogue/DialogueFile.h"
 #include "dialogue/TextEdition.h"
 #include "modindex/FileNames.h"
@@ -16,14 +19,22 @@
 
 namespace zelkor::modindex {
 
-std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, std::string& error) {
-  // No game file is larger than a full NPC dialogue file; one byte more is enough to tell a
-  // file that is too large, so a device that never ends is not read on.
+namespace {
+
+// No game file is larger than a full NPC dialogue file; one byte more is enough to tell a
+// file that is too large, so a device that never ends is not read on.
+std::size_t LargestGameFile() {
   std::size_t largest = npcfile::kNpcFileSize;
   for (const dialogue::DialogueKind kind : {dialogue::DialogueKind::NpcDialogue, dialogue::DialogueKind::NpcComments,
                                             dialogue::DialogueKind::CivilianDialogue})
     largest = std::max(largest, static_cast<std::size_t>(dialogue::KindInfo(kind).largestSize));
-  platform::WholeFile read = platform::ReadWholeFile(platform::FromFsPath(path), largest);
+  return largest;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, std::string& error) {
+  platform::WholeFile read = platform::ReadWholeFile(platform::FromFsPath(path), LargestGameFile());
   if (read.notRegular || read.errorCode != 0) {
     error = "Ошибка во время чтения файла: " +
             (read.notRegular ? std::string(npcfile::kNotRegularFileReason)
@@ -106,40 +117,98 @@ DialogueFileEntry DialogueEntryFromBytes(std::string name, std::string path, std
   return e;
 }
 
-FolderFiles ReadFolderFiles(const std::string& folder, std::optional<dialogue::TextEdition> edition) {
-  FolderFiles files;
-  std::vector<PendingDialogue> dialogues;
+namespace {
+
+// One file of the folder or the archive, its bytes read or the reason they are not.
+struct RawFile {
+  std::string name;
+  std::string path;
+  std::optional<std::string> bytes;
+  std::string error;
+};
+
+// The *.npc and *.edt files directly in a folder; false with the message when it cannot be listed.
+bool ListLoose(const std::string& folder, std::vector<RawFile>& out, std::string& error) {
   std::error_code ec;
   fs::directory_iterator it(platform::ToFsPath(folder), ec);
-  if (ec) {
-    files.error = "Папка " + folder + " не читается: " + ec.message();
-    return files;
-  }
   for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
     std::error_code typeError;
     if (!it->is_regular_file(typeError)) continue;
     std::string name = platform::FromFsPath(it->path().filename());
-    const bool npc = IsNpcFileName(name);
-    if (!npc && !IsDialogueFileName(name)) continue;
-    std::string path = platform::FromFsPath(it->path());
-    std::string error;
-    auto bytes = ReadFileBytes(it->path(), error);
-    if (!npc) {
-      PendingDialogue d{std::move(name), std::move(path), std::move(bytes), std::move(error), {}};
+    if (!IsNpcFileName(name) && !IsDialogueFileName(name)) continue;
+    RawFile f{std::move(name), platform::FromFsPath(it->path()), std::nullopt, {}};
+    f.bytes = ReadFileBytes(it->path(), f.error);
+    out.push_back(std::move(f));
+  }
+  if (ec) error = "Папка " + folder + " не читается: " + ec.message();
+  return !ec;
+}
+
+// The same for the entries of an archive's own folder (entries in sub-folders are not the
+// game's NPC data, as sub-folders of a loose folder are not).
+bool ListArchive(const std::string& path, std::vector<RawFile>& out, std::string& error) {
+  auto slf = archive::SlfArchive::Open(path, error);
+  if (!slf) return false;
+  for (const archive::SlfEntry& entry : slf->Entries()) {
+    if (!archive::IsTopLevelEntry(entry.name)) continue;
+    if (!IsNpcFileName(entry.name) && !IsDialogueFileName(entry.name)) continue;
+    RawFile f{entry.name, archive::JoinEntryPath(path, entry.name), std::nullopt, {}};
+    // As for a loose file: a byte past the largest game file tells one that is too large.
+    f.bytes = slf->Read(entry, f.error, LargestGameFile() + 1);
+    out.push_back(std::move(f));
+  }
+  return true;
+}
+
+}  // namespace
+
+bool IsArchiveFolder(const std::string& path) {
+  std::error_code ec;
+  return archive::IsArchiveName(path) && fs::is_regular_file(platform::ToFsPath(path), ec);
+}
+
+FolderFiles ReadFolderFiles(const std::string& folder, std::optional<dialogue::TextEdition> edition,
+                            const std::optional<std::string>& over) {
+  FolderFiles files;
+  std::vector<RawFile> raw;
+  if (IsArchiveFolder(folder)) {
+    files.archive = folder;
+    if (!ListArchive(folder, raw, files.error)) return files;
+  } else {
+    if (!ListLoose(folder, raw, files.error) && raw.empty()) return files;
+    const std::optional<std::string> beneath = over ? (over->empty() ? std::nullopt : over) : archive::ArchiveBeside(folder);
+    if (beneath) {
+      // Loose files win over the archive's copies, as in the game.
+      std::set<std::string> loose;
+      for (const RawFile& f : raw) loose.insert(LowerName(f.name));
+      std::vector<RawFile> packed;
+      std::string error;
+      if (!ListArchive(*beneath, packed, error)) {
+        if (files.error.empty()) files.error = error;
+        return files;
+      }
+      files.archive = *beneath;
+      for (RawFile& f : packed)
+        if (!loose.contains(LowerName(f.name))) raw.push_back(std::move(f));
+    }
+  }
+  std::vector<PendingDialogue> dialogues;
+  for (RawFile& f : raw) {
+    if (!IsNpcFileName(f.name)) {
+      PendingDialogue d{std::move(f.name), std::move(f.path), std::move(f.bytes), std::move(f.error), {}};
       if (d.bytes) d.guess = dialogue::GuessEdition(Units(*d.bytes), DialogueKindFromName(d.name));
       dialogues.push_back(std::move(d));
       continue;
     }
-    NpcFileEntry e = bytes ? NpcEntryFromBytes(name, path, *bytes) : NpcFileEntry{};
-    if (!bytes) {
-      e.name = name;
-      e.path = path;
-      e.profile = ProfileFromNpcName(name);
-      e.error = error;
+    NpcFileEntry e = f.bytes ? NpcEntryFromBytes(f.name, f.path, *f.bytes) : NpcFileEntry{};
+    if (!f.bytes) {
+      e.name = f.name;
+      e.path = f.path;
+      e.profile = ProfileFromNpcName(f.name);
+      e.error = f.error;
     }
     files.npcFiles.push_back(std::move(e));
   }
-  if (ec) files.error = "Папка " + folder + " не читается: " + ec.message();
   // The edition most files show for certain stands in for the files that do not show one.
   std::array<int, dialogue::kTextEditions.size()> votes{};
   for (const PendingDialogue& d : dialogues)

@@ -14,13 +14,21 @@ struct FolderFiles {
   std::vector<NpcFileEntry> npcFiles;            // sorted by name
   std::vector<DialogueFileEntry> dialogueFiles;  // sorted by name
   std::string error;                             // the folder could not be listed
+  std::string archive;                           // the archive read as the folder or beneath it
 };
 
+// True for an existing *.slf file: every reader of a folder reads it as one.
+bool IsArchiveFolder(const std::string& path);
+
 // The *.npc and *.edt files directly in folder, read. Sub-folders are not entered: the game
-// reads one flat folder. The phrases are read in `edition` when one is given; otherwise each
+// reads one flat folder. The folder may be an archive (IsArchiveFolder), its entries then named
+// "ARCHIVE:ENTRY". A loose folder lies over the archive `over` names, or without one over the
+// archive found beside it (archive::ArchiveBeside), an empty `over` naming none: its files win
+// over the archive's of the same name in any letter case, as in the game. The phrases are read in `edition` when one is given; otherwise each
 // file in the edition its bytes show, and a file whose bytes do not tell in the edition most
 // files of the folder show (one mod is one edition), Russian when none does.
-FolderFiles ReadFolderFiles(const std::string& folder, std::optional<dialogue::TextEdition> edition = std::nullopt);
+FolderFiles ReadFolderFiles(const std::string& folder, std::optional<dialogue::TextEdition> edition = std::nullopt,
+                            const std::optional<std::string>& over = std::nullopt);
 
 // The whole file, or nothing with the reason in error.
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, std::string& error);

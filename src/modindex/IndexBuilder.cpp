@@ -191,8 +191,8 @@ class IndexBuilder {
 };
 
 ModIndex ModIndex::Build(const std::string& folder, const semantics::CodeListFolder& lists,
-                         std::optional<dialogue::TextEdition> edition) {
-  return FromFiles(folder, ReadFolderFiles(folder, edition), lists);
+                         std::optional<dialogue::TextEdition> edition, const std::optional<std::string>& over) {
+  return FromFiles(folder, ReadFolderFiles(folder, edition, over), lists);
 }
 
 ModIndex ModIndex::FromFiles(std::string folder, FolderFiles files, const semantics::CodeListFolder& lists) {

@@ -24,8 +24,11 @@ class ModIndex {
   // cannot be listed gives an empty index whose ReadError() says why; files that cannot be read
   // are listed with their error. Phrases are read in `edition` when given, else in the edition
   // the dialogue files show (ReadFolderFiles).
+  // The folder may be an archive, and a loose folder lies over the archive `over` names or the
+  // one found beside it (ReadFolderFiles).
   static ModIndex Build(const std::string& folder, const semantics::CodeListFolder& lists,
-                        std::optional<dialogue::TextEdition> edition = std::nullopt);
+                        std::optional<dialogue::TextEdition> edition = std::nullopt,
+                        const std::optional<std::string>& over = std::nullopt);
 
   // The index of files already read (ReadFolderFiles, or files made in memory).
   static ModIndex FromFiles(std::string folder, FolderFiles files, const semantics::CodeListFolder& lists);

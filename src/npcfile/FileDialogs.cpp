@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "archive/EntryPath.h"
 #include "l10n/Tr.h"
 #include "npcfile/Common.h"
 #include "platform/PathText.h"
@@ -73,6 +74,12 @@ std::optional<std::string> CheckNpcFileSize(const std::string& path, std::uintma
 }
 
 std::optional<std::string> CheckNpcFileSizeOnDisk(const std::string& path) {
+  if (const auto entry = archive::SplitEntryPath(path)) {
+    std::string error;
+    const auto size = archive::EntrySize(*entry, error);
+    if (!size) return MakeErrorText(ErrorKind::Read) + "\n" + error;
+    return CheckNpcFileSize(path, *size);
+  }
   if (auto refused = NotRegularFileMessage(path)) return refused;
   std::error_code ec;
   const auto size = std::filesystem::file_size(platform::ToFsPath(path), ec);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "archive/EntryPath.h"
 #include "npcfile/Common.h"
 #include "platform/FileReader.h"
 #include "platform/FileWriter.h"
@@ -94,6 +95,13 @@ void DecodeNpcFile(RecordStore& store, std::string_view fileBytes) {
 
 FileOutcome ReadNpcFile(RecordStore& store, const std::string& path) {
   std::string bytes;
+  if (const auto entry = archive::SplitEntryPath(path)) {
+    std::string error;
+    const auto read = archive::ReadEntryBytes(*entry, error, kNpcFileSize);
+    if (!read) return FileOutcome::Failure(MakeErrorText(ErrorKind::Read) + "\n" + error, EIO, error);
+    DecodeNpcFile(store, *read);
+    return FileOutcome::Success();
+  }
   if (const int code = platform::ReadFileStart(path, bytes, kNpcFileSize); code != 0)
     return FileOutcome::Failure(FileErrorMessage(ErrorKind::Read, code), code, SystemErrorText(code));
   DecodeNpcFile(store, bytes);

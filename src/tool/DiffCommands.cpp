@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "archive/EntryPath.h"
 #include "moddiff/PathDiff.h"
 #include "moddiff/PathMerge.h"
 #include "tool/ListFolder.h"
@@ -62,14 +63,18 @@ constexpr const char* kEditionHelp =
     "Edition of the dialogue text: auto (as each file's bytes show, else as most files of its folder), russian, "
     "unicode, polish";
 
+constexpr const char* kOverOfSidesHelp =
+    "The game's archive (Data/NPCData.slf) that every folder given overrides, as the game reads it; by default "
+    "NPCData.slf or Data/NPCData.slf beside an NPCData folder";
+
 struct DiffOptions {
-  std::string a, b, lists, edition = "auto";
+  std::string a, b, lists, edition = "auto", over;
   bool json = false;
 };
 
 void RunDiff(const DiffOptions& o) {
   const semantics::CodeListFolder lists(ListFolderOr(o.lists), semantics::ListPresence::Snapshot);
-  const DiffReport report = DiffPaths(o.a, o.b, lists, EditionOption(o.edition));
+  const DiffReport report = DiffPaths(o.a, o.b, lists, EditionOption(o.edition), OverOption(o.over));
   if (!report.error.empty()) {
     std::cerr << "diff: " << report.error << "\n";
     throw CLI::RuntimeError(2);
@@ -84,13 +89,19 @@ void RunDiff(const DiffOptions& o) {
 }
 
 struct MergeOptions {
-  std::string base, ours, theirs, output, prefer, lists, edition = "auto";
+  std::string base, ours, theirs, output, prefer, lists, edition = "auto", over;
 };
 
 void RunMerge(const MergeOptions& o) {
   const semantics::CodeListFolder lists(ListFolderOr(o.lists), semantics::ListPresence::Snapshot);
+  // The archive is the game's own: merged files go to loose files, never into it.
+  if (archive::IsArchiveName(o.output)) {
+    std::cerr << "merge: -o " << o.output << " names an archive; archives are read, never written: give a folder or a file\n";
+    throw CLI::RuntimeError(2);
+  }
   const Prefer prefer = o.prefer == "ours" ? Prefer::Ours : o.prefer == "theirs" ? Prefer::Theirs : Prefer::None;
-  const MergeReport report = MergePaths(o.base, o.ours, o.theirs, o.output, prefer, lists, EditionOption(o.edition));
+  const MergeReport report = MergePaths(o.base, o.ours, o.theirs, o.output, prefer, lists, EditionOption(o.edition),
+                                          OverOption(o.over));
   const std::string text = MergeText(report);
   if (report.HasErrors()) {
     std::cerr << "merge: " << text;
@@ -109,8 +120,9 @@ void Setup(CLI::App& app) {
         "diff", "Compare two NPC script or dialogue files, or two mod folders, field by field; exit 0 when equal, "
                 "1 when different, 2 on error");
     auto o = std::make_shared<DiffOptions>();
-    cmd->add_option("a", o->a, "First file or folder")->required();
-    cmd->add_option("b", o->b, "Second file or folder")->required();
+    cmd->add_option("a", o->a, "First file, folder or archive (ARCHIVE.slf:ENTRY for one of its files)")->required();
+    cmd->add_option("b", o->b, "Second file, folder or archive")->required();
+    cmd->add_option("--over", o->over, kOverOfSidesHelp);
     cmd->add_flag("--json", o->json,
                   "Print {\"files\": [{a, b, only, records: [{record, fields: [{field, a, b, aText, bText}]}], "
                   "phrases: [{index, a, b}]}]}");
@@ -124,7 +136,8 @@ void Setup(CLI::App& app) {
         "merge", "Three-way merge of NPC script and dialogue files or mod folders; with conflicts and no --prefer "
                  "nothing is written and the exit status is 1");
     auto o = std::make_shared<MergeOptions>();
-    cmd->add_option("base", o->base, "The common original (file or folder)")->required();
+    cmd->add_option("base", o->base, "The common original (file, folder or archive)")->required();
+    cmd->add_option("--over", o->over, kOverOfSidesHelp);
     cmd->add_option("ours", o->ours, "Our changed version")->required();
     cmd->add_option("theirs", o->theirs, "Their changed version")->required();
     cmd->add_option("-o", o->output, "Output file or folder")->required();

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "archive/EntryPath.h"
 #include "dialogue/DialogueSave.h"
 #include "dialogue/PaneText.h"
 #include "dialogue/DialogueFile.h"
@@ -81,14 +82,20 @@ npcfile::RecordStore ReadNpc(const std::string& path) {
 
 // The phrases of the NPC's dialogue file beside the script, in its own edition unless one is
 // given; nothing, with a warning when the file is there but cannot be read, otherwise.
-std::optional<std::vector<std::string>> PhrasesBeside(const fs::path& npcPath,
+std::optional<std::vector<std::string>> PhrasesBeside(const std::string& npcFile,
                                                       std::optional<dialogue::TextEdition> edition) {
-  const auto found = FindInFolder(npcPath.parent_path(), dialogue::DerivedDialogueName(npcPath.filename().string()));
+  const std::string derived = dialogue::DerivedDialogueName(archive::OwnFileName(npcFile));
+  std::optional<std::string> found;
+  if (archive::SplitEntryPath(npcFile)) {
+    found = archive::EntryBeside(npcFile, derived);  // from the same archive
+  } else if (const auto loose = FindInFolder(fs::path(npcFile).parent_path(), derived)) {
+    found = loose->string();
+  }
   if (!found) return std::nullopt;
-  dialogue::DialoguePhrases read = dialogue::ReadDialoguePhrases(found->string(), dialogue::DialogueKind::NpcDialogue, edition);
+  dialogue::DialoguePhrases read = dialogue::ReadDialoguePhrases(*found, dialogue::DialogueKind::NpcDialogue, edition);
   if (!read.ok()) {
     std::cerr << l10n::Format(ZTR("Tool", "предупреждение: %1: %2; фразы не добавлены"),
-                              {found->string(), read.error.message})
+                              {*found, read.error.message})
               << "\n";
     return std::nullopt;
   }
@@ -133,8 +140,7 @@ void RunExport(const ExportOptions& o) {
   phrases.reserve(o.files.size());
   std::map<int, std::string> seen;
   for (const std::string& file : o.files) {
-    const fs::path path(file);
-    auto profile = ProfileFromFileName(path.filename().string());
+    auto profile = ProfileFromFileName(archive::OwnFileName(file));
     if (!profile) {
       if (o.profile.empty())
         Fail(l10n::Format(ZTR("Tool", "%1: в имени файла нет номера профиля; укажите его ключом --profile ИМЯ"), {file}));
@@ -149,7 +155,7 @@ void RunExport(const ExportOptions& o) {
     script.asMeanwhile = o.meanwhile;
     script.records = ReadNpc(file).records;
     if (o.comments) {
-      if (auto p = PhrasesBeside(path, edition)) {
+      if (auto p = PhrasesBeside(file, edition)) {
         phrases.push_back(std::move(*p));
         script.phrases = &phrases.back();
       }

@@ -44,8 +44,8 @@ std::string Dump(const Json& json) { return json.dump(2, ' ', false, Json::error
 // The index of the folder, or exit 2 when the folder cannot be read. editionName is one of
 // --edition's names; "auto" (or empty) reads each dialogue file in the edition it shows.
 ModIndex IndexOrFail(const std::string& command, const std::string& dir, const semantics::CodeListFolder& lists,
-                     const std::string& editionName) {
-  ModIndex index = ModIndex::Build(dir, lists, dialogue::EditionFromOptionName(editionName));
+                     const std::string& editionName, const std::string& over) {
+  ModIndex index = ModIndex::Build(dir, lists, dialogue::EditionFromOptionName(editionName), OverOption(over));
   if (!index.ReadError().empty()) Fail(command + ": " + index.ReadError(), 2);
   return index;
 }
@@ -107,6 +107,7 @@ void PrintOccurrence(std::string& out, const ModIndex& index, const Occurrence& 
 
 struct XrefOptions {
   std::string dir;
+  std::string over;
   std::optional<int> fact, quest, item;
   std::string npc;
   int record = 0;
@@ -200,7 +201,7 @@ void PrintSummary(const ModIndex& index, const semantics::CodeListFolder& lists,
 
 void RunXref(const XrefOptions& o) {
   const semantics::CodeListFolder lists(ListFolderOr(o.lists), semantics::ListPresence::Snapshot);
-  const ModIndex index = IndexOrFail("xref", o.dir, lists, o.edition);
+  const ModIndex index = IndexOrFail("xref", o.dir, lists, o.edition, o.over);
   std::vector<Occurrence> found;
   if (o.fact || o.quest || o.item) {
     const Subject subject = o.fact ? Subject::Fact : o.quest ? Subject::Quest : Subject::Item;
@@ -227,9 +228,10 @@ void RunXref(const XrefOptions& o) {
   std::cout << out << std::flush;
 }
 
-void RunCheck(const std::string& dir, bool json, const std::string& listsOption, const std::string& edition) {
+void RunCheck(const std::string& dir, bool json, const std::string& listsOption, const std::string& edition,
+              const std::string& over) {
   const semantics::CodeListFolder lists(ListFolderOr(listsOption), semantics::ListPresence::Snapshot);
-  const ModIndex index = IndexOrFail("check", dir, lists, edition);
+  const ModIndex index = IndexOrFail("check", dir, lists, edition, over);
   const std::vector<Finding> findings = CheckIndex(index, lists);
   if (json) {
     Json list = Json::array();
@@ -258,9 +260,9 @@ bool EndsWithSvg(const std::string& path) {
 }
 
 void RunGraph(const std::string& dir, const std::string& npc, const std::string& output, const std::string& listsOption,
-              const std::string& edition) {
+              const std::string& edition, const std::string& over) {
   const semantics::CodeListFolder lists(ListFolderOr(listsOption), semantics::ListPresence::Snapshot);
-  const ModIndex index = IndexOrFail("graph", dir, lists, edition);
+  const ModIndex index = IndexOrFail("graph", dir, lists, edition, over);
   std::optional<std::size_t> file;
   if (!npc.empty()) {
     file = NpcFileFor(index, npc);
@@ -314,7 +316,8 @@ void Setup(CLI::App& app) {
         "xref", "What a mod folder's records say about one fact, quest, item or NPC/record; without a question, "
                 "a summary per kind");
     auto o = std::make_shared<XrefOptions>();
-    cmd->add_option("dir", o->dir, "The mod folder (the game's Data/NPCData)")->required();
+    cmd->add_option("dir", o->dir, "The mod folder (the game's Data/NPCData) or an archive (Data/NPCData.slf)")->required();
+    cmd->add_option("--over", o->over, kOverHelp);
     auto* fact = cmd->add_option("--fact", o->fact, "Who sets, needs TRUE or needs FALSE fact N")->check(CLI::Range(0, 65534));
     auto* quest = cmd->add_option("--quest", o->quest, "Who needs, gives or closes quest N")->check(CLI::Range(0, 254));
     auto* item = cmd->add_option("--item", o->item, "Who must hold or hands over item N")->check(CLI::Range(1, 350));
@@ -337,11 +340,13 @@ void Setup(CLI::App& app) {
     auto json = std::make_shared<bool>(false);
     auto lists = std::make_shared<std::string>();
     auto edition = std::make_shared<std::string>("auto");
-    cmd->add_option("dir", *dir, "The mod folder")->required();
+    auto over = std::make_shared<std::string>();
+    cmd->add_option("dir", *dir, "The mod folder or an archive")->required();
+    cmd->add_option("--over", *over, kOverHelp);
     cmd->add_flag("--json", *json, "Print {\"findings\": [{file, record, field, severity, message}, ...]}");
     cmd->add_option("--lists", *lists, kListsHelp);
     AddEdition(cmd, *edition);
-    cmd->callback([dir, json, lists, edition] { RunCheck(*dir, *json, *lists, *edition); });
+    cmd->callback([dir, json, lists, edition, over] { RunCheck(*dir, *json, *lists, *edition, *over); });
   }
   {
     auto* cmd = app.add_subcommand("graph", "The control hand-overs of a mod folder as a Graphviz graph");
@@ -350,12 +355,14 @@ void Setup(CLI::App& app) {
     auto output = std::make_shared<std::string>();
     auto lists = std::make_shared<std::string>();
     auto edition = std::make_shared<std::string>("auto");
-    cmd->add_option("dir", *dir, "The mod folder")->required();
+    auto over = std::make_shared<std::string>();
+    cmd->add_option("dir", *dir, "The mod folder or an archive")->required();
+    cmd->add_option("--over", *over, kOverHelp);
     cmd->add_option("--npc", *npc, "Only the chains of this NPC (profile number or file name)");
     cmd->add_option("-o", *output, "FILE.dot for the graph, FILE.svg for the picture drawn by Graphviz")->required();
     cmd->add_option("--lists", *lists, kListsHelp);
     AddEdition(cmd, *edition);
-    cmd->callback([dir, npc, output, lists, edition] { RunGraph(*dir, *npc, *output, *lists, *edition); });
+    cmd->callback([dir, npc, output, lists, edition, over] { RunGraph(*dir, *npc, *output, *lists, *edition, *over); });
   }
 }
 

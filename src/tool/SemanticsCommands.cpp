@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "archive/EntryPath.h"
+#include "archive/SlfArchive.h"
 #include "npcfile/FileDialogs.h"
 #include "npcfile/RecordStore.h"
 #include "platform/PathText.h"
@@ -212,7 +214,23 @@ void RunLint(const std::vector<std::string>& paths, const std::string& listsOpti
   std::vector<std::string> files;
   for (const std::string& path : paths) {
     std::error_code ec;
-    if (fs::is_directory(platform::ToFsPath(path), ec)) {
+    if (archive::IsArchiveName(path) && fs::is_regular_file(platform::ToFsPath(path), ec)) {
+      // An archive is read as a folder: every *.npc entry, those in its sub-folders too.
+      std::string error;
+      const auto slf = archive::SlfArchive::Open(path, error);
+      if (!slf) {
+        std::cerr << "lint: " << error << "\n";
+        anyUnreadable = true;
+        continue;
+      }
+      std::size_t found = 0;
+      for (const archive::SlfEntry& e : slf->Entries()) {
+        if (!HasNpcExtension(platform::ToFsPath(e.name))) continue;
+        files.push_back(archive::JoinEntryPath(path, e.name));
+        ++found;
+      }
+      if (found == 0) std::cerr << "lint: " << path << ": no .npc file found\n";
+    } else if (fs::is_directory(platform::ToFsPath(path), ec)) {
       FolderScan scan;
       ScanFolder(platform::ToFsPath(path), scan);
       std::sort(scan.files.begin(), scan.files.end());

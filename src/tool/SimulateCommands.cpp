@@ -36,7 +36,7 @@ constexpr std::size_t kLargestStateFile = 4u << 20;
 }
 
 struct SimulateOptions {
-  std::string dir, npc, lists, stateFile;
+  std::string dir, npc, lists, stateFile, over;
   std::optional<std::string> approach;  // none: the state file's, else friendly
   std::vector<std::string> facts, quests;
   std::optional<int> record, day, desire, item, grid, why, amount, condition, meanwhile;
@@ -181,7 +181,7 @@ void PrintTrace(const Trace& t, const CodeNames& names, int depth) {
 
 void RunSimulate(const SimulateOptions& o) {
   const semantics::CodeListFolder lists(ListFolderOr(o.lists), semantics::ListPresence::Snapshot);
-  const modindex::ModIndex index = modindex::ModIndex::Build(o.dir, lists);
+  const modindex::ModIndex index = modindex::ModIndex::Build(o.dir, lists, std::nullopt, OverOption(o.over));
   if (!index.ReadError().empty()) Fail("simulate: " + index.ReadError(), 2);
   auto file = NpcFileFor(index, o.npc);
   if (o.meanwhile) {
@@ -241,7 +241,8 @@ void Setup(CLI::App& app) {
   auto* cmd = app.add_subcommand("simulate", "A dry run of a conversation: which record fires for a game state, what the "
                                              "character says and does, the records it hands on to; or why a record does not fire");
   auto o = std::make_shared<SimulateOptions>();
-  cmd->add_option("dir", o->dir, "The mod folder (the game's Data/NPCData)")->required();
+  cmd->add_option("dir", o->dir, "The mod folder (the game's Data/NPCData) or an archive (Data/NPCData.slf)")->required();
+  cmd->add_option("--over", o->over, kOverHelp);
   cmd->add_option("--npc", o->npc, "Profile number or file name of the NPC script")->required();
   cmd->add_option("--approach", o->approach,
                   "friendly, direct, threaten, recruit, give, trigger (also initial, repeat or an approach number 0-30); "
