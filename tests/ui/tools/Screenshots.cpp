@@ -10,6 +10,8 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
@@ -183,6 +185,15 @@ int main(int argc, char** argv) {
   QTest::qWait(200);
   font.grab().save(out + "/fontdialog.png");
   font.close();
+  // Each menu of the menu bar, opened under its title.
+  for (QAction* title : w.menuBar()->actions()) {
+    QMenu* menu = title->menu();
+    if (!menu) continue;
+    menu->popup(w.mapToGlobal(w.menuBar()->actionGeometry(title).bottomLeft()));
+    QTest::qWait(150);
+    menu->grab().save(out + "/menu-" + menu->objectName() + ".png");
+    menu->hide();
+  }
   // The value editor over the phrase number of record 5.
   {
     ValueEditorContext ctx;
