@@ -5356,7 +5356,51 @@ Quote %2 holds characters that the encoding %3 does not have</translation>
     <name>DryRun</name>
     <message>
         <source>Пробный разговор...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dry Run...</translation>
+    </message>
+    <message>
+        <source>запись №_%1</source>
+        <translation>record №_%1</translation>
+    </message>
+    <message>
+        <source>стандартная фраза №_%1</source>
+        <translation>standard quote №_%1</translation>
+    </message>
+    <message>
+        <source>ничего не срабатывает</source>
+        <translation>nothing fires</translation>
+    </message>
+    <message>
+        <source>%1: %2 (подход %3)</source>
+        <translation>%1: %2 (approach %3)</translation>
+    </message>
+    <message>
+        <source>(пустая строка: не произносится)</source>
+        <translation>(empty line: not spoken)</translation>
+    </message>
+    <message>
+        <source>(нет в файле диалогов)</source>
+        <translation>(not in the dialogue file)</translation>
+    </message>
+    <message>
+        <source>«%1»</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>Фраза №_%1: %2</source>
+        <translation>Phrase №_%1: %2</translation>
+    </message>
+    <message>
+        <source>[в очереди] %1</source>
+        <translation>[queued] %1</translation>
+    </message>
+    <message>
+        <source>[сразу] %1</source>
+        <translation>[at once] %1</translation>
+    </message>
+    <message>
+        <source>Цепочка не кончается: пробный разговор остановлен</source>
+        <translation>The chain does not end: the dry run was stopped</translation>
     </message>
 </context>
 <context>
@@ -6458,7 +6502,83 @@ is more than 1600 bytes</translation>
     <name>Xref</name>
     <message>
         <source>Перекрёстные ссылки...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cross-references...</translation>
+    </message>
+    <message>
+        <source>устанавливает</source>
+        <translation>sets</translation>
+    </message>
+    <message>
+        <source>требует TRUE</source>
+        <translation>needs TRUE</translation>
+    </message>
+    <message>
+        <source>требует FALSE</source>
+        <translation>needs FALSE</translation>
+    </message>
+    <message>
+        <source>требует квест</source>
+        <translation>needs the quest</translation>
+    </message>
+    <message>
+        <source>даёт</source>
+        <translation>gives</translation>
+    </message>
+    <message>
+        <source>закрывает</source>
+        <translation>closes</translation>
+    </message>
+    <message>
+        <source>должен иметь</source>
+        <translation>must hold</translation>
+    </message>
+    <message>
+        <source>передаёт игроку</source>
+        <translation>hands to the player</translation>
+    </message>
+    <message>
+        <source>передаёт управление</source>
+        <translation>passes control</translation>
+    </message>
+    <message>
+        <source>получает управление</source>
+        <translation>gets control</translation>
+    </message>
+    <message>
+        <source>говорит</source>
+        <translation>says</translation>
+    </message>
+    <message>
+        <source>(в %1)</source>
+        <translation>(in %1)</translation>
+    </message>
+    <message>
+        <source>(→ %1)</source>
+        <translation>(→ %1)</translation>
+    </message>
+    <message>
+        <source>Проблемы</source>
+        <translation>Problems</translation>
+    </message>
+    <message>
+        <source>Триггеры</source>
+        <translation>Triggers</translation>
+    </message>
+    <message>
+        <source>Квесты</source>
+        <translation>Quests</translation>
+    </message>
+    <message>
+        <source>Предметы</source>
+        <translation>Items</translation>
+    </message>
+    <message>
+        <source>Цепочки</source>
+        <translation>Chains</translation>
+    </message>
+    <message>
+        <source>Запись %1</source>
+        <translation>Record %1</translation>
     </message>
 </context>
 <context>
@@ -6516,113 +6636,107 @@ is more than 1600 bytes</translation>
     <name>zelkor::ui::CompareWindow</name>
     <message>
         <source>Взять из другого файла</source>
-        <translation type="unfinished"></translation>
+        <translation>Take from the other file</translation>
     </message>
     <message>
         <source>Сравнение с файлом %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparison with the file %1</translation>
     </message>
     <message>
         <source>Фильтр:</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter:</translation>
     </message>
     <message>
         <source>запись, поле, значение или слово описания</source>
-        <translation type="unfinished"></translation>
+        <translation>record, field, value or a word of the description</translation>
     </message>
     <message>
         <source>Запись</source>
-        <translation type="unfinished"></translation>
+        <translation>Record</translation>
     </message>
     <message>
         <source>Поле</source>
-        <translation type="unfinished"></translation>
+        <translation>Field</translation>
     </message>
     <message>
         <source>Этот файл</source>
-        <translation type="unfinished"></translation>
+        <translation>This file</translation>
     </message>
     <message>
         <source>Описание</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>Другой файл</source>
-        <translation type="unfinished"></translation>
+        <translation>Other file</translation>
     </message>
     <message>
         <source>Фраза</source>
-        <translation type="unfinished"></translation>
+        <translation>Phrase</translation>
     </message>
     <message>
         <source>Значения другого файла для выбранных строк</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>: все строки</source>
-        <translation type="unfinished"></translation>
+        <translation>The other file&apos;s values for the selected rows</translation>
     </message>
     <message>
         <source>Значения другого файла для всех показанных строк, одним изменением</source>
-        <translation type="unfinished"></translation>
+        <translation>The other file&apos;s values for all rows shown, as one change</translation>
     </message>
     <message>
         <source>Закрыть</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Этот файл: %1 (%2)
 Другой файл: %3 (%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>This file: %1 (%2)
+Other file: %3 (%4)</translation>
     </message>
     <message>
         <source>Этот файл: %1
 Другой файл: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>This file: %1
+Other file: %2</translation>
     </message>
     <message>
         <source>Различий в полях</source>
-        <translation type="unfinished"></translation>
+        <translation>Differing fields</translation>
     </message>
     <message>
         <source>Различий во фразах</source>
-        <translation type="unfinished"></translation>
+        <translation>Differing phrases</translation>
     </message>
     <message>
         <source>%1: %2 из %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 of %3</translation>
     </message>
     <message>
         <source>Кодировка открытого файла не может хранить фразы: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The open file&apos;s encoding cannot hold the phrases: %1</translation>
     </message>
     <message>
         <source>СРАВНИТЬ С ФАЙЛОМ...</source>
-        <translation type="unfinished"></translation>
+        <translation>COMPARE WITH FILE...</translation>
     </message>
     <message>
         <source>Все файлы (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>All files (*)</translation>
     </message>
     <message>
         <source>NPC файл не открыт: сравнивать не с чем</source>
-        <translation type="unfinished"></translation>
+        <translation>No NPC file is open: nothing to compare</translation>
     </message>
     <message>
         <source>Файл диалогов не открыт: сравнивать не с чем</source>
-        <translation type="unfinished"></translation>
+        <translation>No dialogue file is open: nothing to compare</translation>
     </message>
     <message>
         <source>Сравнить с файлом...</source>
-        <translation type="unfinished"></translation>
+        <translation>Compare with File...</translation>
     </message>
     <message>
         <source>номер или слово фразы</source>
         <translation>phrase number or word</translation>
-    </message>
-    <message>
-        <source>: все показанные строки</source>
-        <translation>: all rows shown</translation>
     </message>
     <message>
         <source>Файлы NPC (*.npc *.NPC)</source>
@@ -6631,6 +6745,18 @@ is more than 1600 bytes</translation>
     <message>
         <source>Файлы диалогов (*.edt *.EDT)</source>
         <translation>Dialogue files (*.edt *.EDT)</translation>
+    </message>
+    <message>
+        <source>%1: все строки</source>
+        <translation>%1: all rows</translation>
+    </message>
+    <message>
+        <source>%1: все показанные строки</source>
+        <translation>%1: all rows shown</translation>
+    </message>
+    <message>
+        <source>Запись 50 не существует в файле формата &quot;Агонии власти&quot;: не взято полей: %1</source>
+        <translation>Record 50 does not exist in a file of the &quot;Agonia Vlasti&quot; layout: fields not taken: %1</translation>
     </message>
 </context>
 <context>
@@ -7332,10 +7458,307 @@ This file must be in the folder of the program</translation>
     </message>
 </context>
 <context>
+    <name>zelkor::ui::simulate::DryRunWindow</name>
+    <message>
+        <source>Пробный разговор</source>
+        <translation>Dry Run</translation>
+    </message>
+    <message>
+        <source>Папка...</source>
+        <translation>Folder...</translation>
+    </message>
+    <message>
+        <source>Обновить</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Прочитать файлы папки заново</source>
+        <translation>Read the folder&apos;s files again</translation>
+    </message>
+    <message>
+        <source>Сохранить состояние...</source>
+        <translation>Save State...</translation>
+    </message>
+    <message>
+        <source>Загрузить состояние...</source>
+        <translation>Load State...</translation>
+    </message>
+    <message>
+        <source>Следующий разговор</source>
+        <translation>Next Conversation</translation>
+    </message>
+    <message>
+        <source>Начать с состояния, в котором игра окажется после этого разговора</source>
+        <translation>Start from the state the game will be in after this conversation</translation>
+    </message>
+    <message>
+        <source>Почему не срабатывает?</source>
+        <translation>Why Does It Not Fire?</translation>
+    </message>
+    <message>
+        <source>Папка не выбрана: откройте файл NPC</source>
+        <translation>No folder chosen: open an NPC file</translation>
+    </message>
+    <message>
+        <source>В главном окне не показана запись</source>
+        <translation>The main window shows no record</translation>
+    </message>
+    <message>
+        <source>Файл главного окна не из этой папки</source>
+        <translation>The main window&apos;s file is not from this folder</translation>
+    </message>
+    <message>
+        <source>%1, запись №_%2: %3</source>
+        <translation>%1, record №_%2: %3</translation>
+    </message>
+    <message>
+        <source>(но раньше сработает запись №_%1)</source>
+        <translation>(but record №_%1 fires first)</translation>
+    </message>
+    <message>
+        <source>[по файлу на диске: изменения не сохранены]</source>
+        <translation>[as the file on disk has it: changes not saved]</translation>
+    </message>
+    <message>
+        <source>Папка мода</source>
+        <translation>Mod folder</translation>
+    </message>
+    <message>
+        <source>Ошибка во время чтения файла</source>
+        <translation>Error while reading the file</translation>
+    </message>
+    <message>
+        <source>Файл не прочитан: %1</source>
+        <translation>The file was not read: %1</translation>
+    </message>
+    <message>
+        <source>Сохранить состояние пробного разговора</source>
+        <translation>Save the dry run state</translation>
+    </message>
+    <message>
+        <source>Состояние пробного разговора (*.json)</source>
+        <translation>Dry run state (*.json)</translation>
+    </message>
+    <message>
+        <source>Ошибка во время сохранения файла</source>
+        <translation>Error while saving the file</translation>
+    </message>
+    <message>
+        <source>Загрузить состояние пробного разговора</source>
+        <translation>Load a dry run state</translation>
+    </message>
+</context>
+<context>
+    <name>zelkor::ui::simulate::StatePanel</name>
+    <message>
+        <source>Дружески (1)</source>
+        <translation>Friendly (1)</translation>
+    </message>
+    <message>
+        <source>Прямо (2)</source>
+        <translation>Direct (2)</translation>
+    </message>
+    <message>
+        <source>Угроза (3)</source>
+        <translation>Threaten (3)</translation>
+    </message>
+    <message>
+        <source>Вербовка (4)</source>
+        <translation>Recruit (4)</translation>
+    </message>
+    <message>
+        <source>Передать предмет (6)</source>
+        <translation>Give an item (6)</translation>
+    </message>
+    <message>
+        <source>Передача управления (10)</source>
+        <translation>Hand-over of control (10)</translation>
+    </message>
+    <message>
+        <source>Начало разговора (8)</source>
+        <translation>Start of the conversation (8)</translation>
+    </message>
+    <message>
+        <source>Повтор (5)</source>
+        <translation>Repeat (5)</translation>
+    </message>
+    <message>
+        <source>Купить или продать (28)</source>
+        <translation>Buy or sell (28)</translation>
+    </message>
+    <message>
+        <source>«Кто ты?» (9)</source>
+        <translation>“Who are you?” (9)</translation>
+    </message>
+    <message>
+        <source>НПЦ сам подходит (7)</source>
+        <translation>The NPC comes up (7)</translation>
+    </message>
+    <message>
+        <source>Первая помощь (11)</source>
+        <translation>First aid (11)</translation>
+    </message>
+    <message>
+        <source>не начат</source>
+        <translation>not started</translation>
+    </message>
+    <message>
+        <source>выполняется</source>
+        <translation>in progress</translation>
+    </message>
+    <message>
+        <source>завершён</source>
+        <translation>done</translation>
+    </message>
+    <message>
+        <source>При передаче предмета: предмет, который передаёт игрок; иначе предмет, который есть у НПЦ</source>
+        <translation>When an item is given: the item the player gives; otherwise an item the NPC holds</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>например 1,5,12</source>
+        <translation>for example 1,5,12</translation>
+    </message>
+    <message>
+        <source>Поиск факта по номеру или имени</source>
+        <translation>Find a fact by number or name</translation>
+    </message>
+    <message>
+        <source>Персонаж:</source>
+        <translation>Character:</translation>
+    </message>
+    <message>
+        <source>Подход:</source>
+        <translation>Approach:</translation>
+    </message>
+    <message>
+        <source>Запись (для передачи управления):</source>
+        <translation>Record (for a hand-over of control):</translation>
+    </message>
+    <message>
+        <source>День:</source>
+        <translation>Day:</translation>
+    </message>
+    <message>
+        <source>Отношение (желание говорить):</source>
+        <translation>Attitude (desire to talk):</translation>
+    </message>
+    <message>
+        <source>Предмет:</source>
+        <translation>Item:</translation>
+    </message>
+    <message>
+        <source>Сумма денег:</source>
+        <translation>Amount of money:</translation>
+    </message>
+    <message>
+        <source>Клетка НПЦ:</source>
+        <translation>NPC&apos;s grid number:</translation>
+    </message>
+    <message>
+        <source>Последний день разговора:</source>
+        <translation>Last day of talk:</translation>
+    </message>
+    <message>
+        <source>Сцена «тем временем»:</source>
+        <translation>“Meanwhile” scene:</translation>
+    </message>
+    <message>
+        <source>Уже сказанные записи:</source>
+        <translation>Records already said:</translation>
+    </message>
+    <message>
+        <source>Факты (триггеры):</source>
+        <translation>Facts (triggers):</translation>
+    </message>
+    <message>
+        <source>Квесты:</source>
+        <translation>Quests:</translation>
+    </message>
+    <message>
+        <source>(сценарий наёмников игрока)</source>
+        <translation>(the script of the player&apos;s mercenaries)</translation>
+    </message>
+    <message>
+        <source>[вычисляет игра]</source>
+        <translation>[computed by the game]</translation>
+    </message>
+    <message>
+        <source>Этот факт игра вычисляет сама при каждой проверке; здесь он задаётся вручную</source>
+        <translation>The game computes this fact itself at every check; here it is set by hand</translation>
+    </message>
+</context>
+<context>
     <name>zelkor::ui::xref::ChainView</name>
     <message>
         <source>Не удалось разложить рисунок цепочек</source>
         <translation>The chain picture could not be laid out</translation>
+    </message>
+</context>
+<context>
+    <name>zelkor::ui::xref::XrefWindow</name>
+    <message>
+        <source>Перекрёстные ссылки</source>
+        <translation>Cross-references</translation>
+    </message>
+    <message>
+        <source>Папка...</source>
+        <translation>Folder...</translation>
+    </message>
+    <message>
+        <source>Фильтр</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Сохранить рисунок...</source>
+        <translation>Save Picture...</translation>
+    </message>
+    <message>
+        <source>Папка не выбрана</source>
+        <translation>No folder chosen</translation>
+    </message>
+    <message>
+        <source>Файл</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Запись</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Поле</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source>Роль</source>
+        <translation>Role</translation>
+    </message>
+    <message>
+        <source>Описание</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Папка мода</source>
+        <translation>Mod folder</translation>
+    </message>
+    <message>
+        <source>Сохранить рисунок цепочек</source>
+        <translation>Save the chain picture</translation>
+    </message>
+    <message>
+        <source>Рисунок SVG (*.svg)</source>
+        <translation>SVG picture (*.svg)</translation>
+    </message>
+    <message>
+        <source>Рисунок PNG (*.png)</source>
+        <translation>PNG picture (*.png)</translation>
+    </message>
+    <message>
+        <source>Ошибка во время сохранения файла</source>
+        <translation>Error while saving the file</translation>
     </message>
 </context>
 </TS>

@@ -221,7 +221,8 @@ void CompareWindow::ApplyFilter() {
                                      : CompareWindow::tr("%1: %2 из %3").arg(what).arg(shown).arg(table_->rowCount()));
   takeAll_->setEnabled(shown > 0);
   // With a filter on, the button takes only the rows it leaves, and says so.
-  takeAll_->setText(TakeText() + (needle.isEmpty() ? CompareWindow::tr(": все строки") : CompareWindow::tr(": все показанные строки")));
+  takeAll_->setText(needle.isEmpty() ? CompareWindow::tr("%1: все строки").arg(TakeText())
+                                     : CompareWindow::tr("%1: все показанные строки").arg(TakeText()));
 }
 
 std::vector<int> CompareWindow::ShownRows() const {
@@ -285,7 +286,7 @@ void CompareWindow::TakeRecords(const std::vector<int>& rows) {
   }
   if (missing > 0) {
     dialogs_.Message(this, kTitle,
-                     QStringLiteral("Запись 50 не существует в файле формата \"Агонии власти\": не взято полей: %1")
+                     CompareWindow::tr("Запись 50 не существует в файле формата \"Агонии власти\": не взято полей: %1")
                          .arg(missing),
                      MessageIcon::Exclamation);
   }

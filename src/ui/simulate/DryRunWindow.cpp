@@ -23,14 +23,12 @@ namespace zelkor::ui::simulate {
 namespace sim = zelkor::simulate;
 
 namespace {
-QString Tr(const char* text) { return QCoreApplication::translate("DryRun", text); }
-const QString kStateFilter = QStringLiteral("Состояние пробного разговора (*.json)");
 }  // namespace
 
 DryRunWindow::DryRunWindow(MainWindow& main, UserDialogs& dialogs, QWidget* parent)
     : QWidget(parent, Qt::Window), main_(main), dialogs_(dialogs), names_(main.lists()) {
   setObjectName(QStringLiteral("DryRunWindow"));
-  setWindowTitle(Tr("Пробный разговор"));
+  setWindowTitle(tr("Пробный разговор"));
   BuildWidgets();
   CloseOnEscape(*this);
   resize(1100, 760);
@@ -40,18 +38,18 @@ void DryRunWindow::BuildWidgets() {
   folderLabel_ = new QLabel(this);
   folderLabel_->setObjectName(QStringLiteral("DryRunFolder"));
   folderLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  auto* folderButton = new QPushButton(Tr("Папка..."), this);
+  auto* folderButton = new QPushButton(tr("Папка..."), this);
   folderButton->setObjectName(QStringLiteral("DryRunFolderButton"));
-  auto* reindex = new QPushButton(Tr("Обновить"), this);
+  auto* reindex = new QPushButton(tr("Обновить"), this);
   reindex->setObjectName(QStringLiteral("DryRunReindex"));
-  reindex->setToolTip(Tr("Прочитать файлы папки заново"));
-  auto* save = new QPushButton(Tr("Сохранить состояние..."), this);
+  reindex->setToolTip(tr("Прочитать файлы папки заново"));
+  auto* save = new QPushButton(tr("Сохранить состояние..."), this);
   save->setObjectName(QStringLiteral("DryRunSave"));
-  auto* load = new QPushButton(Tr("Загрузить состояние..."), this);
+  auto* load = new QPushButton(tr("Загрузить состояние..."), this);
   load->setObjectName(QStringLiteral("DryRunLoad"));
-  auto* take = new QPushButton(Tr("Следующий разговор"), this);
+  auto* take = new QPushButton(tr("Следующий разговор"), this);
   take->setObjectName(QStringLiteral("DryRunTakeResult"));
-  take->setToolTip(Tr("Начать с состояния, в котором игра окажется после этого разговора"));
+  take->setToolTip(tr("Начать с состояния, в котором игра окажется после этого разговора"));
   auto* top = new QHBoxLayout;
   top->addWidget(folderLabel_, 1);
   top->addWidget(folderButton);
@@ -65,7 +63,7 @@ void DryRunWindow::BuildWidgets() {
   trace_->setObjectName(QStringLiteral("DryRunTrace"));
   trace_->setHeaderHidden(true);
   trace_->setWordWrap(true);
-  whyButton_ = new QPushButton(Tr("Почему не срабатывает?"), this);
+  whyButton_ = new QPushButton(tr("Почему не срабатывает?"), this);
   whyButton_->setObjectName(QStringLiteral("DryRunWhy"));
   why_ = new QLabel(this);
   why_->setObjectName(QStringLiteral("DryRunWhyAnswer"));
@@ -112,7 +110,7 @@ void DryRunWindow::SetFolder(const QString& folder) {
     index_ = modindex::ModIndex::Build(folder_.toStdString(), main_.lists());
     folderLabel_->setText(index_->ReadError().empty() ? folder_ : QString::fromStdString(index_->ReadError()));
   } else {
-    folderLabel_->setText(Tr("Папка не выбрана: откройте файл NPC"));
+    folderLabel_->setText(tr("Папка не выбрана: откройте файл NPC"));
   }
   state_->SetIndex(index_ ? &*index_ : nullptr, names_);
   Run();
@@ -141,13 +139,13 @@ void DryRunWindow::WhyNotShownRecord() {
   const npcfile::RecordStore& store = main_.store();
   whyTarget_.reset();
   if (!index_ || !main_.IsRecordShown()) {
-    why_->setText(Tr("В главном окне не показана запись"));
+    why_->setText(tr("В главном окне не показана запись"));
     return;
   }
   const auto file = index_->NpcFileByName(store.fileName);
   const bool inFolder = file && QFileInfo(QString::fromStdString(store.path)).absolutePath() == QFileInfo(folder_).absoluteFilePath();
   if (!inFolder) {
-    why_->setText(Tr("Файл главного окна не из этой папки"));
+    why_->setText(tr("Файл главного окна не из этой папки"));
     return;
   }
   // The character of the shown record, with the state as set for it.
@@ -166,10 +164,12 @@ void DryRunWindow::ShowWhy() {
   }
   const int record = whyTarget_->record;
   const sim::WhyNotAnswer a = sim::WhyNot(*index_, names_, {*file, record}, state_->State());
-  QString text = QString::fromStdString(index_->NpcFiles()[*file].name) + Tr(", запись №_%1: ").arg(record) +
-                 QString::fromStdString(a.message);
-  if (a.earlier) text += Tr(" (но раньше сработает запись №_%1)").arg(*a.earlier);
-  if (whyTarget_->unsaved) text += Tr(" [по файлу на диске: изменения не сохранены]");
+  QString text = tr("%1, запись №_%2: %3")
+                     .arg(QString::fromStdString(index_->NpcFiles()[*file].name))
+                     .arg(record)
+                     .arg(QString::fromStdString(a.message));
+  if (a.earlier) text += QLatin1Char(' ') + tr("(но раньше сработает запись №_%1)").arg(*a.earlier);
+  if (whyTarget_->unsaved) text += QLatin1Char(' ') + tr("[по файлу на диске: изменения не сохранены]");
   why_->setText(text);
 }
 
@@ -184,7 +184,7 @@ void DryRunWindow::FollowMainWindow() {
 
 void DryRunWindow::PickFolder() {
   FileDialogRequest request;
-  request.title = Tr("Папка мода");
+  request.title = tr("Папка мода");
   request.initialDir = folder_;
   request.mustExist = true;
   request.folder = true;
@@ -201,13 +201,13 @@ bool DryRunWindow::SaveState(const QString& path) {
 bool DryRunWindow::LoadState(const QString& path, QString* why) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
-    if (why != nullptr) *why = Tr("Ошибка во время чтения файла");
+    if (why != nullptr) *why = tr("Ошибка во время чтения файла");
     return false;
   }
   std::string error;
   const auto state = sim::StateFromJson(file.readAll().toStdString(), error);
   if (!state) {
-    if (why != nullptr) *why = Tr("Файл не прочитан: ") + QString::fromStdString(error);
+    if (why != nullptr) *why = tr("Файл не прочитан: %1").arg(QString::fromStdString(error));
     return false;
   }
   state_->SetState(*state);
@@ -224,22 +224,22 @@ void DryRunWindow::TakeResult() {
 
 void DryRunWindow::PickSave() {
   FileDialogRequest request;
-  request.title = Tr("Сохранить состояние пробного разговора");
-  request.filters = {kStateFilter};
+  request.title = tr("Сохранить состояние пробного разговора");
+  request.filters = {tr("Состояние пробного разговора (*.json)")};
   request.initialDir = folder_;
   request.fileName = QStringLiteral("dryrun.json");
   request.confirmOverwrite = true;
   const FileDialogResult picked = dialogs_.SaveFile(this, request);
   if (!picked.accepted || picked.path.isEmpty()) return;
   if (!SaveState(picked.path)) {
-    dialogs_.Message(this, QStringLiteral("Zelkor"), Tr("Ошибка во время сохранения файла"), MessageIcon::Critical);
+    dialogs_.Message(this, QStringLiteral("Zelkor"), tr("Ошибка во время сохранения файла"), MessageIcon::Critical);
   }
 }
 
 void DryRunWindow::PickLoad() {
   FileDialogRequest request;
-  request.title = Tr("Загрузить состояние пробного разговора");
-  request.filters = {kStateFilter};
+  request.title = tr("Загрузить состояние пробного разговора");
+  request.filters = {tr("Состояние пробного разговора (*.json)")};
   request.initialDir = folder_;
   request.mustExist = true;
   const FileDialogResult picked = dialogs_.OpenFile(this, request);

@@ -20,22 +20,28 @@ namespace sim = zelkor::simulate;
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("DryRun", text); }
-
 struct ApproachChoice {
   const char* text;
   int approach;
 };
 const ApproachChoice kApproaches[] = {
-    {"Дружески (1)", sim::approach::kFriendly},        {"Прямо (2)", sim::approach::kDirect},
-    {"Угроза (3)", sim::approach::kThreaten},          {"Вербовка (4)", sim::approach::kRecruit},
-    {"Передать предмет (6)", sim::approach::kGivingItem}, {"Передача управления (10)", sim::approach::kTrigger},
-    {"Начало разговора (8)", sim::approach::kInitialQuote}, {"Повтор (5)", sim::approach::kRepeat},
-    {"Купить или продать (28)", sim::approach::kBuySell}, {"«Кто ты?» (9)", sim::approach::kWhoAreYou},
-    {"НПЦ сам подходит (7)", sim::approach::kInitiating}, {"Первая помощь (11)", sim::approach::kFirstAid},
+    {QT_TRANSLATE_NOOP("zelkor::ui::simulate::StatePanel", "Дружески (1)"), sim::approach::kFriendly},
+    {QT_TRANSLATE_NOOP("zelkor::ui::simulate::StatePanel", "Прямо (2)"), sim::approach::kDirect},
+    {QT_TRANSLATE_NOOP("zelkor::ui::simulate::StatePanel", "Угроза (3)"), sim::approach::kThreaten},
+    {QT_TRANSLATE_NOOP("zelkor::ui::simulate::StatePanel", "Вербовка (4)"), sim::approach::kRecruit},
+    {QT_TRANSLATE_NOOP("zelkor::ui::simulate::StatePanel", "Передать предмет (6)"), sim::approach::kGivingItem},
+    {QT_TRANSLATE_NOOP("zelkor::ui::simulate::StatePanel", "Передача управления (10)"), sim::approach::kTrigger},
+    {QT_TRANSLATE_NOOP("zelkor::ui::simulate::StatePanel", "Начало разговора (8)"), sim::approach::kInitialQuote},
+    {QT_TRANSLATE_NOOP("zelkor::ui::simulate::StatePanel", "Повтор (5)"), sim::approach::kRepeat},
+    {QT_TRANSLATE_NOOP("zelkor::ui::simulate::StatePanel", "Купить или продать (28)"), sim::approach::kBuySell},
+    {QT_TRANSLATE_NOOP("zelkor::ui::simulate::StatePanel", "«Кто ты?» (9)"), sim::approach::kWhoAreYou},
+    {QT_TRANSLATE_NOOP("zelkor::ui::simulate::StatePanel", "НПЦ сам подходит (7)"), sim::approach::kInitiating},
+    {QT_TRANSLATE_NOOP("zelkor::ui::simulate::StatePanel", "Первая помощь (11)"), sim::approach::kFirstAid},
 };
 
-const char* const kQuestStatus[] = {"не начат", "выполняется", "завершён"};
+const char* const kQuestStatus[] = {QT_TRANSLATE_NOOP("zelkor::ui::simulate::StatePanel", "не начат"),
+                                    QT_TRANSLATE_NOOP("zelkor::ui::simulate::StatePanel", "выполняется"),
+                                    QT_TRANSLATE_NOOP("zelkor::ui::simulate::StatePanel", "завершён")};
 
 QSpinBox* Spin(QWidget* parent, const char* name, int low, int high, int value) {
   auto* s = new QSpinBox(parent);
@@ -53,23 +59,23 @@ StatePanel::StatePanel(QWidget* parent) : QWidget(parent) {
   npc_->setSizeAdjustPolicy(QComboBox::AdjustToContents);  // the whole name, not its start
   approach_ = new QComboBox(this);
   approach_->setObjectName(QStringLiteral("DryRunApproach"));
-  for (const auto& a : kApproaches) approach_->addItem(Tr(a.text), a.approach);
+  for (const auto& a : kApproaches) approach_->addItem(tr(a.text), a.approach);
   record_ = Spin(this, "DryRunRecord", 1, sim::kScriptRecords, 1);
   day_ = Spin(this, "DryRunDay", 0, 65535, 1);
   desire_ = Spin(this, "DryRunDesire", 0, 255, 0);
   item_ = Spin(this, "DryRunItem", 0, 65535, 0);
-  item_->setToolTip(Tr("При передаче предмета: предмет, который передаёт игрок; иначе предмет, который есть у НПЦ"));
+  item_->setToolTip(tr("При передаче предмета: предмет, который передаёт игрок; иначе предмет, который есть у НПЦ"));
   amount_ = Spin(this, "DryRunAmount", 0, 1 << 30, 0);
   grid_ = Spin(this, "DryRunGrid", 0, 65535, 0);
   lastDay_ = Spin(this, "DryRunLastDay", 0, 255, 0);
   meanwhile_ = Spin(this, "DryRunMeanwhile", -1, 16, -1);
-  meanwhile_->setSpecialValueText(Tr("нет"));
+  meanwhile_->setSpecialValueText(tr("нет"));
   said_ = new QLineEdit(this);
   said_->setObjectName(QStringLiteral("DryRunSaid"));
-  said_->setPlaceholderText(Tr("например 1,5,12"));
+  said_->setPlaceholderText(tr("например 1,5,12"));
   factFilter_ = new QLineEdit(this);
   factFilter_->setObjectName(QStringLiteral("DryRunFactFilter"));
-  factFilter_->setPlaceholderText(Tr("Поиск факта по номеру или имени"));
+  factFilter_->setPlaceholderText(tr("Поиск факта по номеру или имени"));
   factFilter_->setClearButtonEnabled(true);
   facts_ = new QListWidget(this);
   facts_->setObjectName(QStringLiteral("DryRunFacts"));
@@ -82,24 +88,24 @@ StatePanel::StatePanel(QWidget* parent) : QWidget(parent) {
   quests_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
 
   auto* form = new QFormLayout;
-  form->addRow(Tr("Персонаж:"), npc_);
-  form->addRow(Tr("Подход:"), approach_);
-  form->addRow(Tr("Запись (для передачи управления):"), record_);
-  form->addRow(Tr("День:"), day_);
-  form->addRow(Tr("Отношение (желание говорить):"), desire_);
-  form->addRow(Tr("Предмет:"), item_);
-  form->addRow(Tr("Сумма денег:"), amount_);
-  form->addRow(Tr("Клетка НПЦ:"), grid_);
-  form->addRow(Tr("Последний день разговора:"), lastDay_);
-  form->addRow(Tr("Сцена «тем временем»:"), meanwhile_);
-  form->addRow(Tr("Уже сказанные записи:"), said_);
+  form->addRow(tr("Персонаж:"), npc_);
+  form->addRow(tr("Подход:"), approach_);
+  form->addRow(tr("Запись (для передачи управления):"), record_);
+  form->addRow(tr("День:"), day_);
+  form->addRow(tr("Отношение (желание говорить):"), desire_);
+  form->addRow(tr("Предмет:"), item_);
+  form->addRow(tr("Сумма денег:"), amount_);
+  form->addRow(tr("Клетка НПЦ:"), grid_);
+  form->addRow(tr("Последний день разговора:"), lastDay_);
+  form->addRow(tr("Сцена «тем временем»:"), meanwhile_);
+  form->addRow(tr("Уже сказанные записи:"), said_);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addLayout(form);
-  layout->addWidget(new QLabel(Tr("Факты (триггеры):"), this));
+  layout->addWidget(new QLabel(tr("Факты (триггеры):"), this));
   layout->addWidget(factFilter_);
   layout->addWidget(facts_, 3);
-  layout->addWidget(new QLabel(Tr("Квесты:"), this));
+  layout->addWidget(new QLabel(tr("Квесты:"), this));
   layout->addWidget(quests_, 2);
 
   auto emitChanged = [this] {
@@ -136,7 +142,7 @@ void StatePanel::SetIndex(const modindex::ModIndex* index, const sim::CodeNames&
       if (!entry.Readable()) continue;
       QString text = QString::fromStdString(entry.name);
       // 000's records are run by the player's mercenaries, not by the character of profile 0.
-      if (entry.profile == 0) text += QStringLiteral("  ") + Tr("(сценарий наёмников игрока)");
+      if (entry.profile == 0) text += QStringLiteral("  ") + tr("(сценарий наёмников игрока)");
       else if (entry.profile) text += QStringLiteral("  ") + QString::fromStdString(names.Npc(*entry.profile));
       npc_->addItem(text, static_cast<qulonglong>(f));
       npc_->setItemData(npc_->count() - 1, text, Qt::ToolTipRole);
@@ -155,14 +161,13 @@ void StatePanel::SetIndex(const modindex::ModIndex* index, const sim::CodeNames&
 void StatePanel::FillFacts(const sim::CodeNames& names) {
   for (int f = 0; f < sim::kFactCount; ++f) {
     QString text = QString::fromStdString(names.Fact(f));
-    if (sim::IsComputedFact(f)) text += Tr("  [вычисляет игра]");
+    if (sim::IsComputedFact(f)) text += QStringLiteral("  ") + tr("[вычисляет игра]");
     auto* item = new QListWidgetItem(text, facts_);
     item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     item->setCheckState(Qt::Unchecked);
     item->setData(Qt::UserRole, f);
-    item->setToolTip(sim::IsComputedFact(f)
-                         ? text + QStringLiteral("\n") + Tr("Этот факт игра вычисляет сама при каждой проверке; здесь он задаётся вручную")
-                         : text);
+    const QString computed = tr("Этот факт игра вычисляет сама при каждой проверке; здесь он задаётся вручную");
+    item->setToolTip(sim::IsComputedFact(f) ? text + QStringLiteral("\n") + computed : text);
   }
 }
 
@@ -173,7 +178,7 @@ void StatePanel::FillQuests(const sim::CodeNames& names) {
     quests_->setItem(q, 0, name);
     auto* status = new QComboBox(quests_);
     status->setObjectName(QStringLiteral("DryRunQuest%1").arg(q));
-    for (const char* s : kQuestStatus) status->addItem(Tr(s));
+    for (const char* s : kQuestStatus) status->addItem(tr(s));
     connect(status, &QComboBox::currentIndexChanged, this, [this] {
       if (!filling_) emit changed();
     });

@@ -9,7 +9,10 @@ namespace sim = zelkor::simulate;
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("DryRun", text); }
+// The texts of this file, translated in the window's context.
+struct DryRun {
+  Q_DECLARE_TR_FUNCTIONS(DryRun)
+};
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 QTreeWidgetItem* Add(QTreeWidgetItem* parent, const QString& text) {
@@ -21,10 +24,10 @@ QTreeWidgetItem* Add(QTreeWidgetItem* parent, const QString& text) {
 QString Headline(const sim::Trace& t, const sim::CodeNames& names) {
   QString who = t.file.empty() ? Q(names.Npc(t.profile)) : Q(t.file);
   QString what;
-  if (t.record) what = Tr("запись №_%1").arg(*t.record);
-  else if (t.standardQuote) what = Tr("стандартная фраза №_%1").arg(*t.standardQuote);
-  else what = Tr("ничего не срабатывает");
-  return who + QStringLiteral(": ") + what + Tr(" (подход ") + Q(names.TriedApproach(t.approach)) + QStringLiteral(")");
+  if (t.record) what = DryRun::tr("запись №_%1").arg(*t.record);
+  else if (t.standardQuote) what = DryRun::tr("стандартная фраза №_%1").arg(*t.standardQuote);
+  else what = DryRun::tr("ничего не срабатывает");
+  return DryRun::tr("%1: %2 (подход %3)").arg(who, what, Q(names.TriedApproach(t.approach)));
 }
 
 void AddTrace(QTreeWidgetItem* parent, const sim::Trace& t, const sim::CodeNames& names, const QString& folder) {
@@ -38,12 +41,12 @@ void AddTrace(QTreeWidgetItem* parent, const sim::Trace& t, const sim::CodeNames
   }
   if (!t.stopped.empty()) Add(head, Q(t.stopped))->setForeground(0, QColor(0x99, 0, 0));
   for (const auto& p : t.said) {
-    const QString text = p.text.empty() ? (p.inFile ? Tr("(пустая строка: не произносится)") : Tr("(нет в файле диалогов)"))
-                                        : QStringLiteral("«") + Q(p.text) + QStringLiteral("»");
-    Add(head, Tr("Фраза №_%1: ").arg(p.phrase) + text);
+    const QString missing = p.inFile ? DryRun::tr("(пустая строка: не произносится)") : DryRun::tr("(нет в файле диалогов)");
+    const QString text = p.text.empty() ? missing : DryRun::tr("«%1»").arg(Q(p.text));
+    Add(head, DryRun::tr("Фраза №_%1: %2").arg(p.phrase).arg(text));
   }
   for (const auto& e : t.effects) {
-    Add(head, (e.queued ? Tr("[в очереди] ") : Tr("[сразу] ")) + Q(e.text));
+    Add(head, (e.queued ? DryRun::tr("[в очереди] %1") : DryRun::tr("[сразу] %1")).arg(Q(e.text)));
   }
   for (const auto& n : t.notes) Add(head, QStringLiteral("• ") + Q(n))->setForeground(0, QColor(0x55, 0x55, 0x55));
   for (const auto& c : t.chain) AddTrace(head, c, names, folder);
@@ -55,7 +58,8 @@ void FillTrace(QTreeWidget& tree, const sim::Conversation& conversation, const s
   tree.clear();
   AddTrace(tree.invisibleRootItem(), conversation.trace, names, folder);
   if (conversation.endless) {
-    Add(tree.invisibleRootItem(), Tr("Цепочка не кончается: пробный разговор остановлен"))->setForeground(0, QColor(0x99, 0, 0));
+    Add(tree.invisibleRootItem(), DryRun::tr("Цепочка не кончается: пробный разговор остановлен"))
+        ->setForeground(0, QColor(0x99, 0, 0));
   }
   tree.expandAll();
 }

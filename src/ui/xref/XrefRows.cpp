@@ -12,22 +12,25 @@ namespace {
 
 using namespace zelkor::modindex;
 
-QString Tr(const char* text) { return QCoreApplication::translate("Xref", text); }
+// The texts of this file, translated in the window's context.
+struct Xref {
+  Q_DECLARE_TR_FUNCTIONS(Xref)
+};
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 QString RoleText(Role role) {
   switch (role) {
-    case Role::Sets: return Tr("устанавливает");
-    case Role::RequiresTrue: return Tr("требует TRUE");
-    case Role::RequiresFalse: return Tr("требует FALSE");
-    case Role::Requires: return Tr("требует квест");
-    case Role::Gives: return Tr("даёт");
-    case Role::Closes: return Tr("закрывает");
-    case Role::Holds: return Tr("должен иметь");
-    case Role::HandsOver: return Tr("передаёт игроку");
-    case Role::PassesTo: return Tr("передаёт управление");
-    case Role::PassedFrom: return Tr("получает управление");
-    case Role::Says: return Tr("говорит");
+    case Role::Sets: return Xref::tr("устанавливает");
+    case Role::RequiresTrue: return Xref::tr("требует TRUE");
+    case Role::RequiresFalse: return Xref::tr("требует FALSE");
+    case Role::Requires: return Xref::tr("требует квест");
+    case Role::Gives: return Xref::tr("даёт");
+    case Role::Closes: return Xref::tr("закрывает");
+    case Role::Holds: return Xref::tr("должен иметь");
+    case Role::HandsOver: return Xref::tr("передаёт игроку");
+    case Role::PassesTo: return Xref::tr("передаёт управление");
+    case Role::PassedFrom: return Xref::tr("получает управление");
+    case Role::Says: return Xref::tr("говорит");
   }
   return {};
 }
@@ -50,7 +53,8 @@ XrefRow OccurrenceRow(const ModIndex& index, const Occurrence& o) {
   row.description = Q(o.description);
   if (o.subject == Subject::Chain && o.other) {
     const QString other = Q(index.RecordName(*o.other));
-    row.description += o.role == Role::PassedFrom ? Tr("  (в %1)").arg(other) : Tr("  (→ %1)").arg(other);
+    const QString to = o.role == Role::PassedFrom ? Xref::tr("(в %1)") : Xref::tr("(→ %1)");
+    row.description += QStringLiteral("  ") + to.arg(other);
   }
   return row;
 }
@@ -75,11 +79,11 @@ std::vector<int> ChainRecords(const ModIndex& index, std::size_t file) {
 
 QString BranchTitle(Branch branch) {
   switch (branch) {
-    case Branch::Problems: return Tr("Проблемы");
-    case Branch::Facts: return Tr("Триггеры");
-    case Branch::Quests: return Tr("Квесты");
-    case Branch::Items: return Tr("Предметы");
-    case Branch::Chains: return Tr("Цепочки");
+    case Branch::Problems: return Xref::tr("Проблемы");
+    case Branch::Facts: return Xref::tr("Триггеры");
+    case Branch::Quests: return Xref::tr("Квесты");
+    case Branch::Items: return Xref::tr("Предметы");
+    case Branch::Chains: return Xref::tr("Цепочки");
   }
   return {};
 }
@@ -102,7 +106,7 @@ std::vector<XrefChild> BranchChildren(Branch branch, const ModIndex& index, cons
       if (records.empty()) continue;
       XrefChild script{XrefNode{branch, static_cast<int>(f), {}}, Q(index.NpcFiles()[f].name), {}};
       for (int r : records) {
-        script.children.push_back({XrefNode{branch, static_cast<int>(f), r}, Tr("Запись %1").arg(r), {}});
+        script.children.push_back({XrefNode{branch, static_cast<int>(f), r}, Xref::tr("Запись %1").arg(r), {}});
       }
       children.push_back(std::move(script));
     }

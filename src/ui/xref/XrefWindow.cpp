@@ -34,7 +34,6 @@ constexpr int kPathRole = Qt::UserRole;        // table, column 0
 constexpr int kFieldRole = Qt::UserRole + 1;   // table, column 0
 constexpr int kReindexDelayMs = 150;           // a save writes a temporary file and renames it
 
-QString Tr(const char* text) { return QCoreApplication::translate("Xref", text); }
 
 XrefNode NodeOf(const QTreeWidgetItem* item) {
   XrefNode node;
@@ -64,7 +63,7 @@ void AddChildren(QTreeWidgetItem* parent, const std::vector<XrefChild>& children
 XrefWindow::XrefWindow(MainWindow& main, UserDialogs& dialogs, QWidget* parent)
     : QWidget(parent, Qt::Window), main_(main), dialogs_(dialogs) {
   setObjectName(QStringLiteral("XrefWindow"));
-  setWindowTitle(Tr("Перекрёстные ссылки"));
+  setWindowTitle(tr("Перекрёстные ссылки"));
   BuildWidgets();
   watcher_ = new QFileSystemWatcher(this);
   reindexTimer_ = new QTimer(this);
@@ -82,11 +81,11 @@ void XrefWindow::BuildWidgets() {
   folderLabel_ = new QLabel(this);
   folderLabel_->setObjectName(QStringLiteral("XrefFolder"));
   folderLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  folderButton_ = new QPushButton(Tr("Папка..."), this);
+  folderButton_ = new QPushButton(tr("Папка..."), this);
   folderButton_->setObjectName(QStringLiteral("XrefFolderButton"));
   filter_ = new QLineEdit(this);
   filter_->setObjectName(QStringLiteral("XrefFilter"));
-  filter_->setPlaceholderText(Tr("Фильтр"));
+  filter_->setPlaceholderText(tr("Фильтр"));
   filter_->setClearButtonEnabled(true);
   auto* top = new QHBoxLayout;
   top->addWidget(folderLabel_, 1);
@@ -119,7 +118,7 @@ void XrefWindow::BuildWidgets() {
   table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
   graph_ = new ChainView(this);
-  saveGraph_ = new QPushButton(Tr("Сохранить рисунок..."), this);
+  saveGraph_ = new QPushButton(tr("Сохранить рисунок..."), this);
   saveGraph_->setObjectName(QStringLiteral("XrefSaveGraph"));
   graphPane_ = new QWidget(this);
   auto* graphLayout = new QVBoxLayout(graphPane_);
@@ -163,7 +162,7 @@ void XrefWindow::SetFolder(const QString& folder) {
 
 void XrefWindow::Reindex() {
   const std::optional<XrefNode> keep = CurrentNode();
-  folderLabel_->setText(folder_.isEmpty() ? Tr("Папка не выбрана") : folder_);
+  folderLabel_->setText(folder_.isEmpty() ? tr("Папка не выбрана") : folder_);
   if (folder_.isEmpty()) {
     index_.reset();
     findings_.clear();
@@ -240,7 +239,7 @@ void XrefWindow::NodeChosen() {
 
 void XrefWindow::FillTable(const std::vector<XrefRow>& rows) {
   model_->clear();
-  model_->setHorizontalHeaderLabels({Tr("Файл"), Tr("Запись"), Tr("Поле"), Tr("Роль"), Tr("Описание")});
+  model_->setHorizontalHeaderLabels({tr("Файл"), tr("Запись"), tr("Поле"), tr("Роль"), tr("Описание")});
   for (const XrefRow& r : rows) {
     auto* file = new QStandardItem(r.file);
     file->setData(r.path, kPathRole);
@@ -275,7 +274,7 @@ void XrefWindow::OpenRecord(const QString& path, int record, int fieldStart) {
 
 void XrefWindow::PickFolder() {
   FileDialogRequest request;
-  request.title = Tr("Папка мода");
+  request.title = tr("Папка мода");
   request.initialDir = folder_;
   request.mustExist = true;
   request.folder = true;
@@ -288,8 +287,8 @@ void XrefWindow::SaveGraph() {
   const std::optional<XrefNode> node = CurrentNode();
   if (!index_ || !node || !node->code) return;
   FileDialogRequest request;
-  request.title = Tr("Сохранить рисунок цепочек");
-  request.filters = {Tr("Рисунок SVG (*.svg)"), Tr("Рисунок PNG (*.png)")};
+  request.title = tr("Сохранить рисунок цепочек");
+  request.filters = {tr("Рисунок SVG (*.svg)"), tr("Рисунок PNG (*.png)")};
   request.initialDir = folder_;
   request.fileName = QFileInfo(QString::fromStdString(index_->NpcFiles()[static_cast<std::size_t>(*node->code)].name))
                          .completeBaseName() + QStringLiteral(".svg");
@@ -299,7 +298,7 @@ void XrefWindow::SaveGraph() {
   QString path = picked.path;
   if (QFileInfo(path).suffix().isEmpty()) path += picked.filterIndex == 1 ? QStringLiteral(".png") : QStringLiteral(".svg");
   if (!graph_->SaveImage(path)) {
-    dialogs_.Message(this, QStringLiteral("Zelkor"), Tr("Ошибка во время сохранения файла"), MessageIcon::Critical);
+    dialogs_.Message(this, QStringLiteral("Zelkor"), tr("Ошибка во время сохранения файла"), MessageIcon::Critical);
   }
 }
 
