@@ -31,6 +31,7 @@ expected=(
   /usr/share/doc/zelkor/copyright
   /usr/share/doc/zelkor/changelog.Debian.gz
   /usr/share/zelkor/Zelkor.html
+  /usr/share/zelkor/Zelkor.en.html
   /usr/share/zelkor/translations/qtbase_ru.qm
   /usr/share/zelkor/translations/qtbase_en.qm
 )

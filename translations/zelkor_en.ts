@@ -5765,6 +5765,385 @@ is more than 1600 bytes</translation>
     </message>
 </context>
 <context>
+    <name>Manual</name>
+    <message>
+        <source>Zelkor — справка</source>
+        <translation>Zelkor — manual</translation>
+    </message>
+    <message>
+        <source>Поля записи</source>
+        <translation>Fields of a record</translation>
+    </message>
+    <message>
+        <source>Те же тексты показывает панель справки под ячейками.</source>
+        <translation>The help pane under the cells shows the same texts.</translation>
+    </message>
+    <message>
+        <source>Клавиши</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>Клавиша</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Действие</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Команда</source>
+        <translation>Command</translation>
+    </message>
+    <message>
+        <source>Что делает</source>
+        <translation>What it does</translation>
+    </message>
+    <message>
+        <source>Для чего Zelkor</source>
+        <translation>What Zelkor is for</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Zelkor — редактор файлов сценариев НПЦ (&lt;code&gt;*.npc&lt;/code&gt;) и файлов диалогов (&lt;code&gt;*.EDT&lt;/code&gt;) игры Jagged Alliance 2 и дополнения Unfinished Business. Файл сценария всегда занимает 1600 байт: 50 записей по 32 байта (английская JA2 и UB) или маркер, 49 записей и хвост из 28 байт (издание «Агония власти» от Буки). Каждая запись — правило: условия (предмет у НПЦ, триггеры, квест, дни, действие игрока, лидерство) и следствия (фразы, квесты, триггер, предмет, перемещение, реакция, передача управления).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Zelkor is an editor of the NPC script files (&lt;code&gt;*.npc&lt;/code&gt;) and the dialogue files (&lt;code&gt;*.EDT&lt;/code&gt;) of Jagged Alliance 2 and its add-on Unfinished Business. A script file is always 1600 bytes long: 50 records of 32 bytes (the English JA2 and UB), or a marker, 49 records and a tail of 28 bytes (the Russian edition by Buka). Each record is a rule: conditions (an item the NPC holds, facts, a quest, days, the player&apos;s approach, leadership) and consequences (quotes, quests, a fact, an item, a move, a reaction, control passed on).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Окно программы</source>
+        <translation>The program&apos;s window</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Вверху — 32 ячейки байтов текущей записи и ползунок выбора записи. Под ячейками — описание поля под указателем мыши с предупреждениями о значениях, которые не могут работать, и справка по полю. Двойной щелчок по ячейке открывает редактор значения. Строка состояния показывает путь к файлу, имя НПЦ и позицию (запись:байт). Внизу — панель диалогов с текстом фразы, кнопками перехода и строкой состояния файла диалога.&lt;/p&gt;&lt;p&gt;Меню «Файл» открывает, создает и сохраняет файлы сценариев, а «Экспорт в JSON движка...» и «Импорт из JSON движка...» переводят открытый сценарий в JSON открытого движка и обратно. Меню «Запись» переходит между записями, копирует, вставляет и удаляет их, «Инструменты» меняют формат файла, открывают параметры, «Перекрёстные ссылки...», «Сравнить с файлом...» и «Пробный разговор...», «Коды» показывают таблицы кодов игры.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;At the top are the 32 byte cells of the current record and the slider that chooses the record. Under the cells: the description of the field under the mouse pointer, with warnings about values that cannot work, and the help on the field. A double click on a cell opens the value editor. The status bar shows the file&apos;s path, the NPC&apos;s name and the position (record:byte). At the bottom is the dialogue pane with the quote&apos;s text, the buttons to move between quotes and the status bar of the dialogue file.&lt;/p&gt;&lt;p&gt;The menu “File” opens, creates and saves script files, and “Export to Engine JSON...” and “Import from Engine JSON...” turn the open script into the JSON of the open-source engine and back. The menu “Record” moves between records, copies, pastes and deletes them; “Tools” changes the file&apos;s layout and opens the options, “Cross-references...”, “Compare with file...” and “Dry run...”; “Codes” shows the game&apos;s code tables.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>открыть файл сценария</source>
+        <translation>open a script file</translation>
+    </message>
+    <message>
+        <source>создать файл сценария</source>
+        <translation>create a script file</translation>
+    </message>
+    <message>
+        <source>сохранить</source>
+        <translation>save</translation>
+    </message>
+    <message>
+        <source>сохранить как</source>
+        <translation>save as</translation>
+    </message>
+    <message>
+        <source>выход</source>
+        <translation>exit</translation>
+    </message>
+    <message>
+        <source>первая и последняя запись</source>
+        <translation>first and last record</translation>
+    </message>
+    <message>
+        <source>следующая и предыдущая запись; с Ctrl — на 5 записей</source>
+        <translation>next and previous record; with Ctrl, 5 records at a time</translation>
+    </message>
+    <message>
+        <source>копировать и вставить запись</source>
+        <translation>copy and paste a record</translation>
+    </message>
+    <message>
+        <source>удалить запись стандартно</source>
+        <translation>delete a record the standard way</translation>
+    </message>
+    <message>
+        <source>удалить запись полностью</source>
+        <translation>delete a record completely</translation>
+    </message>
+    <message>
+        <source>редактировать значение текущего байта</source>
+        <translation>edit the value of the current byte</translation>
+    </message>
+    <message>
+        <source>выбрать и изменить тип файла</source>
+        <translation>choose and change the file&apos;s layout</translation>
+    </message>
+    <message>
+        <source>тип текущего файла</source>
+        <translation>layout of the current file</translation>
+    </message>
+    <message>
+        <source>параметры</source>
+        <translation>options</translation>
+    </message>
+    <message>
+        <source>перекрёстные ссылки папки мода</source>
+        <translation>cross-references of the mod folder</translation>
+    </message>
+    <message>
+        <source>пробный разговор</source>
+        <translation>dry run of a conversation</translation>
+    </message>
+    <message>
+        <source>отменить изменение (и перенос значений из сравниваемого файла)</source>
+        <translation>undo a change (and values taken from the compared file)</translation>
+    </message>
+    <message>
+        <source>повторить отмененное изменение</source>
+        <translation>redo an undone change</translation>
+    </message>
+    <message>
+        <source>коды реакций и воздействий</source>
+        <translation>reaction and action codes</translation>
+    </message>
+    <message>
+        <source>коды триггеров, имена, предметы, принимаемые и завершенные квесты</source>
+        <translation>fact codes, names, items, accepted and completed quests</translation>
+    </message>
+    <message>
+        <source>эта справка</source>
+        <translation>this manual</translation>
+    </message>
+    <message>
+        <source>сведения о файле диалога</source>
+        <translation>information on the dialogue file</translation>
+    </message>
+    <message>
+        <source>сохранить файл диалога под другим именем</source>
+        <translation>save the dialogue file under another name</translation>
+    </message>
+    <message>
+        <source>меню фона, шрифта и кодировки текста фразы</source>
+        <translation>menu of the quote text&apos;s background, font and encoding</translation>
+    </message>
+    <message>
+        <source>первая и последняя фраза</source>
+        <translation>first and last quote</translation>
+    </message>
+    <message>
+        <source>предыдущая и следующая фраза</source>
+        <translation>previous and next quote</translation>
+    </message>
+    <message>
+        <source>первая и последняя непустая фраза</source>
+        <translation>first and last non-empty quote</translation>
+    </message>
+    <message>
+        <source>Панель диалогов</source>
+        <translation>The dialogue pane</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Панель открывает, создает и сохраняет файлы диалогов трех видов: диалог НПЦ (143 фразы), комментарии НПЦ (35) и диалог гражданских (15). Открыв файл сценария, программа может сама загрузить файл диалога с тем же именем. При наведении на байт 14 панель показывает фразу, которую скажет НПЦ. Из файла диалога НПЦ можно получить текстовый листинг с комментариями (по умолчанию &lt;code&gt;Quotes.txt&lt;/code&gt;).&lt;/p&gt;&lt;p&gt;Фразы хранятся в одной из трех кодировок: &lt;b&gt;RU 1251&lt;/b&gt; — русское издание (коды Windows-1251), &lt;b&gt;Unicode&lt;/b&gt; — английское, немецкое, французское, китайское, корейское и другие, &lt;b&gt;PL&lt;/b&gt; — польское издание с буквами в искаженном игрой виде. Открывая файл, программа определяет кодировку по его байтам и показывает ее рядом с номером фразы; изменить ее можно в пункте «Кодировка текста» меню текста фразы (Ctrl+F3). Новые файлы создаются в последней выбранной там кодировке.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The pane opens, creates and saves dialogue files of three kinds: NPC dialogue (143 quotes), NPC comments (35) and civilian dialogue (15). Having opened a script file, the program can load the dialogue file of the same name by itself. When the pointer rests on byte 14, the pane shows the quote the NPC will say. Of an NPC dialogue file a commented text listing can be made (&lt;code&gt;Quotes.txt&lt;/code&gt; by default).&lt;/p&gt;&lt;p&gt;Quotes are stored in one of three encodings: &lt;b&gt;RU 1251&lt;/b&gt;, the Russian edition (Windows-1251 codes); &lt;b&gt;Unicode&lt;/b&gt;, the English, German, French, Chinese, Korean and other editions; &lt;b&gt;PL&lt;/b&gt;, the Polish edition, with its letters in the form the game garbles them into. Opening a file, the program tells the encoding from its bytes and shows it beside the quote number; it can be changed under “Text encoding” in the menu of the quote text (Ctrl+F3). New files are created in the encoding last chosen there.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Сравнение с файлом</source>
+        <translation>Comparing with a file</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;«Инструменты» → «Сравнить с файлом...» сравнивает открытый файл сценария с другим файлом сценария, а файл диалога панели — с другим файлом &lt;code&gt;.EDT&lt;/code&gt;: таблица различающихся записей и полей (или фраз) с обоими значениями и описаниями, фильтр, двойной щелчок показывает запись и поле в главном окне. «Взять из другого файла» переносит значения другого файла в открытый — для выбранных строк или для всех показанных, одним изменением, которое отменяет Ctrl+Z.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;“Tools” → “Compare with file...” compares the open script file with another script file, and the pane&apos;s dialogue file with another &lt;code&gt;.EDT&lt;/code&gt; file: a table of the differing records and fields (or quotes) with both values and descriptions, a filter, and a double click that shows the record and field in the main window. “Take from the other file” copies the other file&apos;s values into the open one, for the selected rows or for all rows shown, as one change that Ctrl+Z undoes.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Перекрёстные ссылки</source>
+        <translation>Cross-references</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;«Инструменты» → «Перекрёстные ссылки...» (Ctrl+R) показывает всю папку мода, в которой лежит открытый файл: кто устанавливает и проверяет каждый триггер, кто дает, требует и закрывает каждый квест, у кого должен быть и кто передает игроку каждый предмет, кому передает управление текущая запись и кто передает его ей, какие фразы она говорит, а также все проблемы папки (то же, что &lt;code&gt;zelkor-tool check&lt;/code&gt;). Фильтр сужает список, двойной щелчок показывает запись в главном окне, «Сохранить рисунок...» записывает цепочки в SVG или PNG.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;“Tools” → “Cross-references...” (Ctrl+R) shows the whole mod folder the open file lies in: who sets and checks each fact, who gives, needs and completes each quest, who must hold and who hands each item to the player, whom the current record passes control to and who passes it to the record, which quotes it says, and every problem of the folder (the same as &lt;code&gt;zelkor-tool check&lt;/code&gt;). The filter narrows the list, a double click shows the record in the main window, and “Save picture...” writes the chains as SVG or PNG.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Пробный разговор</source>
+        <translation>Dry run</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;«Инструменты» → «Пробный разговор...» (Ctrl+T) отвечает без запуска игры, что сделает НПЦ. Слева — состояние игры: подход, день, желание говорить, предмет, список триггеров с поиском (триггеры, которые игра вычисляет сама, отмечены) и состояние каждого квеста. Справа — сработавшая запись или стандартная фраза, фразы так, как их скажет НПЦ, все следствия по порядку и цепочка переданных записей деревом; двойной щелчок показывает запись в главном окне. «Почему не срабатывает?» называет первое условие, которое не дает сработать записи, показанной в главном окне. «Сохранить состояние...» и «Загрузить состояние...» записывают и читают состояние в небольшой файл JSON; его читает и &lt;code&gt;zelkor-tool simulate --state&lt;/code&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;“Tools” → “Dry run...” (Ctrl+T) tells, without starting the game, what the NPC will do. On the left is the game state: the approach, the day, the desire to talk, the item, the list of facts with a search (the facts the game works out by itself are marked) and the state of each quest. On the right: the record that fires or the standard quote, the quotes as the NPC will say them, every consequence in order, and the chain of records control passes to, as a tree; a double click shows the record in the main window. “Why does it not fire?” names the first condition that keeps the record shown in the main window from firing. “Save state...” and “Load state...” write and read the state as a small JSON file, which &lt;code&gt;zelkor-tool simulate --state&lt;/code&gt; reads too.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>JSON движка</source>
+        <translation>Engine JSON</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;«Файл» → «Экспорт в JSON движка...» записывает открытый сценарий в форме JSON открытого движка (&lt;code&gt;script-records-NPCs.json&lt;/code&gt;), «Импорт из JSON движка...» читает записи выбранного профиля из такого файла; файл с ошибкой не читается, а ошибка называется с профилем, номером и ключом.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;“File” → “Export to Engine JSON...” writes the open script in the JSON form of the open-source engine (&lt;code&gt;script-records-NPCs.json&lt;/code&gt;); “Import from Engine JSON...” reads the records of the chosen profile from such a file. A file with a fault is not read, and the fault is named with its profile, index and key.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Параметры</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Окно «Параметры» (Ctrl+P) включает всплывающие подсказки, анимацию закрытия окон, вопрос перед заменой файлов списков, показ фразы по байту 14, запоминание пути к файлам диалогов и их автозагрузку, а также связывает файлы &lt;code&gt;.npc&lt;/code&gt; с программой и извлекает таблицы кодов в файлы списков, которые можно править.&lt;/p&gt;&lt;p&gt;Настройки хранятся в &lt;code&gt;Zelkor.ini&lt;/code&gt;: у переносной копии — рядом с программой, у установленной — в папке настроек пользователя (&lt;code&gt;~/.config/Zelkor&lt;/code&gt;); файлы списков — в &lt;code&gt;~/.local/share/Zelkor&lt;/code&gt;. Переменная &lt;code&gt;ZELKOR_HOME&lt;/code&gt; задает одну папку для всего.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The “Options” window (Ctrl+P) switches pop-up hints, the animation of closing windows, the question before list files are replaced, showing the quote of byte 14, remembering the path of dialogue files and loading them by themselves; it also associates &lt;code&gt;.npc&lt;/code&gt; files with the program and extracts the code tables into list files that can be edited.&lt;/p&gt;&lt;p&gt;The settings are kept in &lt;code&gt;Zelkor.ini&lt;/code&gt;: for a portable copy beside the program, for an installed one in the user&apos;s settings folder (&lt;code&gt;~/.config/Zelkor&lt;/code&gt;); the list files in &lt;code&gt;~/.local/share/Zelkor&lt;/code&gt;. The variable &lt;code&gt;ZELKOR_HOME&lt;/code&gt; names one folder for everything.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Спутник редактора для командной строки на том же ядре. Он пишет в UTF-8, ошибки — в поток ошибок с ненулевым кодом выхода; у каждой команды есть &lt;code&gt;--help&lt;/code&gt;. Параметр &lt;code&gt;--edition auto|russian|unicode|polish&lt;/code&gt; задает кодировку текста файлов диалогов (&lt;code&gt;auto&lt;/code&gt; — по байтам файла), &lt;code&gt;--lists ПАПКА&lt;/code&gt; — папку файлов списков (по умолчанию та же, что у редактора). Подробно: &lt;code&gt;zelkor-tool --help&lt;/code&gt; и &lt;code&gt;man zelkor-tool&lt;/code&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The editor&apos;s command-line companion, on the same core. It writes UTF-8, and errors to standard error with a non-zero exit status; every command has &lt;code&gt;--help&lt;/code&gt;. The option &lt;code&gt;--edition auto|russian|unicode|polish&lt;/code&gt; gives the text encoding of dialogue files (&lt;code&gt;auto&lt;/code&gt;: from the file&apos;s bytes), &lt;code&gt;--lists DIR&lt;/code&gt; the folder of the list files (by default the editor&apos;s). In detail: &lt;code&gt;zelkor-tool --help&lt;/code&gt; and &lt;code&gt;man zelkor-tool&lt;/code&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>info ФАЙЛ.npc [--json]</source>
+        <translation>info FILE.npc [--json]</translation>
+    </message>
+    <message>
+        <source>формат (&lt;code&gt;ub&lt;/code&gt;/&lt;code&gt;ja&lt;/code&gt;), число записей и тип файла сценария</source>
+        <translation>layout (&lt;code&gt;ub&lt;/code&gt;/&lt;code&gt;ja&lt;/code&gt;), number of records and type of a script file</translation>
+    </message>
+    <message>
+        <source>describe ФАЙЛ.npc [--record N] [--json] [--lists ПАПКА]</source>
+        <translation>describe FILE.npc [--record N] [--json] [--lists DIR]</translation>
+    </message>
+    <message>
+        <source>каждое поле каждой записи (или записи N): позиция, подпись, значение, описание, предупреждение</source>
+        <translation>every field of every record (or of record N): position, caption, value, description, warning</translation>
+    </message>
+    <message>
+        <source>describe --hex HEX64 [--layout ub|ja] [--json]</source>
+        <translation>describe --hex HEX64 [--layout ub|ja] [--json]</translation>
+    </message>
+    <message>
+        <source>то же для одной записи, заданной 64 шестнадцатеричными цифрами</source>
+        <translation>the same for one record given as 64 hexadecimal digits</translation>
+    </message>
+    <message>
+        <source>lint ПУТЬ... [--lists ПАПКА]</source>
+        <translation>lint PATH... [--lists DIR]</translation>
+    </message>
+    <message>
+        <source>все предупреждения непустых записей; в папках ищутся файлы &lt;code&gt;*.npc&lt;/code&gt; в любом регистре; код выхода 1, если предупреждения есть, 2 — если файл не прочитан</source>
+        <translation>every warning of the non-empty records; folders are searched for &lt;code&gt;*.npc&lt;/code&gt; files in any letter case; exit status 1 when there are warnings, 2 when a file could not be read</translation>
+    </message>
+    <message>
+        <source>convert ИЗ В [--to ub|ja]</source>
+        <translation>convert IN OUT [--to ub|ja]</translation>
+    </message>
+    <message>
+        <source>переводит файл сценария в другой формат (по умолчанию — в противоположный); файл назначения не остается пустым или недописанным</source>
+        <translation>converts a script file to another layout (by default to the other one); the target file is never left empty or half-written</translation>
+    </message>
+    <message>
+        <source>codes ВИД [--lists ПАПКА]</source>
+        <translation>codes KIND [--lists DIR]</translation>
+    </message>
+    <message>
+        <source>таблица кодов одного вида (&lt;code&gt;N&lt;/code&gt;, &lt;code&gt;T&lt;/code&gt;, &lt;code&gt;I&lt;/code&gt;, &lt;code&gt;Qi&lt;/code&gt;, &lt;code&gt;Qo&lt;/code&gt;, &lt;code&gt;A&lt;/code&gt;, &lt;code&gt;R&lt;/code&gt;)</source>
+        <translation>the code table of one kind (&lt;code&gt;N&lt;/code&gt;, &lt;code&gt;T&lt;/code&gt;, &lt;code&gt;I&lt;/code&gt;, &lt;code&gt;Qi&lt;/code&gt;, &lt;code&gt;Qo&lt;/code&gt;, &lt;code&gt;A&lt;/code&gt;, &lt;code&gt;R&lt;/code&gt;)</translation>
+    </message>
+    <message>
+        <source>extract ВИД... [--lists ПАПКА] [--force]</source>
+        <translation>extract KIND... [--lists DIR] [--force]</translation>
+    </message>
+    <message>
+        <source>записывает файлы списков (&lt;code&gt;all&lt;/code&gt; — все семь); существующий файл заменяется только с &lt;code&gt;--force&lt;/code&gt;</source>
+        <translation>writes the list files (&lt;code&gt;all&lt;/code&gt;: all seven); an existing file is replaced only with &lt;code&gt;--force&lt;/code&gt;</translation>
+    </message>
+    <message>
+        <source>edt dump ФАЙЛ --kind npc|comments|civ [--json] [--edition E]</source>
+        <translation>edt dump FILE --kind npc|comments|civ [--json] [--edition E]</translation>
+    </message>
+    <message>
+        <source>все фразы файла диалога с номерами</source>
+        <translation>every quote of a dialogue file with its number</translation>
+    </message>
+    <message>
+        <source>edt info ФАЙЛ --kind ... [--json] [--edition E]</source>
+        <translation>edt info FILE --kind ... [--json] [--edition E]</translation>
+    </message>
+    <message>
+        <source>сведения окна «Информация о файле» и прочитанная кодировка текста (определенная или заданная)</source>
+        <translation>the figures of the “File information” window and the text encoding read (recognised or given)</translation>
+    </message>
+    <message>
+        <source>edt listing ФАЙЛ [--kind npc] [-o ФАЙЛ] [--edition E]</source>
+        <translation>edt listing FILE [--kind npc] [-o FILE] [--edition E]</translation>
+    </message>
+    <message>
+        <source>текстовый листинг с комментариями (по умолчанию &lt;code&gt;Quotes.txt&lt;/code&gt;)</source>
+        <translation>the commented text listing (&lt;code&gt;Quotes.txt&lt;/code&gt; by default)</translation>
+    </message>
+    <message>
+        <source>edt export ФАЙЛ --kind ... -o ТЕКСТ [--edition E]</source>
+        <translation>edt export FILE --kind ... -o TEXT [--edition E]</translation>
+    </message>
+    <message>
+        <source>фразы в текст UTF-8, по строке &lt;code&gt;NNN&amp;lt;TAB&amp;gt;фраза&lt;/code&gt; на фразу</source>
+        <translation>the quotes as UTF-8 text, one &lt;code&gt;NNN&amp;lt;TAB&amp;gt;quote&lt;/code&gt; line each</translation>
+    </message>
+    <message>
+        <source>edt import ТЕКСТ --kind ... -o ФАЙЛ [--edition E]</source>
+        <translation>edt import TEXT --kind ... -o FILE [--edition E]</translation>
+    </message>
+    <message>
+        <source>обратно в файл диалога, байт в байт как его сохраняет редактор; текст, который кодировка не вмещает, и слишком длинная фраза отвергаются с номером строки</source>
+        <translation>back into a dialogue file, byte for byte as the editor saves it; text the encoding cannot hold and a quote that is too long are refused with the line number</translation>
+    </message>
+    <message>
+        <source>json export ФАЙЛ.npc... [-o ФАЙЛ.json] [--comments] [--names ПАПКА] [--profile ИМЯ] [--edition E] [--meanwhile]</source>
+        <translation>json export FILE.npc... [-o FILE.json] [--comments] [--names DIR] [--profile NAME] [--edition E] [--meanwhile]</translation>
+    </message>
+    <message>
+        <source>сценарии в JSON открытого движка (&lt;code&gt;script-records-NPCs.json&lt;/code&gt;); &lt;code&gt;--comments&lt;/code&gt; добавляет текст фраз и имена триггеров; сценарии сцен «тем временем» записываются только с &lt;code&gt;--meanwhile&lt;/code&gt;</source>
+        <translation>the scripts in the JSON of the open-source engine (&lt;code&gt;script-records-NPCs.json&lt;/code&gt;); &lt;code&gt;--comments&lt;/code&gt; adds the quotes&apos; text and the facts&apos; names; the scripts of the “meanwhile” scenes are written only with &lt;code&gt;--meanwhile&lt;/code&gt;</translation>
+    </message>
+    <message>
+        <source>json import ФАЙЛ.json -o ПАПКА|ФАЙЛ.npc [--profile ИМЯ...] [--base ПАПКА|ФАЙЛ.npc] [--layout ub|ja] [--names ПАПКА]</source>
+        <translation>json import FILE.json -o DIR|FILE.npc [--profile NAME...] [--base DIR|FILE.npc] [--layout ub|ja] [--names DIR]</translation>
+    </message>
+    <message>
+        <source>обратно в файлы &lt;code&gt;NNN.npc&lt;/code&gt;; с &lt;code&gt;--base&lt;/code&gt; перечисленные записи заменяют записи базовых файлов; при любой ошибке файла ничего не записывается</source>
+        <translation>back into &lt;code&gt;NNN.npc&lt;/code&gt; files; with &lt;code&gt;--base&lt;/code&gt; the records listed replace those of the base files; on any fault of the file nothing is written</translation>
+    </message>
+    <message>
+        <source>json check ФАЙЛ.json [--layout ub|ja] [--names ПАПКА]</source>
+        <translation>json check FILE.json [--layout ub|ja] [--names DIR]</translation>
+    </message>
+    <message>
+        <source>все ошибки такого файла, ничего не записывая; код выхода 1, если ошибки есть</source>
+        <translation>every fault of such a file, writing nothing; exit status 1 when there is one</translation>
+    </message>
+    <message>
+        <source>diff A B [--json] [--edition E] [--lists ПАПКА]</source>
+        <translation>diff A B [--json] [--edition E] [--lists DIR]</translation>
+    </message>
+    <message>
+        <source>сравнивает два файла сценария или диалога, или две папки мода: каждое различающееся поле с обоими описаниями, каждая различающаяся фраза; код выхода 0 — равны, 1 — различаются, 2 — ошибка</source>
+        <translation>compares two script or dialogue files, or two mod folders: every differing field with both descriptions, every differing quote; exit status 0 equal, 1 different, 2 an error</translation>
+    </message>
+    <message>
+        <source>merge БАЗА НАШ ИХ -o ВЫХОД [--prefer ours|theirs] [--edition E] [--lists ПАПКА]</source>
+        <translation>merge BASE OURS THEIRS -o OUT [--prefer ours|theirs] [--edition E] [--lists DIR]</translation>
+    </message>
+    <message>
+        <source>слияние трех версий файлов или папок поле за полем и фраза за фразой; без &lt;code&gt;--prefer&lt;/code&gt; конфликты перечисляются, ничего не записывается и код выхода 1</source>
+        <translation>three-way merge of files or folders, field by field and quote by quote; without &lt;code&gt;--prefer&lt;/code&gt; the conflicts are listed, nothing is written and the exit status is 1</translation>
+    </message>
+    <message>
+        <source>xref ПАПКА [--fact N | --quest N | --item N | --npc N [--record R]] [--json] [--edition E] [--lists ПАПКА]</source>
+        <translation>xref DIR [--fact N | --quest N | --item N | --npc N [--record R]] [--json] [--edition E] [--lists DIR]</translation>
+    </message>
+    <message>
+        <source>что записи папки мода говорят об одном триггере, квесте, предмете или НПЦ и записи: кто устанавливает и проверяет, дает и закрывает, держит и передает, кто передает управление и кому, какие фразы говорит; без вопроса — сводка по видам</source>
+        <translation>what the records of a mod folder say about one fact, quest, item, or NPC and record: who sets and checks, gives and completes, holds and hands over, who passes control and to whom, which quotes are said; without a question, a summary per kind</translation>
+    </message>
+    <message>
+        <source>check ПАПКА [--json] [--edition E] [--lists ПАПКА]</source>
+        <translation>check DIR [--json] [--edition E] [--lists DIR]</translation>
+    </message>
+    <message>
+        <source>все проблемы папки мода по файлам и записям (&lt;code&gt;ошибка&lt;/code&gt;, &lt;code&gt;предупреждение&lt;/code&gt;, &lt;code&gt;сведения&lt;/code&gt;): передача управления в отсутствующий файл, за последнюю или в пустую запись, пустая или отсутствующая фраза, квест или триггер, который никто не дает, и все предупреждения &lt;code&gt;lint&lt;/code&gt;; код выхода 1 при ошибке или предупреждении, 2 — если папка не прочитана</source>
+        <translation>every problem of a mod folder by file and record (&lt;code&gt;error&lt;/code&gt;, &lt;code&gt;warning&lt;/code&gt;, &lt;code&gt;info&lt;/code&gt;): control passed to a missing file, past the last record or to an empty one, an empty or missing quote, a quest or fact nobody gives, and every &lt;code&gt;lint&lt;/code&gt; warning; exit status 1 on an error or warning, 2 when the folder could not be read</translation>
+    </message>
+    <message>
+        <source>graph ПАПКА [--npc N] -o ФАЙЛ.dot|ФАЙЛ.svg [--edition E] [--lists ПАПКА]</source>
+        <translation>graph DIR [--npc N] -o FILE.dot|FILE.svg [--edition E] [--lists DIR]</translation>
+    </message>
+    <message>
+        <source>цепочки передачи управления как граф Graphviz: записи — узлы с номером и началом фразы, записи каждого НПЦ — отдельная группа; &lt;code&gt;.svg&lt;/code&gt; рисует &lt;code&gt;dot&lt;/code&gt;, если Graphviz установлен</source>
+        <translation>the chains of control as a Graphviz graph: records are nodes with their number and the start of the quote, each NPC&apos;s records a group of their own; &lt;code&gt;.svg&lt;/code&gt; is drawn by &lt;code&gt;dot&lt;/code&gt; when Graphviz is installed</translation>
+    </message>
+    <message>
+        <source>simulate ПАПКА --npc N [--approach A] [--record R] [--fact F=0|1...] [--quest Q=notstarted|inprogress|done...] [--day D] [--desire X] [--item I] [--carries I...] [--amount M] [--condition C] [--grid G] [--said R,R...] [--recruited P,P...] [--meanwhile M] [--state ФАЙЛ] [--why R] [--json] [--lists ПАПКА]</source>
+        <translation>simulate DIR --npc N [--approach A] [--record R] [--fact F=0|1...] [--quest Q=notstarted|inprogress|done...] [--day D] [--desire X] [--item I] [--carries I...] [--amount M] [--condition C] [--grid G] [--said R,R...] [--recruited P,P...] [--meanwhile M] [--state FILE] [--why R] [--json] [--lists DIR]</translation>
+    </message>
+    <message>
+        <source>пробный разговор: какая запись сработает при заданном состоянии игры (подход &lt;code&gt;friendly&lt;/code&gt;, &lt;code&gt;direct&lt;/code&gt;, &lt;code&gt;threaten&lt;/code&gt;, &lt;code&gt;recruit&lt;/code&gt;, &lt;code&gt;give&lt;/code&gt;, &lt;code&gt;trigger&lt;/code&gt;), что НПЦ скажет и сделает и кому передаст управление; с &lt;code&gt;--why R&lt;/code&gt; — первое условие, из-за которого запись R не срабатывает; &lt;code&gt;--state&lt;/code&gt; читает состояние, сохраненное окном «Пробный разговор»</source>
+        <translation>a dry run of a conversation: which record fires for a given game state (approach &lt;code&gt;friendly&lt;/code&gt;, &lt;code&gt;direct&lt;/code&gt;, &lt;code&gt;threaten&lt;/code&gt;, &lt;code&gt;recruit&lt;/code&gt;, &lt;code&gt;give&lt;/code&gt;, &lt;code&gt;trigger&lt;/code&gt;), what the NPC says and does and whom control passes to; with &lt;code&gt;--why R&lt;/code&gt;, the first condition that keeps record R from firing; &lt;code&gt;--state&lt;/code&gt; reads a state saved by the “Dry run” window</translation>
+    </message>
+</context>
+<context>
     <name>ModifiedMark</name>
     <message>
         <source>Есть несохранённые изменения</source>

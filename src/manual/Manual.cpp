@@ -1,7 +1,9 @@
 #include "manual/Manual.h"
 
+#include <algorithm>
 #include <string_view>
 
+#include "l10n/Tr.h"
 #include "manual/ManualTexts.h"
 #include "semantics/HelpInfo.h"
 #include "semantics/RecordField.h"
@@ -24,8 +26,12 @@ std::string Escaped(std::string_view text) {
   return out;
 }
 
+// A text of the tables of ManualTexts.h in the current language; each is a whole literal, so
+// its view ends where the literal does.
+std::string_view T(std::string_view marked) { return l10n::Tr("Manual", marked.data()); }
+
 void AppendSection(std::string& html, const ManualSection& s) {
-  html += "<h2>" + Escaped(s.title) + "</h2>\n" + std::string(s.html) + "\n";
+  html += "<h2>" + Escaped(T(s.title)) + "</h2>\n" + std::string(T(s.html)) + "\n";
 }
 
 // A help pane text: the header line, an empty line, the explanation lines.
@@ -46,23 +52,40 @@ void AppendFieldHelp(std::string& html, std::string_view text) {
 
 }  // namespace
 
+std::string ManualFileName(std::string_view languageCode) {
+  if (languageCode == "ru") return kManualFileName;
+  return "Zelkor." + std::string(languageCode == "pseudo" ? "en" : languageCode) + ".html";
+}
+
 std::string BuildManualHtml() {
-  std::string html =
-      "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n<title>Zelkor — справка</title>\n"
-      "<style>body{font-family:sans-serif;max-width:50em;margin:auto;padding:1em;line-height:1.4}"
-      "table{border-collapse:collapse}td,th{border:1px solid #999;padding:.2em .6em;text-align:left}</style>\n"
-      "</head>\n<body>\n<h1>Zelkor — справка</h1>\n";
+  using l10n::Format;
+  // HTML names a language as "zh-CN" where the catalogs say "zh_CN".
+  std::string language = l10n::CurrentLanguageCode() == "pseudo" ? "en" : l10n::CurrentLanguageCode();
+  std::replace(language.begin(), language.end(), '_', '-');
+  const std::string title = Escaped(ZTR("Manual", "Zelkor — справка"));
+  std::string html = "<!DOCTYPE html>\n<html lang=\"" + language + "\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
+                     title +
+                     "</title>\n"
+                     "<style>body{font-family:sans-serif;max-width:50em;margin:auto;padding:1em;line-height:1.4}"
+                     "table{border-collapse:collapse}td,th{border:1px solid #999;padding:.2em .6em;text-align:left}</style>\n"
+                     "</head>\n<body>\n<h1>" +
+                     title + "</h1>\n";
   for (const ManualSection& s : IntroSections()) AppendSection(html, s);
-  html += "<h2>Поля записи</h2>\n<p>Те же тексты показывает панель справки под ячейками.</p>\n";
+  html += Format("<h2>%1</h2>\n<p>%2</p>\n", {Escaped(ZTR("Manual", "Поля записи")),
+                                                Escaped(ZTR("Manual", "Те же тексты показывает панель справки под ячейками."))});
   for (const semantics::RecordField& f : semantics::RecordFields()) AppendFieldHelp(html, semantics::HelpInfo(f.start));
-  html += "<h2>Клавиши</h2>\n<table>\n<tr><th>Клавиша</th><th>Действие</th></tr>\n";
-  for (const KeyRow& k : KeyRows()) html += "<tr><td>" + Escaped(k.key) + "</td><td>" + Escaped(k.action) + "</td></tr>\n";
+  html += Format("<h2>%1</h2>\n<table>\n<tr><th>%2</th><th>%3</th></tr>\n",
+                 {Escaped(ZTR("Manual", "Клавиши")), Escaped(ZTR("Manual", "Клавиша")), Escaped(ZTR("Manual", "Действие"))});
+  for (const KeyRow& k : KeyRows())
+    html += "<tr><td>" + Escaped(k.key) + "</td><td>" + Escaped(T(k.action)) + "</td></tr>\n";
   html += "</table>\n";
   for (const ManualSection& s : ClosingSections()) AppendSection(html, s);
   AppendSection(html, ToolSection());
-  html += "<table>\n<tr><th>Команда</th><th>Что делает</th></tr>\n";
+  html += Format("<table>\n<tr><th>%1</th><th>%2</th></tr>\n",
+                 {Escaped(ZTR("Manual", "Команда")), Escaped(ZTR("Manual", "Что делает"))});
   for (const ToolRow& t : ToolRows())
-    html += "<tr><td><code>zelkor-tool " + Escaped(t.synopsis) + "</code></td><td>" + std::string(t.action) + "</td></tr>\n";
+    html += "<tr><td><code>zelkor-tool " + Escaped(T(t.synopsis)) + "</code></td><td>" + std::string(T(t.action)) +
+            "</td></tr>\n";
   html += "</table>\n";
   html += "</body>\n</html>\n";
   return html;

@@ -2,7 +2,10 @@
 // the row of the options dialog that changes it for the next start, and the translators
 // installed for English and for the pseudo language.
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QUrl>
 #include <QLabel>
 #include <QTimer>
 
@@ -10,7 +13,9 @@
 #include "UiTestSupport.h"
 #include "l10n/Tr.h"
 #include "settings/OwnPreferences.h"
+#include "ui/application/AppPaths.h"
 #include "ui/application/Translations.h"
+#include "ui/mainwindow/MainWindow.h"
 #include "ui/options/OptionsCommand.h"
 
 using namespace zelkor::ui;
@@ -52,6 +57,12 @@ void RemoveTranslators() {
 }
 
 const char* const kOptions = "zelkor::ui::Options";
+
+void Touch(const QString& path) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QFile f(path);
+  if (f.open(QIODevice::WriteOnly)) f.write("x");
+}
 
 }  // namespace
 
@@ -233,6 +244,42 @@ class LanguageTest : public QObject {
     // Untranslated texts show through, bracketed: the layout test sees them as Cyrillic.
     QCOMPARE(QCoreApplication::translate(kOptions, "Нет такого"), QString::fromUtf8("[Нет такого~~~~]"));
     QCOMPARE(QCoreApplication::translate("QFileDialog", "Open"), QStringLiteral("[Open~~]"));
+  }
+
+  void helpOpensTheManualOfTheLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("manuals");
+    QTest::addColumn<QString>("opened");
+    const QStringList both{"Zelkor.html", "Zelkor.en.html"};
+    QTest::newRow("ru") << "ru" << both << "Zelkor.html";
+    QTest::newRow("en") << "en" << both << "Zelkor.en.html";
+    QTest::newRow("pseudo reads the English one") << "pseudo" << both << "Zelkor.en.html";
+    QTest::newRow("en without its own") << "en" << QStringList{"Zelkor.html"} << "Zelkor.html";
+    QTest::newRow("ru without its own") << "ru" << QStringList{"Zelkor.en.html"} << "";
+  }
+  void helpOpensTheManualOfTheLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QStringList, manuals);
+    QFETCH(QString, opened);
+    QTemporaryDir dir;
+    AppPathsInputs in;
+    in.executableDir = dir.filePath("bin");
+    in.executableBaseName = "zelkor";
+    in.home = dir.filePath("home");
+    for (const QString& m : manuals) Touch(dir.filePath("bin/" + m));
+    zelkor::l10n::UseLanguage(language.toStdString());
+    ScriptedUserDialogs dialogs;
+    MainWindow window(dialogs);
+    UseAppPaths(window, ResolveAppPaths(in));
+    QList<QUrl> urls;
+    window.openUrl = [&](const QUrl& url) {
+      urls << url;
+      return true;
+    };
+    window.ShowHelpFile();
+    const QList<QUrl> expected =
+        opened.isEmpty() ? QList<QUrl>{} : QList<QUrl>{QUrl::fromLocalFile(dir.filePath("bin/" + opened))};
+    QCOMPARE(urls, expected);
   }
 
   void pseudoTranslatorAsksItsTranslatorsInTurn_data() {

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "l10n/Tr.h"
 #include "manual/Manual.h"
 #include "settings/OwnPreferences.h"
 #include "settings/SettingsFile.h"
@@ -90,7 +91,11 @@ QString FindInHelpFolders(const AppPaths& paths, const char* name) {
 
 QString FindHelpFile(const AppPaths& paths) { return FindInHelpFolders(paths, kHelpFileName); }
 
-QString FindManualFile(const AppPaths& paths) { return FindInHelpFolders(paths, manual::kManualFileName); }
+QString FindManualFile(const AppPaths& paths) {
+  // The manual of the current language, else the Russian one, which every build has.
+  const QString own = FindInHelpFolders(paths, manual::ManualFileName(l10n::CurrentLanguageCode()).c_str());
+  return own.isEmpty() ? FindInHelpFolders(paths, manual::kManualFileName) : own;
+}
 
 bool PrepareSettingsFolder(const AppPaths& paths) {
   return !paths.settingsFolder.isEmpty() && QDir().mkpath(paths.settingsFolder);

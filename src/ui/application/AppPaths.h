@@ -55,8 +55,9 @@ AppPathsInputs CurrentAppPathsInputs();
 // The first of the help folders that holds "Zelkor.hlp" (its full path), or empty.
 QString FindHelpFile(const AppPaths& paths);
 
-// The same for the HTML manual ("Zelkor.html", beside the executable in the build tree and in
-// <prefix>/share/zelkor when installed).
+// The same for the HTML manual of the current language ("Zelkor.html" in Russian,
+// "Zelkor.en.html" in English, beside the executable in the build tree and in
+// <prefix>/share/zelkor when installed), else the Russian one.
 QString FindManualFile(const AppPaths& paths);
 
 // Creates the settings folder when it is missing (the settings are written at every exit);

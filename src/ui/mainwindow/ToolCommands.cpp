@@ -11,6 +11,7 @@
 #include <QSoundEffect>
 #endif
 
+#include "l10n/Tr.h"
 #include "manual/Manual.h"
 #include "npcfile/Common.h"
 #include "npcfile/Conversion.h"
@@ -89,7 +90,7 @@ void MainWindow::ShowHelpFile() {
   // Nothing on Linux shows the old help format; our own manual opens in the desktop's browser.
   const QString manual = manualFile ? manualFile()
                                     : Q(npcfile::AddTrailingSeparator(programFolder_.toStdString())) +
-                                          QString::fromLatin1(manual::kManualFileName);
+                                          QString::fromStdString(manual::ManualFileName(l10n::CurrentLanguageCode()));
   if (!manual.isEmpty() && npcfile::FileExists(manual.toStdString())) {
     const QUrl url = QUrl::fromLocalFile(manual);
     if (openUrl ? openUrl(url) : QDesktopServices::openUrl(url)) return;
