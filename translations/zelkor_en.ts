@@ -6142,6 +6142,54 @@ is more than 1600 bytes</translation>
         <source>пробный разговор: какая запись сработает при заданном состоянии игры (подход &lt;code&gt;friendly&lt;/code&gt;, &lt;code&gt;direct&lt;/code&gt;, &lt;code&gt;threaten&lt;/code&gt;, &lt;code&gt;recruit&lt;/code&gt;, &lt;code&gt;give&lt;/code&gt;, &lt;code&gt;trigger&lt;/code&gt;), что НПЦ скажет и сделает и кому передаст управление; с &lt;code&gt;--why R&lt;/code&gt; — первое условие, из-за которого запись R не срабатывает; &lt;code&gt;--state&lt;/code&gt; читает состояние, сохраненное окном «Пробный разговор»</source>
         <translation>a dry run of a conversation: which record fires for a given game state (approach &lt;code&gt;friendly&lt;/code&gt;, &lt;code&gt;direct&lt;/code&gt;, &lt;code&gt;threaten&lt;/code&gt;, &lt;code&gt;recruit&lt;/code&gt;, &lt;code&gt;give&lt;/code&gt;, &lt;code&gt;trigger&lt;/code&gt;), what the NPC says and does and whom control passes to; with &lt;code&gt;--why R&lt;/code&gt;, the first condition that keeps record R from firing; &lt;code&gt;--state&lt;/code&gt; reads a state saved by the “Dry run” window</translation>
     </message>
+    <message>
+        <source>xref ПАПКА|АРХИВ.slf [--over АРХИВ.slf] ...</source>
+        <translation>xref DIR|ARCHIVE.slf [--over ARCHIVE.slf] ...</translation>
+    </message>
+    <message>
+        <source>то же для архива игры или для папки мода поверх архива: файлы папки заменяют одноименные файлы архива, как в игре; без &lt;code&gt;--over&lt;/code&gt; берется &lt;code&gt;NPCData.slf&lt;/code&gt; или &lt;code&gt;Data/NPCData.slf&lt;/code&gt; рядом с папкой &lt;code&gt;NPCData&lt;/code&gt;</source>
+        <translation>the same for a game archive, or for a mod folder over an archive: the folder&apos;s files replace the archive&apos;s files of the same name, as in the game; without &lt;code&gt;--over&lt;/code&gt; the &lt;code&gt;NPCData.slf&lt;/code&gt; or &lt;code&gt;Data/NPCData.slf&lt;/code&gt; beside an &lt;code&gt;NPCData&lt;/code&gt; folder is taken</translation>
+    </message>
+    <message>
+        <source>check ПАПКА|АРХИВ.slf [--over АРХИВ.slf] ...</source>
+        <translation>check DIR|ARCHIVE.slf [--over ARCHIVE.slf] ...</translation>
+    </message>
+    <message>
+        <source>graph ПАПКА|АРХИВ.slf [--over АРХИВ.slf] ...</source>
+        <translation>graph DIR|ARCHIVE.slf [--over ARCHIVE.slf] ...</translation>
+    </message>
+    <message>
+        <source>simulate ПАПКА|АРХИВ.slf [--over АРХИВ.slf] ...</source>
+        <translation>simulate DIR|ARCHIVE.slf [--over ARCHIVE.slf] ...</translation>
+    </message>
+    <message>
+        <source>diff A B [--over АРХИВ.slf] ...</source>
+        <translation>diff A B [--over ARCHIVE.slf] ...</translation>
+    </message>
+    <message>
+        <source>merge БАЗА НАШ ИХ -o ВЫХОД [--over АРХИВ.slf] ...</source>
+        <translation>merge BASE OURS THEIRS -o OUT [--over ARCHIVE.slf] ...</translation>
+    </message>
+    <message>
+        <source>то же для архивов и папок поверх архива; результат всегда отдельные файлы, архив не записывается</source>
+        <translation>the same for archives and for folders over an archive; the result is always separate files, no archive is written</translation>
+    </message>
+    <message>
+        <source>slf list АРХИВ.slf [--json]</source>
+        <translation>slf list ARCHIVE.slf [--json]</translation>
+    </message>
+    <message>
+        <source>файлы архива игры (&lt;code&gt;Data/NPCData.slf&lt;/code&gt;, &lt;code&gt;Data/MercEDT.slf&lt;/code&gt;) с размерами; файл архива называется в других командах как &lt;code&gt;АРХИВ.slf:ФАЙЛ&lt;/code&gt;</source>
+        <translation>the files of a game archive (&lt;code&gt;Data/NPCData.slf&lt;/code&gt;, &lt;code&gt;Data/MercEDT.slf&lt;/code&gt;) with their sizes; other commands name a file of an archive as &lt;code&gt;ARCHIVE.slf:FILE&lt;/code&gt;</translation>
+    </message>
+    <message>
+        <source>slf extract АРХИВ.slf [ФАЙЛ...] -o ПАПКА [--force]</source>
+        <translation>slf extract ARCHIVE.slf [FILE...] -o DIR [--force]</translation>
+    </message>
+    <message>
+        <source>распаковывает файлы архива (все или названные) в папку, с подпапками; существующий файл заменяется только с &lt;code&gt;--force&lt;/code&gt;; имя, ведущее за пределы папки, отвергается, и тогда ничего не записывается</source>
+        <translation>unpacks the archive&apos;s files (all, or those named) into a folder, with subfolders; an existing file is replaced only with &lt;code&gt;--force&lt;/code&gt;; a name that leads outside the folder is refused, and then nothing is written</translation>
+    </message>
 </context>
 <context>
     <name>ModifiedMark</name>
