@@ -217,34 +217,38 @@ TEST(EnglishNames, AListEntryShowsInEnglishOnlyWhileItIsTheBuiltInRussianNameOfI
       {"a UB fact without its suffix is the user's", 401, "Джон Кульба (#062) предложил нанять себя",
        "Джон Кульба (#062) предложил нанять себя"},
   };
-  TempFolder folder;
-  const auto write = [&](std::string_view file, auto& cases) {
-    std::string text = "; the user's list\r\n\r\n";
-    for (const EntryCase& c : cases) text += Code(c.code) + "=" + npcfile::Utf8ToCp1251(c.line) + "\r\n";
-    folder.Write(file, text);
-  };
-  write("Npc.txt", npcs);
-  write("Trigg.txt", facts);
-  const CodeListFolder lists(folder.Path());
+  // Windows-1251 as the program writes the lists, and UTF-8 as a Linux editor saves them.
+  for (const bool utf8 : {false, true}) {
+    SCOPED_TRACE(utf8 ? "UTF-8" : "Windows-1251");
+    TempFolder folder;
+    const auto write = [&](std::string_view file, auto& cases) {
+      std::string text = utf8 ? "\xEF\xBB\xBF; the user's list\r\n\r\n" : "; the user's list\r\n\r\n";
+      for (const EntryCase& c : cases) text += Code(c.code) + "=" + (utf8 ? c.line : npcfile::Utf8ToCp1251(c.line)) + "\r\n";
+      folder.Write(file, text);
+    };
+    write("Npc.txt", npcs);
+    write("Trigg.txt", facts);
+    const CodeListFolder lists(folder.Path());
 
-  const auto check = [&](CodeKind kind, auto& cases, bool english) {
-    const PaneFill pane = FillCodeList(kind, lists);
-    ASSERT_EQ(pane.items.size(), std::size(cases));
-    for (std::size_t i = 0; i < std::size(cases); ++i) {
-      const EntryCase& c = cases[i];
-      const std::string shown = english ? c.english : c.line;
-      EXPECT_EQ(pane.items[i], PaneItemText(kind, c.code, shown)) << c.what;
-      // The Russian description reader cuts lines over 80 characters, as it always has.
-      const bool whole = Code(c.code).size() + 1 + npcfile::Utf8Length(c.line) <= 80;
-      if (english || whole) EXPECT_EQ(FieldValueName(FieldOf(kind), c.code, lists), shown) << c.what;
-      if (kind == CodeKind::N) EXPECT_EQ(FindStatusBarName(lists.Path(kind), Code(c.code)).name, shown) << c.what;
-    }
-  };
-  check(CodeKind::N, npcs, false);
-  check(CodeKind::T, facts, false);
-  const Speaking english(l10n::Language::English);
-  check(CodeKind::N, npcs, true);
-  check(CodeKind::T, facts, true);
+    const auto check = [&](CodeKind kind, auto& cases, bool english) {
+      const PaneFill pane = FillCodeList(kind, lists);
+      ASSERT_EQ(pane.items.size(), std::size(cases));
+      for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const EntryCase& c = cases[i];
+        const std::string shown = english ? c.english : c.line;
+        EXPECT_EQ(pane.items[i], PaneItemText(kind, c.code, shown)) << c.what;
+        // The Russian description reader cuts lines over 80 characters, as it always has.
+        const bool whole = Code(c.code).size() + 1 + npcfile::Utf8Length(c.line) <= 80;
+        if (english || whole) EXPECT_EQ(FieldValueName(FieldOf(kind), c.code, lists), shown) << c.what;
+        if (kind == CodeKind::N) EXPECT_EQ(FindStatusBarName(lists.Path(kind), Code(c.code)).name, shown) << c.what;
+      }
+    };
+    check(CodeKind::N, npcs, false);
+    check(CodeKind::T, facts, false);
+    const Speaking english(l10n::Language::English);
+    check(CodeKind::N, npcs, true);
+    check(CodeKind::T, facts, true);
+  }
 }
 
 TEST(EnglishNames, ThePaneNamesItsListInTheCurrentLanguage) {
