@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <system_error>
 
+#include "l10n/Tr.h"
 #include "npcfile/Common.h"
 #include "npcfile/Cp1251.h"
 #include "platform/FileWriter.h"
@@ -121,7 +122,7 @@ namespace {
 // be one, every built-in line being far shorter.
 std::string ShownEntry(std::optional<CodeKind> kind, int code, std::string_view kept, std::size_t length,
                        std::size_t eq, std::string name) {
-  if (!kind || length > detail::kKeptLineBytes) return name;
+  if (!kind || l10n::IsRussian() || length > detail::kKeptLineBytes) return name;
   const std::string_view entry = kept.substr(eq + 1);
   std::string shown = ShownListName(*kind, code, entry);
   return shown == entry ? name : shown;
@@ -188,7 +189,7 @@ StatusNameLookup FindStatusBarName(const std::string& path, std::string_view num
     // The code as the built-in table reads the number text; one it cannot read names nothing.
     int code = -1;
     const std::string_view number = std::string_view(line).substr(0, eq);
-    if (const auto whole = WholeNumber(number); whole && number.size() <= kLongestCodeText) code = *whole;
+    if (number.size() <= kLongestCodeText) code = WholeNumber(number).value_or(-1);
     result.name = code < 0 ? std::move(name) : ShownEntry(CodeKind::N, code, kept, length, eq, std::move(name));
     return false;
   });

@@ -251,6 +251,23 @@ TEST(EnglishNames, AListEntryShowsInEnglishOnlyWhileItIsTheBuiltInRussianNameOfI
   }
 }
 
+TEST(EnglishNames, TheStatusBarReadsTheNumberTextAsTheBuiltInTableDoes) {
+  struct StatusCase {
+    std::string_view number, line, english;
+  };
+  const StatusCase cases[] = {
+      {"0057", "Мигель\\PGMale 4", "Miguel\\PGMale 4"},       // leading zeros: code 57
+      {"58888888888", "Барри", "Барри"},                      // more digits than any code
+      {"7a", "Иван", "Иван"},                                 // not a number
+  };
+  TempFolder folder;
+  std::string text;
+  for (const StatusCase& c : cases) text += std::string(c.number) + "=" + npcfile::Utf8ToCp1251(c.line) + "\r\n";
+  const std::string path = folder.Write("Npc.txt", text);
+  const Speaking english(l10n::Language::English);
+  for (const StatusCase& c : cases) EXPECT_EQ(FindStatusBarName(path, c.number).name, c.english) << c.number;
+}
+
 TEST(EnglishNames, ThePaneNamesItsListInTheCurrentLanguage) {
   TempFolder folder;
   const CodeListFolder lists(folder.Path());
