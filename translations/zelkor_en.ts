@@ -5451,6 +5451,13 @@ is more than 1600 bytes</translation>
     </message>
 </context>
 <context>
+    <name>FolderReader</name>
+    <message>
+        <source>Папка %1 не читается: %2</source>
+        <translation>The folder %1 cannot be read: %2</translation>
+    </message>
+</context>
+<context>
     <name>GameState</name>
     <message>
         <source>%1: нужно целое число</source>

@@ -10,6 +10,7 @@
 #include "archive/SlfArchive.h"
 #include "dialogue/DialogueFile.h"
 #include "dialogue/TextEdition.h"
+#include "l10n/Tr.h"
 #include "modindex/FileNames.h"
 #include "npcfile/Common.h"
 #include "npcfile/FileDialogs.h"
@@ -36,7 +37,7 @@ std::size_t LargestGameFile() {
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, std::string& error) {
   platform::WholeFile read = platform::ReadWholeFile(platform::FromFsPath(path), LargestGameFile());
   if (read.notRegular || read.errorCode != 0) {
-    error = "Ошибка во время чтения файла: " +
+    error = std::string(dialogue::kReadErrorText) + ": " +
             (read.notRegular ? std::string(npcfile::kNotRegularFileReason)
                              : npcfile::FileErrorReason(npcfile::ErrorKind::Read, read.errorCode,
                                                         npcfile::SystemErrorText(read.errorCode)));
@@ -140,7 +141,7 @@ bool ListLoose(const std::string& folder, std::vector<RawFile>& out, std::string
     f.bytes = ReadFileBytes(it->path(), f.error);
     out.push_back(std::move(f));
   }
-  if (ec) error = "Папка " + folder + " не читается: " + ec.message();
+  if (ec) error = l10n::Format(ZTR("FolderReader", "Папка %1 не читается: %2"), {folder, ec.message()});
   return !ec;
 }
 
