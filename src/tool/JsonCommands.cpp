@@ -259,6 +259,13 @@ void RunImport(const ImportOptions& o) {
   }
 }
 
+// "1 профиль", "3 профиля", "44 профиля", "11 профилей": the Russian form for a count.
+std::string Counted(std::size_t n, const char* one, const char* few, const char* many) {
+  const std::size_t last = n % 10, lastTwo = n % 100;
+  const char* form = lastTwo >= 11 && lastTwo <= 14 ? many : last == 1 ? one : last >= 2 && last <= 4 ? few : many;
+  return std::to_string(n) + " " + form;
+}
+
 void RunCheck(const std::string& file, const std::string& layoutName, const std::string& namesFolder) {
   const EngineNames names = LoadNames(namesFolder);
   ParsedScripts parsed = ReadJson(file, names);
@@ -269,10 +276,13 @@ void RunCheck(const std::string& file, const std::string& layoutName, const std:
     for (Diagnostic& d : LayoutRefusals(s, layout)) parsed.errors.push_back(std::move(d));
   }
   if (!parsed.ok()) FailAll(parsed.errors, 1);
-  std::cout << l10n::Format(ZTR("Tool", "%1: %2, %3, ошибок нет"),
-                            {file, ZTR_N("Tool", "%n профилей", nullptr, parsed.scripts.size()),
-                             ZTR_N("Tool", "%n записей", nullptr, records)})
-            << "\n";
+  // Russian keeps its own three forms; another language takes its catalog's plural forms.
+  const bool russian = l10n::IsRussian();
+  const std::string profiles = russian ? Counted(parsed.scripts.size(), "профиль", "профиля", "профилей")
+                                       : ZTR_N("Tool", "%n профилей", nullptr, parsed.scripts.size());
+  const std::string counted = russian ? Counted(records, "запись", "записи", "записей")
+                                      : ZTR_N("Tool", "%n записей", nullptr, records);
+  std::cout << l10n::Format(ZTR("Tool", "%1: %2, %3, ошибок нет"), {file, profiles, counted}) << "\n";
 }
 
 void Setup(CLI::App& app) {

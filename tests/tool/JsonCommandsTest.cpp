@@ -189,9 +189,41 @@ TEST_F(JsonCommandsTest, CheckListsEveryFault) {
   const std::string good = Make("good.json", R"([{"profile": "IRA", "records": [{"index": 49}]}])");
   const auto ok = RunTool({"json", "check", good});
   EXPECT_EQ(ok.exitCode, 0) << ok.err;
-  EXPECT_THAT(ok.out, HasSubstr("1 профилей, 1 записей, ошибок нет"));
+  EXPECT_THAT(ok.out, HasSubstr("1 профиль, 1 запись, ошибок нет"));
   const auto buka = RunTool({"json", "check", good, "--layout", "ja"});
   EXPECT_EQ(buka.exitCode, 1);
+}
+
+// The counts of a file without faults take the Russian form their number asks for.
+TEST_F(JsonCommandsTest, CheckCountsInTheirRussianForms) {
+  auto records = [](int from, int count) {
+    std::string list;
+    for (int i = from; i < from + count; ++i) list += std::string(list.empty() ? "" : ", ") + R"({"index": )" + std::to_string(i) + "}";
+    return "[" + list + "]";
+  };
+  const struct {
+    std::vector<int> perProfile;
+    const char* says;
+  } cases[] = {
+      {{2}, "1 профиль, 2 записи,"},
+      {{3, 2}, "2 профиля, 5 записей,"},
+      {{4, 4, 3, 3, 3}, "5 профилей, 17 записей,"},
+      {{11, 10}, "2 профиля, 21 запись,"},
+      {{12}, "1 профиль, 12 записей,"},
+      {{22, 22}, "2 профиля, 44 записи,"},
+  };
+  const char* profiles[] = {"IRA", "MIGUEL", "CARLOS", "DIMITRI", "FATIMA"};
+  for (const auto& c : cases) {
+    std::string json;
+    for (std::size_t p = 0; p < c.perProfile.size(); ++p) {
+      json += std::string(json.empty() ? "" : ", ") + R"({"profile": ")" + profiles[p] + R"(", "records": )" +
+              records(1, c.perProfile[p]) + "}";
+    }
+    const auto run = RunTool({"json", "check", Make("counts.json", "[" + json + "]")});
+    SCOPED_TRACE(c.says);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_THAT(run.out, HasSubstr(std::string(": ") + c.says + " ошибок нет"));
+  }
 }
 
 }  // namespace json_commands_test
