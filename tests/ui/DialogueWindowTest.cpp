@@ -3,6 +3,7 @@
 // the save prompt when the window closes, the window keys of the pane and the settings it
 // hands back at shutdown. Game-like files of our own under tests/fixtures/game.
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
@@ -97,6 +98,7 @@ class DialogueWindowTest : public QObject {
   void closingTheWindowAsksForTheDialogue();
   void windowKeysReachThePane();
   void undoKeysInTheTextBoxReachTheWindowWhenItHasNothingToUndo();
+  void thePathPanelKeepsTheWholeNameBesideTheModifiedMark();
   void settingsGoBackAtShutdown();
 };
 
@@ -396,6 +398,35 @@ void DialogueWindowTest::undoKeysInTheTextBoxReachTheWindowWhenItHasNothingToUnd
     QVERIFY2(box->hasFocus(), step.what);
     QVERIFY2(f.text() == step.text, step.what);
     QVERIFY2(f.window->store().records[0] == step.record, step.what);
+  }
+}
+
+// However narrow the pane, the file panel shows a text that fits it and ends with the whole
+// file name, also once the modified mark takes its room.
+void DialogueWindowTest::thePathPanelKeepsTheWholeNameBesideTheModifiedMark() {
+  for (int width : {600, 640, 900, 1400}) {
+    WindowFixture f;
+    const QString deep = f.dir.filePath(QStringLiteral("a-rather-long-folder-name/Jagged-Alliance-2-Gold/Data-1.13/NPCData"));
+    QVERIFY(QDir().mkpath(deep));
+    QFile::copy(kGame + QStringLiteral("057.EDT"), deep + "/057.EDT");
+    QFile::copy(kGame + QStringLiteral("057.NPC"), deep + "/057.NPC");
+    f.OpenNpc(deep + "/057.NPC");
+    f.window->resize(width, 600);
+    QTest::qWait(20);
+    auto* panel = f.window->findChild<QLabel*>(QStringLiteral("SBarDPanel3"));
+    QVERIFY(panel);
+    for (bool modified : {false, true}) {
+      if (modified) {
+        f.pane->textBox()->moveCursor(QTextCursor::End);
+        f.pane->textBox()->insertPlainText(QStringLiteral("!"));
+        QTest::qWait(20);
+        QVERIFY(f.window->findChild<QLabel*>(QStringLiteral("SBarDIcon"))->isVisible());
+      }
+      const QString text = panel->text();
+      const QString what = QStringLiteral("%1 px, %2: \"%3\"").arg(width).arg(modified).arg(text);
+      QVERIFY2(text.endsWith(QStringLiteral("057.EDT")), qPrintable(what));
+      QVERIFY2(panel->fontMetrics().horizontalAdvance(text) <= panel->contentsRect().width(), qPrintable(what));
+    }
   }
 }
 

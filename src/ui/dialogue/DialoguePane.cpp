@@ -246,6 +246,9 @@ void DialoguePane::SbarDPathCorrect() {
     const auto cut = shortName.find_last_of("\\/");
     const std::string name = cut == std::string::npos ? shortName : shortName.substr(cut + 1);
     if (!name.empty()) shown = shown.substr(0, shown.size() - file_.fileName.size()) + name;
+    // A panel too narrow even for that (the modified mark beside it takes its room too) shows
+    // the name alone rather than a name cut short; the whole path is in the tool tip.
+    if (width(shown) + margin > available) shown = name.empty() ? file_.fileName : name;
   }
   filePanel_->setText(QString::fromStdString(shown));
 }

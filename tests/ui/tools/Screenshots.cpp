@@ -156,6 +156,13 @@ int main(int argc, char** argv) {
   Hover(w, 0);
   QTest::qWait(100);
   w.grab().save(out + "/warning.png");
+  // A change to the loaded dialogue file: its path beside the modified mark.
+  if (auto* pane = w.findChild<DialoguePane*>(); pane && pane->file().HasFile()) {
+    pane->textBox()->moveCursor(QTextCursor::End);
+    pane->textBox()->insertPlainText(QStringLiteral("!"));
+    QTest::qWait(100);
+    w.grab().save(out + "/modified-path.png");
+  }
   // Unsaved changes in both files: the modified marks in the two status bars.
   if (auto* pane = w.findChild<DialoguePane*>()) {
     pane->NewCommand();
