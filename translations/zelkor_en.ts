@@ -5355,10 +5355,6 @@ Quote %2 holds characters that the encoding %3 does not have</translation>
 <context>
     <name>DryRun</name>
     <message>
-        <source>Пробный разговор...</source>
-        <translation>Dry Run...</translation>
-    </message>
-    <message>
         <source>запись №_%1</source>
         <translation>record №_%1</translation>
     </message>
@@ -5401,6 +5397,10 @@ Quote %2 holds characters that the encoding %3 does not have</translation>
     <message>
         <source>Цепочка не кончается: пробный разговор остановлен</source>
         <translation>The chain does not end: the dry run was stopped</translation>
+    </message>
+    <message>
+        <source>Пробный ра&amp;зговор...</source>
+        <translation>&amp;Dry Run...</translation>
     </message>
 </context>
 <context>
@@ -6935,10 +6935,6 @@ is more than 1600 bytes</translation>
 <context>
     <name>Xref</name>
     <message>
-        <source>Перекрёстные ссылки...</source>
-        <translation>Cross-references...</translation>
-    </message>
-    <message>
         <source>устанавливает</source>
         <translation>sets</translation>
     </message>
@@ -7013,6 +7009,10 @@ is more than 1600 bytes</translation>
     <message>
         <source>Запись %1</source>
         <translation>Record %1</translation>
+    </message>
+    <message>
+        <source>Перекрёстные &amp;ссылки...</source>
+        <translation>Cross-&amp;References...</translation>
     </message>
 </context>
 <context>
@@ -7165,10 +7165,6 @@ Other file: %2</translation>
         <translation>No dialogue file is open: nothing to compare</translation>
     </message>
     <message>
-        <source>Сравнить с файлом...</source>
-        <translation>Compare with File...</translation>
-    </message>
-    <message>
         <source>номер или слово фразы</source>
         <translation>phrase number or word</translation>
     </message>
@@ -7191,6 +7187,10 @@ Other file: %2</translation>
     <message>
         <source>Запись 50 не существует в файле формата &quot;Агонии власти&quot;: не взято полей: %1</source>
         <translation>Record 50 does not exist in a file of the &quot;Agonia Vlasti&quot; layout: fields not taken: %1</translation>
+    </message>
+    <message>
+        <source>Сравнить с &amp;файлом...</source>
+        <translation>Compare with &amp;File...</translation>
     </message>
 </context>
 <context>
@@ -7218,10 +7218,6 @@ Other file: %2</translation>
     <message>
         <source>По файлу кодировку не определить: взята кодировка по умолчанию</source>
         <translation>The file does not show its encoding: the default one is used</translation>
-    </message>
-    <message>
-        <source>Кодировка текста</source>
-        <translation>Text encoding</translation>
     </message>
     <message>
         <source>Фраза %1 содержит символы, которых нет в кодировке %2</source>
@@ -7290,6 +7286,10 @@ Other file: %2</translation>
     <message>
         <source>Диалоги Гражданских</source>
         <translation>Civilian Dialogue</translation>
+    </message>
+    <message>
+        <source>&amp;Кодировка текста</source>
+        <translation>Text &amp;Encoding</translation>
     </message>
 </context>
 <context>
@@ -7501,14 +7501,6 @@ Other file: %2</translation>
         <translation>Save &amp;As...</translation>
     </message>
     <message>
-        <source>Экспорт в JSON движка...</source>
-        <translation>Export to Engine JSON...</translation>
-    </message>
-    <message>
-        <source>Импорт из JSON движка...</source>
-        <translation>Import from Engine JSON...</translation>
-    </message>
-    <message>
         <source>В&amp;ыход</source>
         <translation>E&amp;xit</translation>
     </message>
@@ -7669,6 +7661,14 @@ This file must be in the folder of the program</translation>
     <message>
         <source>Текущий файл...</source>
         <translation>Current file...</translation>
+    </message>
+    <message>
+        <source>&amp;Экспорт в JSON движка...</source>
+        <translation>&amp;Export to Engine JSON...</translation>
+    </message>
+    <message>
+        <source>&amp;Импорт из JSON движка...</source>
+        <translation>&amp;Import from Engine JSON...</translation>
     </message>
 </context>
 <context>

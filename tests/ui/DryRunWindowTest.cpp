@@ -106,7 +106,7 @@ void DryRunWindowTest::theCommandEndsTheToolsMenuAfterCrossReferencesAndCompare(
   const auto actions = f.window->findChild<QMenu*>(QStringLiteral("nTools"))->actions();
   QVERIFY(actions.size() >= 4);
   QCOMPARE(actions.last()->objectName(), QStringLiteral("nDryRun"));
-  QCOMPARE(actions.last()->text(), QStringLiteral("Пробный разговор..."));
+  QCOMPARE(actions.last()->text(), QStringLiteral("Пробный ра&зговор..."));
   QCOMPARE(actions.last()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
   QVERIFY(actions[actions.size() - 2]->isSeparator());
   QCOMPARE(actions[actions.size() - 3]->objectName(), QStringLiteral("nCompare"));

@@ -85,8 +85,8 @@ void EngineJsonCommandsTest::menuHoldsTheEntriesBeforeTheExitItem() {
   QStringList names;
   for (QAction* a : file->actions()) names << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
   QCOMPARE(names, QStringList({"nOpen", "nNew", "nSave", "nSaveAs", "-", "nExportJson", "nImportJson", "-", "nExit"}));
-  QCOMPARE(f.action("nExportJson")->text(), QStringLiteral("Экспорт в JSON движка..."));
-  QCOMPARE(f.action("nImportJson")->text(), QStringLiteral("Импорт из JSON движка..."));
+  QCOMPARE(f.action("nExportJson")->text(), QStringLiteral("&Экспорт в JSON движка..."));
+  QCOMPARE(f.action("nImportJson")->text(), QStringLiteral("&Импорт из JSON движка..."));
   QVERIFY(!f.action("nExportJson")->isEnabled());
   QVERIFY(f.action("nImportJson")->isEnabled());
   f.action("nNew")->trigger();

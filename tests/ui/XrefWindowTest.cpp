@@ -76,7 +76,7 @@ void XrefWindowTest::theCommandEndsTheToolsMenuAfterASeparator() {
   const auto actions = tools->actions();
   QVERIFY(actions.size() >= 2);
   QCOMPARE(actions.last()->objectName(), QStringLiteral("nXref"));
-  QCOMPARE(actions.last()->text(), QStringLiteral("Перекрёстные ссылки..."));
+  QCOMPARE(actions.last()->text(), QStringLiteral("Перекрёстные &ссылки..."));
   QCOMPARE(actions.last()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
   QVERIFY(actions[actions.size() - 2]->isSeparator());
 }

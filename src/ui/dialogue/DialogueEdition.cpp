@@ -50,7 +50,7 @@ QString SourceToolTip(dialogue::EditionSource source) {
 }  // namespace
 
 void DialoguePane::BuildEditionMenu() {
-  editionMenu_ = popup_->addMenu(tr("Кодировка текста"));
+  editionMenu_ = popup_->addMenu(tr("&Кодировка текста"));
   editionMenu_->setObjectName(QStringLiteral("nEdition"));
   auto* group = new QActionGroup(editionMenu_);
   for (std::size_t i = 0; i < dialogue::kTextEditions.size(); ++i) {

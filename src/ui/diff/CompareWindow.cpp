@@ -379,7 +379,7 @@ void ConnectCompare(MainWindow& window, UserDialogs& dialogs) {
   if (actions.isEmpty() || (!actions.last()->isSeparator() && actions.last()->objectName() != QStringLiteral("nXref"))) {
     tools->addSeparator();
   }
-  QAction* action = tools->addAction(CompareWindow::tr("Сравнить с файлом..."));
+  QAction* action = tools->addAction(CompareWindow::tr("Сравнить с &файлом..."));
   action->setObjectName(QStringLiteral("nCompare"));
   QObject::connect(action, &QAction::triggered, &window, [&window, &dialogs] { CompareWithFile(window, dialogs); });
 }

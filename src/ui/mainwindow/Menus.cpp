@@ -51,9 +51,9 @@ void MainWindow::BuildMenus() {
   nSaveAs_ = AddAction(file, "nSaveAs", tr("Сохранить &как..."), Qt::CTRL | Qt::Key_S,
                        [this] { (void)SaveAsCommand(); });
   file->addSeparator();
-  nExportJson_ = AddAction(file, "nExportJson", tr("Экспорт в JSON движка..."), {},
+  nExportJson_ = AddAction(file, "nExportJson", tr("&Экспорт в JSON движка..."), {},
                            [this] { ExportEngineJson(); });
-  nImportJson_ = AddAction(file, "nImportJson", tr("Импорт из JSON движка..."), {},
+  nImportJson_ = AddAction(file, "nImportJson", tr("&Импорт из JSON движка..."), {},
                            [this] { ImportEngineJson(); });
   file->addSeparator();
   nExit_ = AddAction(file, "nExit", WithKey(tr("В&ыход"), "Alt+X"), {}, [this] { ExitCommand(); });

@@ -14,7 +14,7 @@ void ConnectDryRun(MainWindow& window, UserDialogs& dialogs) {
   QMenu* tools = window.findChild<QMenu*>(QStringLiteral("nTools"));
   if (tools == nullptr) return;
   tools->addSeparator();
-  auto* action = tools->addAction(QCoreApplication::translate("DryRun", "Пробный разговор..."));
+  auto* action = tools->addAction(QCoreApplication::translate("DryRun", "Пробный ра&зговор..."));
   action->setObjectName(QStringLiteral("nDryRun"));
   action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
   action->setShortcutContext(Qt::WindowShortcut);

@@ -14,7 +14,7 @@ void ConnectCrossReferences(MainWindow& window, UserDialogs& dialogs) {
   QMenu* tools = window.findChild<QMenu*>(QStringLiteral("nTools"));
   if (tools == nullptr) return;
   tools->addSeparator();
-  auto* action = tools->addAction(QCoreApplication::translate("Xref", "Перекрёстные ссылки..."));
+  auto* action = tools->addAction(QCoreApplication::translate("Xref", "Перекрёстные &ссылки..."));
   action->setObjectName(QStringLiteral("nXref"));
   action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
   action->setShortcutContext(Qt::WindowShortcut);
