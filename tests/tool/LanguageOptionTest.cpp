@@ -69,7 +69,7 @@ TEST(LanguageOptionTest, EnglishSaysTheToolsOwnTexts) {
        0,
        {"Файл: D_057.EDT\n", "Число существующих строк: ", "Номер первой существующей строки: ", "Издание текста: "},
        {"File: D_057.EDT\n", "Number of existing lines: ", "Number of the first existing line: ", "Text edition: "}},
-      {{"json", "check", json}, 0, {": 1 профилей, 2 записей, ошибок нет\n"}, {": 1 profile, 2 records, no errors\n"}},
+      {{"json", "check", json}, 0, {": 1 профиль, 2 записи, ошибок нет\n"}, {": 1 profile, 2 records, no errors\n"}},
       {{"json", "export", kSample, "--profile", "NOSUCH"}, 2, {"Неизвестный профиль: NOSUCH\n"}, {"Unknown profile: NOSUCH\n"}},
       {{"edt", "listing", edt, "--kind", "civ", "-o", scratch + "/out.txt"},
        2,
