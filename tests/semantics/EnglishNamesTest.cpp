@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Speaking.h"
 #include "l10n/Tr.h"
 #include "npcfile/Cp1251.h"
 #include "semantics/BuiltIn.h"
@@ -19,24 +20,8 @@ namespace zelkor::semantics {
 namespace english_names_test {
 
 using testing::TempFolder;
-
-// The language for the life of the object, Russian again afterwards.
-class Speaking {
- public:
-  explicit Speaking(l10n::Language language) { l10n::SetLanguage(language); }
-  ~Speaking() { l10n::SetLanguage(l10n::Language::Russian); }
-  Speaking(const Speaking&) = delete;
-  Speaking& operator=(const Speaking&) = delete;
-};
-
-// True when the UTF-8 text holds a letter of the Cyrillic block (U+0400..U+04FF).
-bool HasCyrillic(std::string_view text) {
-  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    if (lead == 0xD0 || lead == 0xD1 || lead == 0xD2 || lead == 0xD3) return true;
-  }
-  return false;
-}
+using test::HasCyrillic;
+using test::Speaking;
 
 std::string Code(int code) { return std::to_string(code); }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "Speaking.h"
 #include "l10n/Tr.h"
 #include "semantics/CodeListFile.h"
 #include "simulate/ApproachNames.h"
@@ -12,20 +13,8 @@
 namespace zelkor::simulate {
 namespace code_names_test {
 
-class Speaking {
- public:
-  explicit Speaking(l10n::Language language) { l10n::SetLanguage(language); }
-  ~Speaking() { l10n::SetLanguage(l10n::Language::Russian); }
-  Speaking(const Speaking&) = delete;
-  Speaking& operator=(const Speaking&) = delete;
-};
-
-bool HasCyrillic(std::string_view text) {
-  for (unsigned char c : text) {
-    if (c >= 0xD0 && c <= 0xD3) return true;
-  }
-  return false;
-}
+using zelkor::test::HasCyrillic;
+using zelkor::test::Speaking;
 
 const semantics::CodeListFolder& NoLists() {
   static const semantics::CodeListFolder lists("/nonexistent/zelkor-no-lists");
