@@ -9,8 +9,8 @@
     translations.py arguments FILE.ts...
         every finished translation keeps its source's %1..%9 arguments, %n, tabs and HTML tags
     translations.py complete COMPLETE-CONTEXTS.txt FILE.ts
-        every context the list names has every message translated; no message anywhere is
-        vanished or obsolete; every context listed exists
+        every context the list names ("*": every context of the file) has every message
+        translated; no message anywhere is vanished or obsolete; every context listed exists
     translations.py marks SOURCE_DIR FILE.ts
         every text marked with the core's marks (ZTR, ZTR_N, ...) in the .cpp and .h files is in
         the .ts file: a mark that lupdate could not read (a cast in the count of ZTR_N, a macro
@@ -120,12 +120,12 @@ def completeness_faults(list_path, ts_path):
         source = text_of(message.find("source"))
         if kind in ("vanished", "obsolete"):
             faults.append("%s: %s: %r is %s (run the zelkor_lupdate target)" % (base, context, source, kind))
-        elif context in listed:
+        elif context in listed or "*" in listed:
             texts = translations_of(translation) if translation is not None else []
             if kind == "unfinished" or not texts or not all(texts):
                 faults.append("%s: %s: %r is not translated" % (base, context, source))
     for context in listed:
-        if context not in seen:
+        if context != "*" and context not in seen:
             faults.append("%s: the context %s listed in %s has no text" % (base, context, os.path.basename(list_path)))
     return faults
 

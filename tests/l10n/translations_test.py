@@ -133,6 +133,9 @@ class CompletenessTest(unittest.TestCase):
             ([], [done, ("Other", "Старое", "Old", "obsolete")], 1),
             (["Done", "Gone"], [done], 1),                                      # a listed context without texts
             (["Done  # trailing comment"], [done, ("Done", "Ещё", None, "unfinished")], 1),
+            (["*"], [done, ("Other", "Ещё", None, "unfinished"), ("Third", "Тоже", None, "unfinished")], 2),
+            (["*"], [done, ("Other", "Ещё", "More", None)], 0),
+            (["*", "Gone"], [done], 1),
         ]
         for listed, messages, count in cases:
             faults = self.check(listed, messages)
