@@ -83,6 +83,18 @@
         <source>Файл не прочитан: %1</source>
         <translation>File not read: %1</translation>
     </message>
+    <message>
+        <source>Квест №_%1 &lt;%2&gt; должен быть получен; ни одна запись папки его не даёт, но игра начинает его сама</source>
+        <translation>Quest №_%1 &lt;%2&gt; must be received; no record of the folder gives it, but the game starts it itself</translation>
+    </message>
+    <message>
+        <source>Квест №_%1 &lt;%2&gt; закрывается; ни одна запись папки его не даёт, но игра начинает его сама</source>
+        <translation>Quest №_%1 &lt;%2&gt; is closed; no record of the folder gives it, but the game starts it itself</translation>
+    </message>
+    <message>
+        <source>Байт 18 равен 0: управление получает ближайший наёмник, и байт 19 — номер его фразы (№_%1), а не номер записи</source>
+        <translation>Byte 18 is 0: control goes to the closest mercenary, and byte 19 is the number of his quote (№_%1), not a record number</translation>
+    </message>
 </context>
 <context>
     <name>CodeKind</name>

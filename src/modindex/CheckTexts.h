@@ -42,6 +42,18 @@ inline constexpr l10n::MarkedText kQuestRequiredNotGiven{
     "CheckTexts", ZTR_NOOP("CheckTexts", "Квест №_%1 <%2> должен быть получен, но ни одна запись папки его не даёт")};
 inline constexpr l10n::MarkedText kQuestClosedNotGiven{
     "CheckTexts", ZTR_NOOP("CheckTexts", "Квест №_%1 <%2> закрывается, но ни одна запись папки его не даёт")};
+inline constexpr l10n::MarkedText kQuestRequiredGameStarts{
+    "CheckTexts", ZTR_NOOP("CheckTexts",
+                           "Квест №_%1 <%2> должен быть получен; ни одна запись папки его не даёт, но игра "
+                           "начинает его сама")};
+inline constexpr l10n::MarkedText kQuestClosedGameStarts{
+    "CheckTexts", ZTR_NOOP("CheckTexts",
+                           "Квест №_%1 <%2> закрывается; ни одна запись папки его не даёт, но игра начинает его "
+                           "сама")};
+inline constexpr l10n::MarkedText kMercenaryQuote{
+    "CheckTexts", ZTR_NOOP("CheckTexts",
+                           "Байт 18 равен 0: управление получает ближайший наёмник, и байт 19 — номер его фразы "
+                           "(№_%1), а не номер записи")};
 inline constexpr l10n::MarkedText kFactNotSet{
     "CheckTexts", ZTR_NOOP("CheckTexts",
                            "Триггер №_%1 <%2> должен быть TRUE, но ни одна запись папки его не устанавливает "

@@ -2,6 +2,7 @@
 // The checks over a whole mod folder: broken hand-overs, phrases that are not there, quests and
 // facts nobody gives or sets, and the warnings of every record's description.
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,7 +26,14 @@ struct Finding {
   Severity severity = Severity::Error;
   std::string message;           // short, in Russian
   std::optional<RecordRef> at;   // the record, for findings about a record of a script
+  std::string_view check;        // the kind of finding, stable for scripts: see CheckKeys()
 };
+
+// Every kind of finding: "file-unreadable", "chain-missing-npc", "chain-unreadable-npc",
+// "chain-beyond-last-record", "chain-empty-record", "mercenary-quote", "dialogue-missing",
+// "phrase-missing", "phrase-empty", "quest-never-given", "quest-game-started", "fact-never-set",
+// "lint".
+std::span<const std::string_view> CheckKeys();
 
 // Every finding, sorted by file name, record and field. Names in messages come from lists.
 std::vector<Finding> CheckIndex(const ModIndex& index, const semantics::CodeListFolder& lists);

@@ -17,6 +17,7 @@ inline constexpr int kSceneCount = 17;        // scenes 0..16
 inline constexpr int kFirstBartender = 151;   // 151..154 all speak from 151's file
 inline constexpr int kLastBartender = 154;
 inline constexpr int kMercenaryScript = 0;    // 000.npc: the shared script of the player's mercs
+inline constexpr int kLastPlayerMercenary = 56;  // AIM, MERC and IMP (0..56) always run 000.npc
 
 // The name in lower case (ASCII letters only; the game's names are ASCII).
 std::string LowerName(std::string_view name);

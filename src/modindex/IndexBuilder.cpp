@@ -113,6 +113,9 @@ class IndexBuilder {
 
   // The profiles whose scripts a hand-over to targetProfile may reach from file `from`.
   static std::vector<int> TargetProfiles(const NpcFileEntry& from, int targetProfile) {
+    // The AIM, MERC and IMP mercenaries have no script of their own: the game runs 000.npc's
+    // records for them, as for every character on the player's team.
+    if (targetProfile <= kLastPlayerMercenary) return {kMercenaryScript};
     const bool queen = targetProfile == kQueenProfile;
     if (!queen && targetProfile != kElliotProfile) return {targetProfile};
     const int base = queen ? kQueenSceneBase : kElliotSceneBase;

@@ -16,6 +16,7 @@
 #include "dialogue/TextEdition.h"
 #include "l10n/Tr.h"
 #include "modindex/ChainGraph.h"
+#include "modindex/CheckTexts.h"
 #include "modindex/Checks.h"
 #include "modindex/FileNames.h"
 #include "modindex/ModIndex.h"
@@ -72,6 +73,7 @@ Json OccurrenceJson(const ModIndex& index, const Occurrence& o) {
     if (o.role == Role::PassedFrom && o.other) j["to"] = RefJson(index, *o.other);
     if (const ChainLink* link = index.ChainFrom(o.at)) {
       j["status"] = std::string(ChainStatusName(link->status));
+      if (link->status == ChainStatus::MercenaryQuote) j["quote"] = link->targetRecord;
       Json targets = Json::array();
       for (const RecordRef& t : link->targets) targets.push_back(RefJson(index, t));
       j["targets"] = std::move(targets);
@@ -95,6 +97,9 @@ void PrintOccurrence(std::string& out, const ModIndex& index, const Occurrence& 
     if (const ChainLink* link = index.ChainFrom(o.at); link != nullptr && o.role == Role::PassesTo) {
       out += "  [" + std::string(ChainStatusName(link->status)) + "]";
       for (const RecordRef& t : link->targets) out += " -> " + index.RecordName(t);
+      // Byte 19 of a hand-over to the closest mercenary is his quote, not a record.
+      if (link->status == ChainStatus::MercenaryQuote)
+        out += " -> " + texts::Fill(texts::kGraphMercenary, {std::to_string(link->targetRecord)});
     }
   }
   out += "\n";
@@ -237,7 +242,8 @@ void RunCheck(const std::string& dir, bool json, const std::string& listsOption,
     Json list = Json::array();
     for (const Finding& f : findings) {
       list.push_back(Json{{"file", f.file}, {"record", f.record}, {"field", std::string(f.field)},
-                          {"severity", std::string(SeverityName(f.severity))}, {"message", f.message}});
+                          {"severity", std::string(SeverityName(f.severity))}, {"check", std::string(f.check)},
+                          {"message", f.message}});
     }
     std::cout << Dump(Json{{"findings", std::move(list)}}) << "\n";
   } else {
@@ -343,7 +349,7 @@ void Setup(CLI::App& app) {
     auto over = std::make_shared<std::string>();
     cmd->add_option("dir", *dir, "The mod folder or an archive")->required();
     cmd->add_option("--over", *over, kOverHelp);
-    cmd->add_flag("--json", *json, "Print {\"findings\": [{file, record, field, severity, message}, ...]}");
+    cmd->add_flag("--json", *json, "Print {\"findings\": [{file, record, field, severity, check, message}, ...]}");
     cmd->add_option("--lists", *lists, kListsHelp);
     AddEdition(cmd, *edition);
     cmd->callback([dir, json, lists, edition, over] { RunCheck(*dir, *json, *lists, *edition, *over); });

@@ -73,7 +73,10 @@ const FolderCase kCases[] = {
      }},
     {"questsfacts",
      {
-         {"057.npc", 3, "questReceived", Severity::Warning, "Квест №_4 <Босс хочет свои деньги назад> должен быть получен, но ни одна запись папки его не даёт"},
+         // Quest 4 is one the game starts itself: worth knowing, no problem.
+         {"057.npc", 3, "questReceived", Severity::Info,
+          "Квест №_4 <Босс хочет свои деньги назад> должен быть получен; ни одна запись папки его не даёт, но игра "
+          "начинает его сама"},
          {"057.npc", 4, "questCompleted", Severity::Warning, "Квест №_5 <Найти мальчишку Джои> закрывается, но ни одна запись папки его не даёт"},
      }},
     {"facts",

@@ -67,10 +67,12 @@ TEST(CheckCommand, TextAndJsonNameFileRecordFieldAndSeverity) {
   EXPECT_EQ(first["field"], "phraseNumber");
   EXPECT_EQ(first["severity"], "warning");
   EXPECT_EQ(first["message"], "Пустые фразы в файле 057.EDT: №_3");
+  EXPECT_EQ(first["check"], "phrase-empty");
   EXPECT_EQ(j["findings"][2]["severity"], "error");
   const Json whole = Json::parse(Tool({"check", Fixture("unreadable"), "--json"}).out)["findings"][0];
   EXPECT_EQ(whole["record"], 0);
   EXPECT_EQ(whole["field"], "");
+  EXPECT_EQ(whole["check"], "file-unreadable");
 }
 
 TEST(XrefCommand, OneFactQuestOrItemAsJson) {
@@ -114,6 +116,9 @@ TEST(XrefCommand, NpcRecordShowsChainsInAndOut) {
   const auto text = Tool({"xref", Fixture("chains"), "--npc", "058.npc", "--record", "2"});
   EXPECT_THAT(text.out, HasSubstr("058.NPC:2  targetNpc  passes-to  Управление переходит к №_57 "));
   EXPECT_THAT(text.out, HasSubstr("[linked] -> 057.npc:1"));
+  // A hand-over to the closest mercenary names his quote, not a record.
+  const auto mercenary = Tool({"xref", Fixture("chains"), "--npc", "057.npc"});
+  EXPECT_THAT(mercenary.out, HasSubstr("[mercenary-quote] -> наёмник: фраза №_7"));
   EXPECT_EQ(Tool({"xref", Fixture("chains"), "--npc", "99"}).exitCode, 2);
 }
 
