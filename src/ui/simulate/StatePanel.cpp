@@ -88,6 +88,9 @@ StatePanel::StatePanel(QWidget* parent) : QWidget(parent) {
   quests_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
 
   auto* form = new QFormLayout;
+  // A caption and its box that do not fit side by side (a long name, a longer language) take
+  // two lines instead of cutting the box.
+  form->setRowWrapPolicy(QFormLayout::WrapLongRows);
   form->addRow(tr("Персонаж:"), npc_);
   form->addRow(tr("Подход:"), approach_);
   form->addRow(tr("Запись (для передачи управления):"), record_);
@@ -148,6 +151,8 @@ void StatePanel::SetIndex(const modindex::ModIndex* index, const sim::CodeNames&
       npc_->setItemData(npc_->count() - 1, text, Qt::ToolTipRole);
     }
   }
+  // The form puts the box under its caption rather than narrow it below its longest name.
+  npc_->setMinimumWidth(npc_->sizeHint().width());
   npc_->setCurrentIndex(0);
   ChooseFile(chosen);
   if (facts_->count() == 0) {
