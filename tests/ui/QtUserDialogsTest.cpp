@@ -13,6 +13,8 @@
 #include <QtTest>
 
 #include "UiTestSupport.h"
+#include "l10n/Tr.h"
+#include "ui/application/Translations.h"
 #include "ui/common/QtUserDialogs.h"
 
 using namespace zelkor::ui;
@@ -24,6 +26,8 @@ class QtUserDialogsTest : public QObject {
  private slots:
   void questionButtonsMapToAnswers_data();
   void questionButtonsMapToAnswers();
+  void questionButtonsSpeakTheProgramsLanguage_data();
+  void questionButtonsSpeakTheProgramsLanguage();
   void openDialogShowsTheRequestAndReturnsThePickAndFilter();
   void cancelledSaveDialogIsNotAccepted();
   void fontDialogOpensOnTheExactFont_data();
@@ -99,6 +103,32 @@ void QtUserDialogsTest::questionButtonsMapToAnswers() {
   QCOMPARE(int(a), answer);
   QCOMPARE(title, QStringLiteral("Zelkor"));
   QCOMPARE(text, QStringLiteral("Сохранть новый NPC файл?"));
+}
+
+void QtUserDialogsTest::questionButtonsSpeakTheProgramsLanguage_data() {
+  QTest::addColumn<QString>("language");
+  QTest::addColumn<QStringList>("captions");  // yes, no, cancel
+  QTest::newRow("ru") << QStringLiteral("ru") << QStringList{"&Да", "&Нет", "Отмена"};
+  QTest::newRow("en") << QStringLiteral("en") << QStringList{"&Yes", "&No", "Cancel"};
+}
+
+void QtUserDialogsTest::questionButtonsSpeakTheProgramsLanguage() {
+  QFETCH(QString, language);
+  QFETCH(QStringList, captions);
+  QVERIFY(InstallTranslations(*QCoreApplication::instance(), language.toStdString()));
+  QStringList shown;
+  WhenShown<QMessageBox>([&](QMessageBox* box) {
+    for (auto which : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
+      shown << (box->button(which) ? box->button(which)->text() : QString());
+    box->button(QMessageBox::Cancel)->click();
+  });
+  QtUserDialogs dialogs;
+  const Answer a =
+      dialogs.Ask(nullptr, "Zelkor", "?", MessageIcon::Question, Buttons::YesNoCancel, Answer::Yes);
+  for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly)) delete t;
+  zelkor::l10n::UseLanguage("ru");
+  QCOMPARE(shown, captions);
+  QCOMPARE(int(a), int(Answer::Cancel));
 }
 
 void QtUserDialogsTest::openDialogShowsTheRequestAndReturnsThePickAndFilter() {
