@@ -10,6 +10,9 @@ namespace {
 constexpr unsigned kLowUnits = 0x101;  // units up to 0x100: the whole range of the Russian form
 // Letters beyond ASCII a file needs before its low units decide the edition.
 constexpr std::uint32_t kEnoughLetters = 8;
+// Latin letters per unit beyond ASCII above which a few accented letters inside Latin words are
+// Western text: a Russian text is mostly Cyrillic.
+constexpr std::uint32_t kLatinPerAccented = 100;
 
 inline unsigned UnitAt(const std::uint8_t* p) { return p[0] | (static_cast<unsigned>(p[1]) << 8); }
 
@@ -33,6 +36,7 @@ constexpr auto kIsPolishOnly = MakePolishOnly();
 // only the units above it are counted one by one, with their neighbours: Cyrillic in the
 // Russian form sits beside Cyrillic (inside words), an accented Western letter beside ASCII.
 struct UnitCounts {
+  std::uint32_t asciiLetters = 0;    // units of A-Z and a-z
   std::uint32_t beyondAscii = 0;     // units 0x81-0x100
   std::uint32_t highLetters = 0;     // units 0xC1-0x100
   std::uint32_t polishOnly = 0;      // units of kPolishOnlyUnits
@@ -51,6 +55,7 @@ struct UnitCounts {
       if (u < 0x81) {
         if (u == 0 && !wholeRun) return true;
         if (u < 0x20 || u == 0x21) ++oddLow;
+        asciiLetters += IsAsciiLetter(u);
         continue;
       }
       if (u > 0x100) {
@@ -96,8 +101,16 @@ EditionGuess GuessEdition(std::span<const std::uint8_t> bytes, std::optional<Dia
   const std::uint32_t beyondAscii = counts.beyondAscii + counts.westernHigh + counts.polishHigh;
   if (beyondAscii == 0 && counts.oddLow == 0) return {fallback, false, true};
   // A handful of letters beyond ASCII tells nothing for sure: a Russian "Да" among English lines
-  // reads as well as a German "ä". The caller's edition then, said to be a guess.
-  if (beyondAscii < kEnoughLetters && counts.polishHigh == 0) return {fallback, false, false};
+  // reads as well as a German "ä". The caller's edition then, said to be a guess. But a text of
+  // Latin words with a few accented letters inside them ("Scheiße", "Engländer"), none beside
+  // another such letter, is Western: Cyrillic stands in words of its own.
+  if (beyondAscii < kEnoughLetters && counts.polishHigh == 0) {
+    const bool insideLatinWords = counts.highLetters > 0 && counts.highBesideHigh == 0 &&
+                                  counts.highBesideAscii >= counts.highLetters;
+    if (insideLatinWords && counts.asciiLetters >= kLatinPerAccented * beyondAscii)
+      return {TextEdition::Unicode, true, false};
+    return {fallback, false, false};
+  }
 
   // Russian: Cyrillic letters that sit beside each other outnumber the high letters beside ASCII
   // ones (so a Russian file keeps its guess with English lines in it); letters that stand

@@ -35,6 +35,13 @@ const std::vector<std::string> kPolish = {"Zażółć gęślą jaźń.", "Łód�
 const std::vector<std::string> kChinese = {"很高兴认识你。", "你好吗？"};
 const std::vector<std::string> kKorean = {"만나게 되어 반갑소.", "잘 지내고 있소?"};
 
+// Forty lines of English, as a mercenary's file has them, with these words in the middle.
+std::vector<std::string> EnglishWith(const std::vector<std::string>& words) {
+  std::vector<std::string> phrases(40, "Well, I reckon that is about as good a deal as you will get around here.");
+  for (std::size_t i = 0; i < words.size(); ++i) phrases[10 + i] = "Those " + words[i] + " are waiting outside.";
+  return phrases;
+}
+
 TEST(EditionGuess, FilesOfEveryEdition) {
   struct Case {
     const char* name;
@@ -59,6 +66,13 @@ TEST(EditionGuess, FilesOfEveryEdition) {
       {"Chinese", Encoded(kChinese, uni), uni, true, false},
       {"Korean", Encoded(kKorean, uni), uni, true, false},
       {"a short Russian word among English", Encoded({"OK then, see you.", "Да"}, ru), ru, false, false},
+      // Latin text with a few accented letters inside its words: Western, not "cannot tell".
+      {"English with two German words", Encoded(EnglishWith({"Scheiße", "Engländer"}), uni), uni, true, false},
+      {"English with one accented word", Encoded(EnglishWith({"café"}), uni), uni, true, false},
+      {"English with a Russian word", Encoded(EnglishWith({"Да"}), ru), ru, false, false},
+      {"English with a one-letter Russian word", Encoded(EnglishWith({"и"}), ru), ru, false, false},
+      {"English with a sign only", Encoded(EnglishWith({"«quoted»"}), uni), ru, false, false},
+      {"a few Latin letters with accents", Encoded({"Grüß dich, Jörg."}, uni), ru, false, false},
       {"unit 0x21, a space only in Russian", Encoded({"a"}, uni) + std::string("\x21\x00", 2), ru, false, false},
   };
   for (const auto& c : cases) {
