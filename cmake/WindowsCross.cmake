@@ -34,8 +34,53 @@ if(ZELKOR_BUILD_TESTS)
   endforeach()
 endif()
 
-# The tests run under Wine, in a prefix of their own inside the build folder.
+
+# Programs are linked statically, so zelkor-tool.exe and the core's tests need no DLL beside
+# them; the editor and its tests, on Qt's DLLs, share the C and C++ runtime DLLs with Qt instead
+# (one runtime in the process), which the package carries (see packaging/CMakeLists.txt).
+add_link_options("$<$<AND:$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>,$<NOT:$<BOOL:$<TARGET_PROPERTY:ZELKOR_SHARED_RUNTIME>>>>:-static>")
+
+# The Qt for Windows that scripts/windows-qt.sh builds from Debian's sources: its libraries from
+# ZELKOR_WINDOWS_QT, its code generators (moc, rcc, uic) from Debian's Qt of the same version.
+set(ZELKOR_WINDOWS_QT "" CACHE PATH "Qt built for Windows (scripts/windows-qt.sh); empty: no editor")
+if(ZELKOR_WINDOWS_QT)
+  list(APPEND CMAKE_FIND_ROOT_PATH ${ZELKOR_WINDOWS_QT})
+  list(APPEND CMAKE_PREFIX_PATH ${ZELKOR_WINDOWS_QT})
+  if(NOT QT_HOST_PATH)
+    set(QT_HOST_PATH /usr CACHE PATH "Debian's Qt, whose tools the Windows build runs")
+  endif()
+  if(NOT QT_HOST_PATH_CMAKE_DIR)
+    execute_process(COMMAND dpkg-architecture -qDEB_HOST_MULTIARCH OUTPUT_VARIABLE multiarch
+                    OUTPUT_STRIP_TRAILING_WHITESPACE)
+    set(QT_HOST_PATH_CMAKE_DIR /usr/lib/${multiarch}/cmake CACHE PATH "")
+  endif()
+endif()
+
+# The MinGW runtime DLLs the editor needs beside it, as the compiler finds them.
+set(ZELKOR_MINGW_RUNTIME_DLLS "")
+foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll} OUTPUT_VARIABLE found
+                  OUTPUT_STRIP_TRAILING_WHITESPACE)
+  get_filename_component(found "${found}" REALPATH)
+  if(EXISTS "${found}")
+    list(APPEND ZELKOR_MINGW_RUNTIME_DLLS "${found}")
+  endif()
+endforeach()
+
+# The tests run under Wine, in a prefix of their own inside the build folder; those of the
+# editor find Qt's DLLs and the runtime DLLs where they were built, and draw on Qt's minimal
+# platform.
 set(ZELKOR_WINEPREFIX ${CMAKE_BINARY_DIR}/wineprefix)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh ${ZELKOR_WINEPREFIX})
+set(wine_dll_path "")
+if(ZELKOR_WINDOWS_QT)
+  set(wine_dll_path ${ZELKOR_WINDOWS_QT}/bin)
+  foreach(dll ${ZELKOR_MINGW_RUNTIME_DLLS})
+    get_filename_component(dir ${dll} DIRECTORY)
+    string(APPEND wine_dll_path ":${dir}")
+  endforeach()
+endif()
+set(CMAKE_CROSSCOMPILING_EMULATOR env ZELKOR_WINE_DLL_PATH=${wine_dll_path}
+    ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh ${ZELKOR_WINEPREFIX})
+set(ZELKOR_TEST_QPA_PLATFORM minimal)
 # Under Wine the host's root folder is drive Z:, so host paths compiled into tests get it.
 set(ZELKOR_HOST_DRIVE "Z:")

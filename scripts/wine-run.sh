@@ -6,9 +6,21 @@ prefix=$(realpath -m "$1")
 shift
 export WINEPREFIX=$prefix
 export WINEDEBUG=-all
-# No Mono or Gecko installer dialogs, and no window system: the programs are console programs.
+# No Mono or Gecko installer dialogs, no menu entries or file types on the host for what is
+# installed in the prefix, and no window system unless WINE_RUN_DISPLAY names one (the editor's
+# checks on Xvfb): the other programs are console programs.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 unset DISPLAY WAYLAND_DISPLAY
+[ -z "${WINE_RUN_DISPLAY:-}" ] || export DISPLAY=$WINE_RUN_DISPLAY
+# ZELKOR_WINE_DLL_PATH: host folders, separated by ":", where Windows looks for DLLs too.
+if [ -n "${ZELKOR_WINE_DLL_PATH:-}" ]; then
+  winepath=""
+  IFS=: read -ra dirs <<<"$ZELKOR_WINE_DLL_PATH"
+  for d in "${dirs[@]}"; do
+    [ -n "$d" ] && winepath+="${winepath:+;}Z:${d//\//\\}"
+  done
+  export WINEPATH=$winepath
+fi
 wine=$(command -v wine || true)
 [ -n "$wine" ] || { echo "wine-run.sh: wine is not installed (scripts/deps.sh)" >&2; exit 127; }
 

@@ -110,11 +110,11 @@ void EngineJsonCommandsTest::exportWritesTheOpenFile() {
   const std::string text = ReadFile(out).toStdString();
   QCOMPARE(text.find("//"), std::string::npos);  // no dialogue file, no comments
   const nlohmann::json written = ReadJson(out);
-  QCOMPARE(written[0]["profile"], "MIGUEL");
+  QCOMPARE(written[0]["profile"].get<std::string>(), "MIGUEL");
   QCOMPARE(written[0]["records"].size(), 2u);
-  QCOMPARE(written[0]["records"][0]["index"], 1);
-  QCOMPARE(written[0]["records"][0]["factMustBeTrue"], 81);
-  QCOMPARE(written[0]["records"][1]["giftItem"], "GLOCK_17");
+  QCOMPARE(written[0]["records"][0]["index"].get<int>(), 1);
+  QCOMPARE(written[0]["records"][0]["factMustBeTrue"].get<int>(), 81);
+  QCOMPARE(written[0]["records"][1]["giftItem"].get<std::string>(), "GLOCK_17");
   QCOMPARE(f.dialogs.messageTexts(), QStringList());
 
   // A new file has no number in its name: the user names the profile.
@@ -123,7 +123,7 @@ void EngineJsonCommandsTest::exportWritesTheOpenFile() {
   f.dialogs.QueueSavePath(out);
   f.action("nExportJson")->trigger();
   QCOMPARE(f.dialogs.asked()[f.dialogs.asked().size() - 2].kind, AskedQuestion::Kind::Choice);
-  QCOMPARE(ReadJson(out)[0]["profile"], "IRA");
+  QCOMPARE(ReadJson(out)[0]["profile"].get<std::string>(), "IRA");
   QCOMPARE(ReadJson(out)[0]["records"].size(), 0u);
   QVERIFY(f.dialogs.drained());
 }

@@ -290,7 +290,9 @@ void FileCommandsTest::wrongSizeAndVanishedFilesLeaveTheOpenFileAlone_data() {
   QTest::newRow("1601 bytes") << 1601 << "больше чем 1600 байт" << int(MessageIcon::Exclamation);
   QTest::newRow("vanished after the dialog") << -1 << "Ошибка во время чтения файла" << int(MessageIcon::Critical);
   // There, but with no size to measure: said so, not "No such file".
+#ifndef _WIN32  // Windows has no named pipes among files
   QTest::newRow("named pipe") << -2 << "не обычный файл" << int(MessageIcon::Critical);
+#endif
 }
 
 void FileCommandsTest::wrongSizeAndVanishedFilesLeaveTheOpenFileAlone() {
@@ -302,10 +304,12 @@ void FileCommandsTest::wrongSizeAndVanishedFilesLeaveTheOpenFileAlone() {
   f.Open(good);
   const auto records = f.window->store().records;
   QString bad = size >= 0 ? WriteFile(f.dir, "bad.npc", QByteArray(size, '\1')) : f.dir.filePath("gone.npc");
+#ifndef _WIN32
   if (size == -2) {
     bad = f.dir.filePath("pipe.npc");
     QCOMPARE(::mkfifo(bad.toLocal8Bit().constData(), 0600), 0);
   }
+#endif
   f.dialogs.clearAsked();
   f.Open(bad);
   const AskedQuestion* q = f.dialogs.last();

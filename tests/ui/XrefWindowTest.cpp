@@ -237,17 +237,37 @@ void XrefWindowTest::chainPictureZoomsOpensRecordsAndSaves() {
   QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
   QCOMPARE(QString::fromStdString(f.window->store().fileName), QStringLiteral("057.npc"));
   QCOMPARE(f.window->CurrentRecordNumber(), 4);
-  // Saved as SVG and as PNG.
-  for (const QString& name : {QStringLiteral("chains.svg"), QStringLiteral("chains.png")}) {
-    f.dialogs.QueueSavePath(f.dir.filePath(name), name.endsWith("png") ? 1 : 0);
-    auto* save = f.xref()->findChild<QPushButton*>(QStringLiteral("XrefSaveGraph"));
+  // Saved in each format the build offers: SVG (where it has Qt SVG) and PNG, by the name's
+  // extension or, for a name without one, by the filter left selected.
+  struct SaveCase {
+    QString name;
+    int filterIndex;
+    QString written;
+    bool svg;
+  };
+  const bool canSvg = xref::ChainView::kCanSaveSvg;
+  const int pngFilter = canSvg ? 1 : 0;
+  std::vector<SaveCase> cases = {{"chains.png", pngFilter, "chains.png", false},
+                                 {"plain", pngFilter, "plain.png", false}};
+  if (canSvg) {
+    cases.push_back({"chains.svg", 0, "chains.svg", true});
+    cases.push_back({"drawing", 0, "drawing.svg", true});
+  }
+  auto* save = f.xref()->findChild<QPushButton*>(QStringLiteral("XrefSaveGraph"));
+  QVERIFY(save);
+  for (const SaveCase& c : cases) {
+    f.dialogs.QueueSavePath(f.dir.filePath(c.name), c.filterIndex);
     QTest::mouseClick(save, Qt::LeftButton);
-    const QByteArray bytes = ReadFile(f.dir.filePath(name));
-    QVERIFY2(!bytes.isEmpty(), qPrintable(name));
-    if (name.endsWith("svg")) {
-      QVERIFY(bytes.contains("<svg"));
+    const FileDialogRequest& asked = f.dialogs.asked().back().request;
+    // SVG is offered, and proposed, exactly when it can be written.
+    QCOMPARE(asked.filters.join(';').contains(QStringLiteral("*.svg")), canSvg);
+    QCOMPARE(asked.fileName.endsWith(QStringLiteral(".svg")), canSvg);
+    const QByteArray bytes = ReadFile(f.dir.filePath(c.written));
+    QVERIFY2(!bytes.isEmpty(), qPrintable(c.written));
+    if (c.svg) {
+      QVERIFY2(bytes.contains("<svg"), qPrintable(c.written));
     } else {
-      QVERIFY(bytes.startsWith("\x89PNG"));
+      QVERIFY2(bytes.startsWith("\x89PNG"), qPrintable(c.written));
     }
   }
 }

@@ -9,6 +9,8 @@
 #include <cerrno>
 #ifdef ZELKOR_HAVE_MULTIMEDIA
 #include <QSoundEffect>
+#elif defined(_WIN32)
+#include "platform/Sound.h"
 #endif
 
 #include "l10n/Tr.h"
@@ -111,6 +113,14 @@ void MainWindow::ShowAbout() {
     chime->setSource(QUrl(QStringLiteral("qrc:/sounds/about.wav")));
   }
   chime->play();
+#elif defined(_WIN32)
+  // Without Qt Multimedia the system plays the chime from memory; the bytes live as long as
+  // the program, past the end of the sound.
+  static const std::string wave = [] {
+    QFile file(QStringLiteral(":/sounds/about.wav"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+  }();
+  (void)platform::PlayWaveAsync(wave);
 #endif
   dialogs_.About(this, tr("О программе Zelkor"), QStringLiteral("Zelkor\nZelkor (v.2.02)"),
                  QPixmap(QStringLiteral(":/icons/about.png")));

@@ -10,7 +10,9 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#ifdef ZELKOR_HAVE_SVG
 #include <QSvgGenerator>
+#endif
 #include <QWheelEvent>
 #include <QtMath>
 #include <map>
@@ -136,6 +138,7 @@ QPointF ChainView::NodeCentre(std::size_t node) const {
 
 bool ChainView::SaveImage(const QString& path) const {
   const QRectF source = scene_->sceneRect();
+#ifdef ZELKOR_HAVE_SVG
   if (QFileInfo(path).suffix().compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0) {
     QSvgGenerator svg;
     svg.setFileName(path);
@@ -147,6 +150,7 @@ bool ChainView::SaveImage(const QString& path) const {
     scene_->render(&painter, QRectF(QPointF(0, 0), source.size()), source);
     return painter.end();
   }
+#endif
   QImage image((source.size() * 2).toSize(), QImage::Format_ARGB32);
   image.fill(Qt::white);
   QPainter painter(&image);

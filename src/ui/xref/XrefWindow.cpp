@@ -288,15 +288,19 @@ void XrefWindow::SaveGraph() {
   if (!index_ || !node || !node->code) return;
   FileDialogRequest request;
   request.title = tr("Сохранить рисунок цепочек");
-  request.filters = {tr("Рисунок SVG (*.svg)"), tr("Рисунок PNG (*.png)")};
+  // SVG is offered only where the build can write it.
+  const bool svg = xref::ChainView::kCanSaveSvg;
+  if (svg) request.filters << tr("Рисунок SVG (*.svg)");
+  request.filters << tr("Рисунок PNG (*.png)");
   request.initialDir = folder_;
   request.fileName = QFileInfo(QString::fromStdString(index_->NpcFiles()[static_cast<std::size_t>(*node->code)].name))
-                         .completeBaseName() + QStringLiteral(".svg");
+                         .completeBaseName() + (svg ? QStringLiteral(".svg") : QStringLiteral(".png"));
   request.confirmOverwrite = true;
   const FileDialogResult picked = dialogs_.SaveFile(this, request);
   if (!picked.accepted || picked.path.isEmpty()) return;
   QString path = picked.path;
-  if (QFileInfo(path).suffix().isEmpty()) path += picked.filterIndex == 1 ? QStringLiteral(".png") : QStringLiteral(".svg");
+  if (QFileInfo(path).suffix().isEmpty())
+    path += svg && picked.filterIndex == 0 ? QStringLiteral(".svg") : QStringLiteral(".png");
   if (!graph_->SaveImage(path)) {
     dialogs_.Message(this, QStringLiteral("Zelkor"), tr("Ошибка во время сохранения файла"), MessageIcon::Critical);
   }
