@@ -5,8 +5,8 @@ pkgs=(cmake g++ make pkg-config
       qt6-base-dev qt6-base-dev-tools libgl-dev qt6-multimedia-dev qt6-translations-l10n qt6-l10n-tools python3
       libgtest-dev libgmock-dev libbenchmark-dev
       nlohmann-json3-dev libcli11-dev
-      g++-mingw-w64-x86-64-posix wine wine64 googletest
-      xvfb xauth fonts-dejavu-core fonts-noto-cjk
+      g++-mingw-w64-x86-64-posix wine wine64 googletest ninja-build nsis
+      xvfb xauth fonts-dejavu-core fonts-noto-cjk imagemagick xdotool
       clang libclang-rt-14-dev
       dpkg-dev desktop-file-utils appstream lintian
       graphviz libgraphviz-dev qt6-svg-dev)

@@ -9,6 +9,7 @@
 #                                      source folder; adds source entries to apt when it has none
 #   zk_cached_build NAME KEYTEXT FUNC  prints the install folder of NAME for KEYTEXT; when it is not in
 #                                      the cache yet, runs FUNC PREFIX WORKDIR to build and install it there
+#   zk_cached NAME KEYTEXT             prints that folder when the cache has it complete, else fails
 #
 # A build that did not finish leaves no folder that looks finished: only a complete install has the
 # mark file, and the next run starts that one again from the beginning.
@@ -95,11 +96,19 @@ zk_debian_source() {
   echo "$src"
 }
 
+zk_cache_prefix() { echo "$(zk_cache_root)/$1-$(zk_cache_key "$2")"; }
+
+zk_cached() {
+  local prefix
+  prefix=$(zk_cache_prefix "$1" "$2")
+  [ -f "$prefix/.zelkor-complete" ] && echo "$prefix"
+}
+
 zk_cached_build() {
   local name=$1 keytext=$2 build=$3
   local root prefix work
   root=$(zk_cache_root)
-  prefix="$root/$name-$(zk_cache_key "$keytext")"
+  prefix=$(zk_cache_prefix "$name" "$keytext")
   work="$root/work/$(basename "$prefix")"
   mkdir -p "$root"
   # One build at a time of the same library: a second run waits and then finds it done.

@@ -4,6 +4,7 @@
 # MinGW-w64 toolchain, with only what the editor needs, and prints the folder it is installed in:
 #
 #   scripts/windows-qt.sh            prints e.g. ~/.cache/zelkor/qt6-win64-0123456789abcdef
+#   scripts/windows-qt.sh --cached   prints it only when the cache has it, else fails (builds nothing)
 #
 # The install is cached under ${XDG_CACHE_HOME:-~/.cache}/zelkor/, keyed by the Qt version, the
 # compiler version and the configure options, so only the first run builds (minutes; on two
@@ -58,4 +59,8 @@ build_qt() {
   cmake --install "$work/build" >"$work/install.log" 2>&1 || { tail -n 40 "$work/install.log" >&2; return 1; }
 }
 
-zk_cached_build qt6-win64 "$key" build_qt
+if [ "${1:-}" = --cached ]; then
+  zk_cached qt6-win64 "$key"
+else
+  zk_cached_build qt6-win64 "$key" build_qt
+fi

@@ -6,11 +6,19 @@
 # with the Linux tool's on the real game files and tries the packages: the tool from the ZIP,
 # the editor from the ZIP on Xvfb, and the installer with its uninstaller.
 #
-#   scripts/windows.sh [BUILD_DIR] [--test]      default: build-windows
+#   scripts/windows.sh [BUILD_DIR]             builds everything (Qt for Windows first, when not cached)
+#   scripts/windows.sh [BUILD_DIR] --test      builds and tries it (make test)
+#   scripts/windows.sh [BUILD_DIR] --prepare   starts the build of Qt for Windows in the background
+#                                              when --test will want it and the cache lacks it
 #
-# Environment: WINDOWS_JOBS sets the build's and ctest's parallelism (default: the number of
-# processors); HOST_BUILD names the Linux build whose zelkor-tool is compared (default: build);
-# ZELKOR_WINDOWS_EDITOR=0 leaves the editor out (the tool, its tests and its own ZIP only).
+# Default BUILD_DIR: build-windows. Environment: WINDOWS_JOBS sets the build's and ctest's
+# parallelism (default: the number of processors); HOST_BUILD names the Linux build whose
+# zelkor-tool is compared (default: build); ZELKOR_WINDOWS_UI_TESTS=1 runs the editor's own tests
+# under Wine too (they take minutes). ZELKOR_WINDOWS_EDITOR chooses whether --test builds and
+# tries the editor: 1 always (building Qt when it is not cached), 0 never (the tool, its tests and
+# its own ZIP only); unset, when Qt for Windows is in the cache or --prepare started its build,
+# which it does on a machine of at least 8 processors: on fewer, Qt's build (about ten minutes
+# on two) would not fit beside the other stages of make test.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -21,7 +29,37 @@ build="${1:-build-windows}"
 host="${HOST_BUILD:-build}"
 [[ "$host" = /* ]] || host="$root/$host"
 jobs="${WINDOWS_JOBS:-$(nproc)}"
-editor="${ZELKOR_WINDOWS_EDITOR:-1}"
+mode="${2:-}"
+background_log="$build/qt-background.log"
+
+if [ "$mode" = --prepare ]; then
+  rm -f "$background_log"
+  choice="${ZELKOR_WINDOWS_EDITOR:-}"
+  [ "$choice" != 0 ] || exit 0
+  "$root/scripts/windows-qt.sh" --cached >/dev/null && exit 0
+  if [ -z "$choice" ] && [ "$(nproc)" -lt 8 ]; then
+    zk_say "no Qt for Windows in the cache: make test tries the editor on Windows only after make windows (or with ZELKOR_WINDOWS_EDITOR=1)"
+    exit 0
+  fi
+  mkdir -p "$build"
+  zk_say "building Qt for Windows in the background, beside the other stages (log: $background_log)"
+  # At the lowest priority, so the stages in front keep their pace; the cache's lock makes the
+  # Windows stage wait for it.
+  nohup nice -n 19 env WINDOWS_JOBS="$jobs" "$root/scripts/windows-qt.sh" >"$background_log" 2>&1 </dev/null &
+  exit 0
+fi
+
+editor=1
+if [ "$mode" = --test ]; then
+  case "${ZELKOR_WINDOWS_EDITOR:-}" in
+    0) editor=0 ;;
+    1) ;;
+    *) if [ ! -f "$background_log" ] && ! "$root/scripts/windows-qt.sh" --cached >/dev/null; then
+         editor=0
+         zk_say "the editor is left out: no Qt for Windows in the cache (make windows builds it, ZELKOR_WINDOWS_EDITOR=1 here)"
+       fi ;;
+  esac
+fi
 
 qt=""
 if [ "$editor" != 0 ]; then
@@ -47,13 +85,15 @@ if [ -n "$qt" ]; then
   zk_say "making the installer $(basename "$setup")"
   bash "$root/scripts/windows-installer.sh" "$build" "$zip" "$setup"
 fi
-[ "${2:-}" = "--test" ] || exit 0
+[ "$mode" = --test ] || exit 0
 
 scratch=$(mktemp -d)
 # The Wine session the tests brought up ends with them.
 trap 'rm -rf "$scratch"; WINEPREFIX="$build/wineprefix" wineserver -k >/dev/null 2>&1 || true' EXIT
 zk_say "running the tests under Wine"
-(cd "$build" && ctest --output-on-failure --timeout 300 -j "$jobs")
+labels=(-LE editor)
+[ "${ZELKOR_WINDOWS_UI_TESTS:-0}" = 0 ] || labels=()
+(cd "$build" && ctest --output-on-failure --timeout 300 -j "$jobs" "${labels[@]}")
 
 listing=$(cd "$build" && cmake -E tar tf "$zip")
 expected=(zelkor-tool.exe README.md LICENSE)
