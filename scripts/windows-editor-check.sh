@@ -155,6 +155,8 @@ say "the editor from the ZIP: window in $(cat "$out/portable.seconds") s, saved,
 
 [ -n "$setup" ] || exit 0
 say "installing $(basename "$setup") silently"
+# What an earlier check left in this private prefix (the settings an uninstall keeps) goes first.
+rm -rf "$prefix"/drive_c/users/*/AppData/Local/Programs/Zelkor
 wine_run "$setup" /S >"$out/setup.log" 2>&1 || fail "the installer failed: $(cat "$out/setup.log")"
 # The per-user program folder of the prefix's user.
 installed=$(find "$prefix/drive_c/users" -path '*/AppData/Local/Programs/Zelkor' -type d | head -n1)
