@@ -50,7 +50,9 @@ if(ZELKOR_WINDOWS_QT)
     set(QT_HOST_PATH /usr CACHE PATH "Debian's Qt, whose tools the Windows build runs")
   endif()
   if(NOT QT_HOST_PATH_CMAKE_DIR)
-    execute_process(COMMAND dpkg-architecture -qDEB_HOST_MULTIARCH OUTPUT_VARIABLE multiarch
+    # Of the machine that builds: the cross compiler named in the environment would mislead it.
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=CC --unset=CXX dpkg-architecture -qDEB_BUILD_MULTIARCH
+                    OUTPUT_VARIABLE multiarch
                     OUTPUT_STRIP_TRAILING_WHITESPACE)
     set(QT_HOST_PATH_CMAKE_DIR /usr/lib/${multiarch}/cmake CACHE PATH "")
   endif()
