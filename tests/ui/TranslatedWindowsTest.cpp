@@ -42,15 +42,19 @@ void RemoveTranslators() {
   zelkor::l10n::UseLanguage("ru");
 }
 
-// The main window on the real script, its dialogue file loaded beside it, the pointer over the
-// phrase number of record 5.
+// The main window on a copy of the real script's folder (the windows may write into it), its
+// dialogue file loaded beside it, the pointer over the phrase number of record 5.
 struct ShownWindow : WindowFixture {
   ShownWindow() {
+    const QDir real = QFileInfo(kScript).absoluteDir();
+    const QString copy = dir.filePath(real.dirName());
+    QDir().mkpath(copy);
+    for (const QString& name : real.entryList(QDir::Files)) QFile::copy(real.filePath(name), copy + '/' + name);
     window->resize(1280, 800);
     window->settings().autoLoadDialogue = true;
     window->settings().dialogueNameFromScript = true;
     window->settings().showHints = true;
-    window->LoadStep(kScript);
+    window->LoadStep(copy + '/' + QFileInfo(kScript).fileName());
     window->SetRecordNumber(5);
     Hover(13);
   }
