@@ -5784,6 +5784,14 @@ is more than 1600 bytes</translation>
     </message>
 </context>
 <context>
+    <name>Language</name>
+    <message>
+        <source>Русский</source>
+        <comment>the name of the language of this translation, in that language</comment>
+        <translation>English</translation>
+    </message>
+</context>
+<context>
     <name>Manual</name>
     <message>
         <source>Zelkor — справка</source>

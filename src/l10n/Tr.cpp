@@ -122,6 +122,25 @@ std::string CurrentLanguageCode() {
   return catalog ? catalog->language : "en";
 }
 
+std::vector<std::string> TranslationCodes() {
+  std::vector<std::string> codes;
+  for (const Catalog& c : Catalogs()) {
+    if (*c.language) codes.emplace_back(c.language);
+  }
+  return codes;
+}
+
+std::string LanguageName(std::string_view code) {
+  // The translator of each language writes its name here; the disambiguation says so.
+  const char* russian = ZTR_CODE_NOOP("Language", "Русский", "the name of the language of this translation, in that language");
+  if (code == "ru") return russian;
+  const Catalog* catalog = FindCatalog(std::string(code).c_str());
+  const CatalogEntry* e =
+      catalog ? FindEntry(*catalog, "Language", russian, "the name of the language of this translation, in that language")
+              : nullptr;
+  return e ? e->translation : std::string(code);
+}
+
 const char* Tr(const char* context, const char* source) { return InLanguage(context, source, ""); }
 
 const char* TrCode(const char* context, const char* source, const char* code) {

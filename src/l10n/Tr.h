@@ -20,6 +20,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zelkor::l10n {
 
@@ -36,6 +37,12 @@ inline bool IsRussian() { return CurrentLanguage() == Language::Russian; }
 void UseLanguage(std::string_view code);
 // "ru", "pseudo" or the catalog's code.
 std::string CurrentLanguageCode();
+
+// The codes of the translations compiled in ("en", ...), in the order of their names.
+std::vector<std::string> TranslationCodes();
+// A language's name in that language ("Русский", "English"): what its translator wrote for the
+// mark below; the code itself where a catalog has none.
+std::string LanguageName(std::string_view code);
 
 // The pseudo language's form of a text: "[" text "~~~]", 40 % longer; an HTML text keeps its
 // first tag in front. Empty stays empty.

@@ -35,6 +35,13 @@ int CheckedStandardOutput(int status) {
 // the exit code then becomes the program's. One rule for every command: 2 for a usage error (an
 // unknown option, a missing argument, a value outside its set) or a file that cannot be read or
 // written, 1 only for "found something" (differences, problems, conflicts), 0 otherwise.
+// The languages --lang takes: Russian and every translation compiled in.
+static std::vector<std::string> LanguageCodes() {
+  std::vector<std::string> codes{"ru"};
+  for (std::string& code : zelkor::l10n::TranslationCodes()) codes.push_back(std::move(code));
+  return codes;
+}
+
 int main(int argc, char** argv) {
   // Everything the tool prints is UTF-8, and file names arrive as UTF-8 too.
   zelkor::platform::UseUtf8StandardStreams();
@@ -52,7 +59,7 @@ int main(int argc, char** argv) {
   app.add_option_function<std::string>(
          "--lang", [](const std::string& code) { zelkor::l10n::UseLanguage(zelkor::l10n::ChooseLanguage(code)); },
          "The language of messages and tables: ru or en (default: ZELKOR_LANG, else the system's)")
-      ->check(CLI::IsMember({"ru", "en"}));
+      ->check(CLI::IsMember(LanguageCodes()));
   for (auto& setup : zelkor::tool::CommandRegistry()) setup(app);
   try {
     app.parse(static_cast<int>(utf8Argv.size()), utf8Argv.data());

@@ -112,6 +112,13 @@ TEST_F(TrTest, LanguageCodesNameTheCatalogInUse) {
   EXPECT_EQ(CurrentLanguage(), Language::English);  // a translation, whichever
 }
 
+TEST(TranslationsTest, EveryCatalogIsALanguageNamedByItsTranslator) {
+  EXPECT_EQ(TranslationCodes(), (std::vector<std::string>{"en", "pl", "zh_CN"}));
+  const std::pair<const char*, const char*> names[] = {
+      {"ru", "Русский"}, {"pl", "Polski"}, {"en", "en"}, {"xx", "xx"}};  // en's fixture names no language
+  for (const auto& [code, name] : names) EXPECT_EQ(LanguageName(code), name) << code;
+}
+
 TEST(PseudoTextTest, BracketsAndLengthensByFortyPercent) {
   const std::pair<const char*, const char*> cases[] = {
       {"", ""},

@@ -16,8 +16,13 @@ namespace zelkor::ui {
 
 namespace {
 
+// "auto", "ru" or the code of a compiled-in translation.
 bool IsChoice(const QString& value) {
-  return value == QLatin1String("auto") || value == QLatin1String("ru") || value == QLatin1String("en");
+  if (value == QLatin1String("auto") || value == QLatin1String("ru")) return true;
+  for (const std::string& code : l10n::TranslationCodes()) {
+    if (value == QString::fromStdString(code)) return true;
+  }
+  return false;
 }
 
 // A translator of Qt's own texts for code, from the system's folder or one of ours.

@@ -13,6 +13,7 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include "l10n/Tr.h"
 #include "semantics/CodeListFile.h"
 #include "ui/common/UserDialogs.h"
 #include "ui/common/DialogPlacement.h"
@@ -41,8 +42,9 @@ QHBoxLayout* BuildLanguageRow(QWidget* dialog, QComboBox*& combo) {
   combo = new QComboBox(dialog);
   combo->setObjectName(QStringLiteral("CmbLanguage"));
   combo->addItem(Options::tr("как в системе"), QStringLiteral("auto"));
-  combo->addItem(QStringLiteral("Русский"), QStringLiteral("ru"));
-  combo->addItem(QStringLiteral("English"), QStringLiteral("en"));
+  combo->addItem(QString::fromStdString(l10n::LanguageName("ru")), QStringLiteral("ru"));
+  for (const std::string& code : l10n::TranslationCodes())
+    combo->addItem(QString::fromStdString(l10n::LanguageName(code)), QString::fromStdString(code));
   combo->setToolTip(Options::tr("Язык сменится при следующем запуске программы"));
   label->setBuddy(combo);
   row->addWidget(label);
