@@ -4827,6 +4827,10 @@ Choose another path</translation>
         <source>Нет прав на запись: %1</source>
         <translation>No permission to write: %1</translation>
     </message>
+    <message>
+        <source>Это не обычный файл (канал, устройство или сокет)</source>
+        <translation>This is not a regular file (a pipe, device or socket)</translation>
+    </message>
 </context>
 <context>
     <name>Conversion</name>
@@ -5416,6 +5420,37 @@ Quote %2 holds characters that the encoding %3 does not have</translation>
     </message>
 </context>
 <context>
+    <name>EngineNames</name>
+    <message>
+        <source>%1: файл не читается</source>
+        <translation>%1: the file cannot be read</translation>
+    </message>
+    <message>
+        <source>%1: это не массив JSON</source>
+        <translation>%1: not a JSON array</translation>
+    </message>
+    <message>
+        <source>%1: запись %2 без %3 или internalName</source>
+        <translation>%1: entry %2 without %3 or internalName</translation>
+    </message>
+    <message>
+        <source>%1: запись %2: неверное значение %3 или internalName</source>
+        <translation>%1: entry %2: invalid value of %3 or internalName</translation>
+    </message>
+    <message>
+        <source>%1: имя %2 дано номерам %3 и %4</source>
+        <translation>%1: the name %2 is given to numbers %3 and %4</translation>
+    </message>
+    <message>
+        <source>%1: папка не найдена</source>
+        <translation>%1: folder not found</translation>
+    </message>
+    <message>
+        <source>%1: нет ни mercs-profile-info.json, ни файлов предметов</source>
+        <translation>%1: neither mercs-profile-info.json nor item files</translation>
+    </message>
+</context>
+<context>
     <name>FileDialogs</name>
     <message>
         <source>все файлы (*.*)</source>
@@ -5781,6 +5816,85 @@ is more than 1600 bytes</translation>
     <message>
         <source>Эти байты игрой не используются; у всех существующих НПЦ они равны &quot;00 00 00 00&quot;.</source>
         <translation>The game does not use these bytes; in every existing NPC they are &quot;00 00 00 00&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>JsonReader</name>
+    <message>
+        <source>после значения лишние знаки</source>
+        <translation>extra characters after the value</translation>
+    </message>
+    <message>
+        <source>строка %1, знак %2: %3</source>
+        <translation>line %1, character %2: %3</translation>
+    </message>
+    <message>
+        <source>комментарий /* не закрыт</source>
+        <translation>comment /* not closed</translation>
+    </message>
+    <message>
+        <source>неизвестное слово</source>
+        <translation>unknown word</translation>
+    </message>
+    <message>
+        <source>файл кончился раньше значения</source>
+        <translation>the file ended before the value</translation>
+    </message>
+    <message>
+        <source>слишком глубокая вложенность</source>
+        <translation>nesting too deep</translation>
+    </message>
+    <message>
+        <source>ожидается ключ в кавычках</source>
+        <translation>a key in quotes expected</translation>
+    </message>
+    <message>
+        <source>после ключа ожидается двоеточие</source>
+        <translation>a colon expected after the key</translation>
+    </message>
+    <message>
+        <source>ожидается запятая или }</source>
+        <translation>a comma or } expected</translation>
+    </message>
+    <message>
+        <source>ожидается запятая или ]</source>
+        <translation>a comma or ] expected</translation>
+    </message>
+    <message>
+        <source>неполная \u-последовательность</source>
+        <translation>incomplete \u sequence</translation>
+    </message>
+    <message>
+        <source>неверная \u-последовательность</source>
+        <translation>invalid \u sequence</translation>
+    </message>
+    <message>
+        <source>в строке байты, которые не являются текстом UTF-8</source>
+        <translation>the string holds bytes that are not UTF-8 text</translation>
+    </message>
+    <message>
+        <source>строка не закрыта</source>
+        <translation>string not closed</translation>
+    </message>
+    <message>
+        <source>управляющий знак внутри строки</source>
+        <translation>a control character inside a string</translation>
+    </message>
+    <message>
+        <source>половина суррогатной пары</source>
+        <translation>half of a surrogate pair</translation>
+    </message>
+    <message>
+        <source>неизвестная escape-последовательность</source>
+        <translation>unknown escape sequence</translation>
+    </message>
+    <message>
+        <source>ожидается значение</source>
+        <translation>a value expected</translation>
+    </message>
+    <message>
+        <source>неверное число</source>
+        <translation>invalid number</translation>
     </message>
 </context>
 <context>
@@ -6310,6 +6424,53 @@ is more than 1600 bytes</translation>
     </message>
 </context>
 <context>
+    <name>RecordForm</name>
+    <message>
+        <source>предмет %1 не имеет имени; записан числом</source>
+        <translation>item %1 has no name; written as a number</translation>
+    </message>
+    <message>
+        <source>квест %1 не имеет имени; записан числом</source>
+        <translation>quest %1 has no name; written as a number</translation>
+    </message>
+    <message>
+        <source>воздействие %1 не имеет имени; записан числом</source>
+        <translation>approach %1 has no name; written as a number</translation>
+    </message>
+    <message>
+        <source>профиль %1 не имеет имени; записан числом</source>
+        <translation>profile %1 has no name; written as a number</translation>
+    </message>
+    <message>
+        <source>байты 01-02</source>
+        <translation>bytes 01-02</translation>
+    </message>
+    <message>
+        <source>биты 0x%1 не имеют ключа в этой форме и не записаны</source>
+        <translation>bits 0x%1 have no key in this form and are not written</translation>
+    </message>
+    <message>
+        <source>триггер без triggerRecord: форма этого не допускает, импорт его не примет</source>
+        <translation>triggerNPC without triggerRecord: the form does not allow it, and the import refuses it</translation>
+    </message>
+    <message>
+        <source>байт 20</source>
+        <translation>byte 20</translation>
+    </message>
+    <message>
+        <source>значение %1 в этой форме не хранится</source>
+        <translation>the value %1 is not kept in this form</translation>
+    </message>
+    <message>
+        <source>байты 29-32</source>
+        <translation>bytes 29-32</translation>
+    </message>
+    <message>
+        <source>ненулевые байты в этой форме не хранятся</source>
+        <translation>non-zero bytes are not kept in this form</translation>
+    </message>
+</context>
+<context>
     <name>RecordImport</name>
     <message>
         <source>ожидается true или false</source>
@@ -6382,6 +6543,84 @@ is more than 1600 bytes</translation>
     <message>
         <source>триггер без triggerRecord</source>
         <translation>triggerNPC without triggerRecord</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptExport</name>
+    <message>
+        <source>сценарий сцены «тем временем» №_%1 персонажа %2 не записан: игра загружает сцены из их файлов .npc, а запись JSON с профилем %2 стала бы его обычным сценарием</source>
+        <translation>the script of meanwhile scene №_%1 of %2 is not written: the game loads scenes from their own .npc files, and a JSON entry with the profile %2 would become his everyday script</translation>
+    </message>
+    <message>
+        <source>у этого номера нет имени; записан числом</source>
+        <translation>this number has no name; written as a number</translation>
+    </message>
+    <message>
+        <source>сценарий сцены «тем временем» №_%1 записан с meanwhileIndex: игра загружает сцены из их файлов .npc и прочтёт эту запись как обычный сценарий %2</source>
+        <translation>the script of meanwhile scene №_%1 is written with meanwhileIndex: the game loads scenes from their own .npc files and reads this entry as the everyday script %2</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptImport</name>
+    <message>
+        <source>элемент %1: ожидается объект с ключами profile и records</source>
+        <translation>element %1: an object with the keys profile and records expected</translation>
+    </message>
+    <message>
+        <source>элемент %1: нет ключа profile</source>
+        <translation>element %1: no key profile</translation>
+    </message>
+    <message>
+        <source>неизвестный профиль</source>
+        <translation>unknown profile</translation>
+    </message>
+    <message>
+        <source>сцены «тем временем» есть только у QUEEN и ELLIOT</source>
+        <translation>only QUEEN and ELLIOT have meanwhile scenes</translation>
+    </message>
+    <message>
+        <source>%1 вне пределов 0-%2</source>
+        <translation>%1 outside 0-%2</translation>
+    </message>
+    <message>
+        <source>профиль указан второй раз</source>
+        <translation>profile given a second time</translation>
+    </message>
+    <message>
+        <source>неизвестный ключ</source>
+        <translation>unknown key</translation>
+    </message>
+    <message>
+        <source>нет массива records</source>
+        <translation>no records array</translation>
+    </message>
+    <message>
+        <source>запись без index</source>
+        <translation>a record without index</translation>
+    </message>
+    <message>
+        <source>index %1 вне пределов 0-49</source>
+        <translation>index %1 outside 0-49</translation>
+    </message>
+    <message>
+        <source>index указан второй раз</source>
+        <translation>index given a second time</translation>
+    </message>
+    <message>
+        <source>файл не читается как JSON: %1</source>
+        <translation>the file does not read as JSON: %1</translation>
+    </message>
+    <message>
+        <source>ключ повторяется в одном объекте</source>
+        <translation>a key repeated in one object</translation>
+    </message>
+    <message>
+        <source>файл должен быть массивом JSON</source>
+        <translation>the file must be a JSON array</translation>
+    </message>
+    <message>
+        <source>в файле формата Buka только %1 записей (0-%2)</source>
+        <translation>a file in the Buka layout has only %1 records (0-%2)</translation>
     </message>
 </context>
 <context>

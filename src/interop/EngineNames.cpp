@@ -7,6 +7,7 @@
 #include <map>
 
 #include "interop/tables/EngineTables.h"
+#include "l10n/Tr.h"
 #include "platform/FileReader.h"
 #include "platform/PathText.h"
 
@@ -38,12 +39,12 @@ void TakeFile(const fs::path& path, const char* numberKey, int largest, std::map
   const std::string file = path.string();
   const auto text = ReadWhole(path);
   if (!text) {
-    result.errors.push_back(file + ": файл не читается");
+    result.errors.push_back(l10n::Format(ZTR("EngineNames", "%1: файл не читается"), {file}));
     return;
   }
   const nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false, true);
   if (doc.is_discarded() || !doc.is_array()) {
-    result.errors.push_back(file + ": это не массив JSON");
+    result.errors.push_back(l10n::Format(ZTR("EngineNames", "%1: это не массив JSON"), {file}));
     return;
   }
   result.filesRead.push_back(file);
@@ -52,20 +53,21 @@ void TakeFile(const fs::path& path, const char* numberKey, int largest, std::map
     const auto number = entry.is_object() ? entry.find(numberKey) : entry.end();
     const auto name = entry.is_object() ? entry.find("internalName") : entry.end();
     if (!entry.is_object() || number == entry.end() || name == entry.end()) {
-      result.errors.push_back(file + ": запись " + std::to_string(i) + " без " + numberKey + " или internalName");
+      result.errors.push_back(l10n::Format(ZTR("EngineNames", "%1: запись %2 без %3 или internalName"),
+                                           {file, std::to_string(i), numberKey}));
       continue;
     }
     if (!number->is_number_integer() || *number < 0 || *number > largest || !name->is_string() ||
         name->get_ref<const std::string&>().empty()) {
-      result.errors.push_back(file + ": запись " + std::to_string(i) + ": неверное значение " + numberKey +
-                              " или internalName");
+      result.errors.push_back(l10n::Format(ZTR("EngineNames", "%1: запись %2: неверное значение %3 или internalName"),
+                                           {file, std::to_string(i), numberKey}));
       continue;
     }
     const int code = number->get<int>();
     const std::string& text = name->get_ref<const std::string&>();
     if (const auto other = seen.find(text); other != seen.end() && other->second != code) {
-      result.errors.push_back(file + ": имя " + text + " дано номерам " + std::to_string(other->second) + " и " +
-                              std::to_string(code));
+      result.errors.push_back(l10n::Format(ZTR("EngineNames", "%1: имя %2 дано номерам %3 и %4"),
+                                           {file, text, std::to_string(other->second), std::to_string(code)}));
       continue;
     }
     seen[text] = code;
@@ -126,7 +128,7 @@ ModNamesResult LoadModNames(EngineNames& names, const std::string& folder) {
   const fs::path dir(folder);
   std::error_code ec;
   if (!fs::is_directory(dir, ec)) {
-    result.errors.push_back(folder + ": папка не найдена");
+    result.errors.push_back(l10n::Format(ZTR("EngineNames", "%1: папка не найдена"), {folder}));
     return result;
   }
   std::map<int, std::string> profiles, items;
@@ -135,7 +137,8 @@ ModNamesResult LoadModNames(EngineNames& names, const std::string& folder) {
   for (const char* file : {"weapons.json", "magazines.json", "armours.json", "explosives.json", "items.json"})
     TakeFile(dir / file, "itemIndex", 65535, items, itemNames, result);
   if (result.filesRead.empty() && result.errors.empty())
-    result.errors.push_back(folder + ": нет ни mercs-profile-info.json, ни файлов предметов");
+    result.errors.push_back(
+        l10n::Format(ZTR("EngineNames", "%1: нет ни mercs-profile-info.json, ни файлов предметов"), {folder}));
   if (!result.ok()) return result;
   for (auto& [code, name] : profiles) names.profiles.Set(code, std::move(name));
   for (auto& [code, name] : items) names.items.Set(code, std::move(name));

@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "dialogue/Utf8Step.h"
+#include "l10n/Tr.h"
 
 namespace zelkor::interop {
 namespace {
@@ -20,7 +21,7 @@ class Reader {
   bool Document(JsonDocument& doc) {
     if (!Value(doc.root, 0, doc)) return Fail(doc);
     Skip();
-    if (error_.empty() && pos_ != s_.size()) error_ = "после значения лишние знаки";
+    if (error_.empty() && pos_ != s_.size()) error_ = ZTR("JsonReader", "после значения лишние знаки");
     return error_.empty() || Fail(doc);
   }
 
@@ -31,7 +32,8 @@ class Reader {
       if (s_[i] == '\n') ++line, column = 1;
       else ++column;
     }
-    doc.error = "строка " + std::to_string(line) + ", знак " + std::to_string(column) + ": " + error_;
+    doc.error = l10n::Format(ZTR("JsonReader", "строка %1, знак %2: %3"),
+                             {std::to_string(line), std::to_string(column), error_});
     return false;
   }
   bool Error(const char* text) {
@@ -50,7 +52,7 @@ class Reader {
       } else if (c == '/' && pos_ + 1 < s_.size() && s_[pos_ + 1] == '*') {
         const std::size_t end = s_.find("*/", pos_ + 2);
         if (end == std::string_view::npos) {
-          error_ = "комментарий /* не закрыт";
+          error_ = ZTR("JsonReader", "комментарий /* не закрыт");
           pos_ = s_.size();
           return;
         }
@@ -62,7 +64,7 @@ class Reader {
   }
 
   bool Literal(std::string_view word) {
-    if (s_.substr(pos_, word.size()) != word) return Error("неизвестное слово");
+    if (s_.substr(pos_, word.size()) != word) return Error(ZTR("JsonReader", "неизвестное слово"));
     pos_ += word.size();
     return true;
   }
@@ -70,8 +72,8 @@ class Reader {
   bool Value(JsonValue& v, int depth, JsonDocument& doc) {
     Skip();
     if (!error_.empty()) return false;
-    if (pos_ >= s_.size()) return Error("файл кончился раньше значения");
-    if (depth > kDeepest) return Error("слишком глубокая вложенность");
+    if (pos_ >= s_.size()) return Error(ZTR("JsonReader", "файл кончился раньше значения"));
+    if (depth > kDeepest) return Error(ZTR("JsonReader", "слишком глубокая вложенность"));
     switch (s_[pos_]) {
       case '{': return Object(v, depth, doc);
       case '[': return Array(v, depth, doc);
@@ -105,12 +107,12 @@ class Reader {
     if (pos_ < s_.size() && s_[pos_] == '}') return ++pos_, true;
     for (;;) {
       Skip();
-      if (pos_ >= s_.size() || s_[pos_] != '"') return Error("ожидается ключ в кавычках");
+      if (pos_ >= s_.size() || s_[pos_] != '"') return Error(ZTR("JsonReader", "ожидается ключ в кавычках"));
       JsonMember m;
       if (!String(m.key, doc)) return false;
       if (GivenBefore(v.members, keys, m.key) && reported_.insert(m.key).second) doc.duplicateKeys.emplace_back(m.key);
       Skip();
-      if (pos_ >= s_.size() || s_[pos_] != ':') return Error("после ключа ожидается двоеточие");
+      if (pos_ >= s_.size() || s_[pos_] != ':') return Error(ZTR("JsonReader", "после ключа ожидается двоеточие"));
       ++pos_;
       if (!Value(m.value, depth + 1, doc)) return false;
       v.members.push_back(std::move(m));
@@ -120,7 +122,7 @@ class Reader {
         continue;
       }
       if (pos_ < s_.size() && s_[pos_] == '}') return ++pos_, true;
-      return Error("ожидается запятая или }");
+      return Error(ZTR("JsonReader", "ожидается запятая или }"));
     }
   }
 
@@ -138,7 +140,7 @@ class Reader {
         continue;
       }
       if (pos_ < s_.size() && s_[pos_] == ']') return ++pos_, true;
-      return Error("ожидается запятая или ]");
+      return Error(ZTR("JsonReader", "ожидается запятая или ]"));
     }
   }
 
@@ -161,7 +163,7 @@ class Reader {
   }
 
   bool Hex4(std::uint32_t& cp) {
-    if (pos_ + 4 > s_.size()) return Error("неполная \\u-последовательность");
+    if (pos_ + 4 > s_.size()) return Error(ZTR("JsonReader", "неполная \\u-последовательность"));
     cp = 0;
     for (int i = 0; i < 4; ++i) {
       const char c = s_[pos_++];
@@ -169,7 +171,7 @@ class Reader {
       if (c >= '0' && c <= '9') cp |= static_cast<std::uint32_t>(c - '0');
       else if (c >= 'a' && c <= 'f') cp |= static_cast<std::uint32_t>(c - 'a' + 10);
       else if (c >= 'A' && c <= 'F') cp |= static_cast<std::uint32_t>(c - 'A' + 10);
-      else return Error("неверная \\u-последовательность");
+      else return Error(ZTR("JsonReader", "неверная \\u-последовательность"));
     }
     return true;
   }
@@ -179,7 +181,9 @@ class Reader {
   bool Utf8Step() {
     if (static_cast<unsigned char>(s_[pos_]) < 0x80) return ++pos_, true;
     std::size_t next = pos_;
-    if (!dialogue::detail::NextCodePoint(s_, next)) return Error("в строке байты, которые не являются текстом UTF-8");
+    if (!dialogue::detail::NextCodePoint(s_, next)) {
+      return Error(ZTR("JsonReader", "в строке байты, которые не являются текстом UTF-8"));
+    }
     pos_ = next;
     return true;
   }
@@ -198,13 +202,13 @@ class Reader {
     }
     std::string& out = doc.decoded.emplace_back(s_.substr(start, pos_ - start));
     for (;;) {
-      if (pos_ >= s_.size()) return Error("строка не закрыта");
+      if (pos_ >= s_.size()) return Error(ZTR("JsonReader", "строка не закрыта"));
       const char c = s_[pos_];
       if (c == '"') {
         view = out;
         return ++pos_, true;
       }
-      if (static_cast<unsigned char>(c) < 0x20) return Error("управляющий знак внутри строки");
+      if (static_cast<unsigned char>(c) < 0x20) return Error(ZTR("JsonReader", "управляющий знак внутри строки"));
       if (c != '\\') {
         const std::size_t from = pos_;
         if (!Utf8Step()) return false;
@@ -212,7 +216,7 @@ class Reader {
         continue;
       }
       ++pos_;
-      if (pos_ >= s_.size()) return Error("строка не закрыта");
+      if (pos_ >= s_.size()) return Error(ZTR("JsonReader", "строка не закрыта"));
       const char e = s_[pos_++];
       switch (e) {
         case '"': out += '"'; break;
@@ -228,18 +232,18 @@ class Reader {
           if (!Hex4(cp)) return false;
           if (cp >= 0xD800 && cp <= 0xDBFF) {
             std::uint32_t low = 0;
-            if (s_.substr(pos_, 2) != "\\u") return Error("половина суррогатной пары");
+            if (s_.substr(pos_, 2) != "\\u") return Error(ZTR("JsonReader", "половина суррогатной пары"));
             pos_ += 2;
             if (!Hex4(low)) return false;
-            if (low < 0xDC00 || low > 0xDFFF) return Error("половина суррогатной пары");
+            if (low < 0xDC00 || low > 0xDFFF) return Error(ZTR("JsonReader", "половина суррогатной пары"));
             cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
           } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
-            return Error("половина суррогатной пары");
+            return Error(ZTR("JsonReader", "половина суррогатной пары"));
           }
           Utf8(out, cp);
           break;
         }
-        default: return Error("неизвестная escape-последовательность");
+        default: return Error(ZTR("JsonReader", "неизвестная escape-последовательность"));
       }
     }
   }
@@ -249,21 +253,21 @@ class Reader {
   bool Number(JsonValue& v) {
     const std::size_t start = pos_;
     if (pos_ < s_.size() && s_[pos_] == '-') ++pos_;
-    if (pos_ >= s_.size() || !Digit(s_[pos_])) return Error("ожидается значение");
+    if (pos_ >= s_.size() || !Digit(s_[pos_])) return Error(ZTR("JsonReader", "ожидается значение"));
     if (s_[pos_] == '0') ++pos_;
     else while (pos_ < s_.size() && Digit(s_[pos_])) ++pos_;
     bool fraction = false;
     if (pos_ < s_.size() && s_[pos_] == '.') {
       fraction = true;
       ++pos_;
-      if (pos_ >= s_.size() || !Digit(s_[pos_])) return Error("неверное число");
+      if (pos_ >= s_.size() || !Digit(s_[pos_])) return Error(ZTR("JsonReader", "неверное число"));
       while (pos_ < s_.size() && Digit(s_[pos_])) ++pos_;
     }
     if (pos_ < s_.size() && (s_[pos_] == 'e' || s_[pos_] == 'E')) {
       fraction = true;
       ++pos_;
       if (pos_ < s_.size() && (s_[pos_] == '+' || s_[pos_] == '-')) ++pos_;
-      if (pos_ >= s_.size() || !Digit(s_[pos_])) return Error("неверное число");
+      if (pos_ >= s_.size() || !Digit(s_[pos_])) return Error(ZTR("JsonReader", "неверное число"));
       while (pos_ < s_.size() && Digit(s_[pos_])) ++pos_;
     }
     v.text = s_.substr(start, pos_ - start);

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "interop/ScriptJson.h"
+#include "l10n/Tr.h"
 
 namespace zelkor::interop {
 namespace {
@@ -64,11 +65,12 @@ ExportResult ExportScripts(const std::vector<ScriptToExport>& scripts, const Eng
   for (const ScriptToExport& script : scripts) {
     const auto scene = MeanwhileOf(script.profile);
     if (!scene || script.asMeanwhile) continue;
-    result.refusals.push_back({std::to_string(script.profile), -1, "profile",
-                               "сценарий сцены «тем временем» №_" + std::to_string(scene->scene) + " персонажа " +
-                                   ProfileLabel(scene->owner, names) +
-                                   " не записан: игра загружает сцены из их файлов .npc, а запись JSON с профилем " +
-                                   ProfileLabel(scene->owner, names) + " стала бы его обычным сценарием"});
+    result.refusals.push_back(
+        {std::to_string(script.profile), -1, "profile",
+         l10n::Format(ZTR("ScriptExport", "сценарий сцены «тем временем» №_%1 персонажа %2 не записан: игра загружает "
+                                          "сцены из их файлов .npc, а запись JSON с профилем %2 стала бы его обычным "
+                                          "сценарием"),
+                      {std::to_string(scene->scene), ProfileLabel(scene->owner, names)})});
   }
   if (!result.refusals.empty()) return result;
   std::string& out = result.text;
@@ -80,12 +82,16 @@ ExportResult ExportScripts(const std::vector<ScriptToExport>& scripts, const Eng
     const int profile = scene ? scene->owner : script.profile;
     const std::string label = ProfileLabel(profile, names);
     const std::string* name = names.profiles.NameOf(profile);
-    if (!name) result.warnings.push_back({label, -1, "profile", "у этого номера нет имени; записан числом"});
+    if (!name) {
+      result.warnings.push_back({label, -1, "profile", ZTR("ScriptExport", "у этого номера нет имени; записан числом")});
+    }
     if (scene) {
-      result.warnings.push_back({label, -1, "meanwhileIndex",
-                                 "сценарий сцены «тем временем» №_" + std::to_string(scene->scene) +
-                                     " записан с meanwhileIndex: игра загружает сцены из их файлов .npc и прочтёт "
-                                     "эту запись как обычный сценарий " + label});
+      result.warnings.push_back(
+          {label, -1, "meanwhileIndex",
+           l10n::Format(ZTR("ScriptExport", "сценарий сцены «тем временем» №_%1 записан с meanwhileIndex: игра "
+                                            "загружает сцены из их файлов .npc и прочтёт эту запись как обычный "
+                                            "сценарий %2"),
+                        {std::to_string(scene->scene), label})});
     }
     out += s == 0 ? "\n" : ",\n";
     Indent(out, 1);

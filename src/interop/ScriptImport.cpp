@@ -6,6 +6,7 @@
 
 #include "interop/JsonReader.h"
 #include "interop/ScriptJson.h"
+#include "l10n/Tr.h"
 
 namespace zelkor::interop {
 namespace {
@@ -29,61 +30,67 @@ std::optional<int> Profile(const json& v, const EngineNames& names) {
 
 void ReadEntry(const json& entry, std::size_t position, const EngineNames& names, std::set<int>& profiles,
                ParsedScripts& out) {
-  const std::string where = "элемент " + std::to_string(position);
+  const std::string element = std::to_string(position);
   if (!entry.IsObject()) {
-    out.errors.push_back({{}, -1, {}, where + ": ожидается объект с ключами profile и records"});
+    out.errors.push_back({{}, -1, {},
+                          l10n::Format(ZTR("ScriptImport", "элемент %1: ожидается объект с ключами profile и records"),
+                                       {element})});
     return;
   }
   const json* profileValue = entry.Find("profile");
   if (!profileValue) {
-    out.errors.push_back({{}, -1, "profile", where + ": нет ключа profile"});
+    out.errors.push_back(
+        {{}, -1, "profile", l10n::Format(ZTR("ScriptImport", "элемент %1: нет ключа profile"), {element})});
     return;
   }
   ImportedScript script;
   script.label = profileValue->IsString() ? std::string(profileValue->text) : profileValue->Brief();
   const auto profile = Profile(*profileValue, names);
   if (!profile) {
-    out.errors.push_back({script.label, -1, "profile", "неизвестный профиль"});
+    out.errors.push_back({script.label, -1, "profile", ZTR("ScriptImport", "неизвестный профиль")});
     return;
   }
   script.profile = *profile;
   if (const json* scene = entry.Find("meanwhileIndex")) {
     // A scene's script of the Queen or Elliot goes back to the scene's own file.
     if (*profile != kQueenProfile && *profile != kElliotProfile) {
-      out.errors.push_back({script.label, -1, "meanwhileIndex", "сцены «тем временем» есть только у QUEEN и ELLIOT"});
+      out.errors.push_back(
+          {script.label, -1, "meanwhileIndex", ZTR("ScriptImport", "сцены «тем временем» есть только у QUEEN и ELLIOT")});
       return;
     }
     if (!scene->IsInteger() || scene->integer < 0 || scene->integer >= kSceneCount) {
       out.errors.push_back({script.label, -1, "meanwhileIndex",
-                            scene->Brief() + " вне пределов 0-" + std::to_string(kSceneCount - 1)});
+                            l10n::Format(ZTR("ScriptImport", "%1 вне пределов 0-%2"),
+                                         {scene->Brief(), std::to_string(kSceneCount - 1)})});
       return;
     }
     script.profile = static_cast<int>(scene->integer) + (*profile == kQueenProfile ? kQueenSceneBase : kElliotSceneBase);
   }
   if (!profiles.insert(script.profile).second)
-    out.errors.push_back({script.label, -1, "profile", "профиль указан второй раз"});
+    out.errors.push_back({script.label, -1, "profile", ZTR("ScriptImport", "профиль указан второй раз")});
   for (const JsonMember& m : entry.members)
     if (m.key != "profile" && m.key != "records" && m.key != "meanwhileIndex")
-      out.errors.push_back({script.label, -1, std::string(m.key), "неизвестный ключ"});
+      out.errors.push_back({script.label, -1, std::string(m.key), ZTR("ScriptImport", "неизвестный ключ")});
   const json* records = entry.Find("records");
   if (!records || !records->IsArray()) {
-    out.errors.push_back({script.label, -1, "records", "нет массива records"});
+    out.errors.push_back({script.label, -1, "records", ZTR("ScriptImport", "нет массива records")});
     return;
   }
   std::set<int> indices;
   for (const json& record : records->elements) {
     const json* index = record.IsObject() ? record.Find("index") : nullptr;
     if (!index) {
-      out.errors.push_back({script.label, -1, "index", "запись без index"});
+      out.errors.push_back({script.label, -1, "index", ZTR("ScriptImport", "запись без index")});
       continue;
     }
     if (!index->IsInteger() || index->integer < 0 || index->integer > kLastFormIndex) {
-      out.errors.push_back({script.label, -1, "index", "index " + index->Brief() + " вне пределов 0-49"});
+      out.errors.push_back(
+          {script.label, -1, "index", l10n::Format(ZTR("ScriptImport", "index %1 вне пределов 0-49"), {index->Brief()})});
       continue;
     }
     const int i = static_cast<int>(index->integer);
     if (!indices.insert(i).second) {
-      out.errors.push_back({script.label, i, "index", "index указан второй раз"});
+      out.errors.push_back({script.label, i, "index", ZTR("ScriptImport", "index указан второй раз")});
       continue;
     }
     if (auto bytes = RecordFromJson(record, names, script.label, i, out.errors)) script.records.emplace_back(i, *bytes);
@@ -99,13 +106,15 @@ ParsedScripts ParseScripts(std::string_view text, const EngineNames& names) {
   ParsedScripts out;
   const JsonDocument doc = ReadJson(text);
   if (!doc.ok()) {
-    out.errors.push_back({{}, -1, {}, "файл не читается как JSON: " + doc.error});
+    out.errors.push_back({{}, -1, {}, l10n::Format(ZTR("ScriptImport", "файл не читается как JSON: %1"), {doc.error})});
     return out;
   }
   // A key given twice: JSON readers keep one of the two, so such a file is refused.
-  for (const std::string& key : doc.duplicateKeys) out.errors.push_back({{}, -1, key, "ключ повторяется в одном объекте"});
+  for (const std::string& key : doc.duplicateKeys) {
+    out.errors.push_back({{}, -1, key, ZTR("ScriptImport", "ключ повторяется в одном объекте")});
+  }
   if (!doc.root.IsArray()) {
-    out.errors.push_back({{}, -1, {}, "файл должен быть массивом JSON"});
+    out.errors.push_back({{}, -1, {}, ZTR("ScriptImport", "файл должен быть массивом JSON")});
     return out;
   }
   std::set<int> profiles;
@@ -120,8 +129,8 @@ std::vector<Diagnostic> LayoutRefusals(const ImportedScript& script, npcfile::Np
   for (const auto& [index, bytes] : script.records)
     if (index >= count)
       refusals.push_back({script.label, index, "index",
-                          "в файле формата Buka только " + std::to_string(count) + " записей (0-" +
-                              std::to_string(count - 1) + ")"});
+                          l10n::Format(ZTR("ScriptImport", "в файле формата Buka только %1 записей (0-%2)"),
+                                       {std::to_string(count), std::to_string(count - 1)})});
   return refusals;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "l10n/MarkedText.h"
 #include "platform/Paths.h"
 
 namespace zelkor::npcfile {
@@ -34,7 +35,8 @@ enum class ErrorKind { Read = 0, Save = 1, HexToDec = 2 };
 [[nodiscard]] std::string FileErrorMessage(ErrorKind kind, int errorCode);
 
 // Why a pipe, device or socket given as a file is not read.
-inline constexpr std::string_view kNotRegularFileReason = "Это не обычный файл (канал, устройство или сокет)";
+inline constexpr l10n::MarkedText kNotRegularFileReason{
+    "Common", ZTR_NOOP("Common", "Это не обычный файл (канал, устройство или сокет)")};
 
 // The read error message for a path that is there but no regular file (a folder, a pipe, a
 // device, a socket), which is then never opened; nothing for a regular file or a missing one.
