@@ -6875,6 +6875,12 @@ is more than 1600 bytes</translation>
         <source>Цепочка не кончается: пробный разговор остановлен</source>
         <translation>The chain does not end: the dry run was stopped</translation>
     </message>
+    <message>
+        <source>%1
+%2: ни один файл не записан</source>
+        <translation>%1
+%2: no file was written</translation>
+    </message>
 </context>
 <context>
     <name>Trace</name>

@@ -6,6 +6,7 @@
 #include "moddiff/DiffTexts.h"
 #include "moddiff/ModFiles.h"
 #include "modindex/DescriptionMemo.h"
+#include "npcfile/Common.h"
 #include "platform/FileWriter.h"
 #include "platform/PathText.h"
 
@@ -126,6 +127,19 @@ MergeReport MergePaths(const std::string& base, const std::string& ours, const s
   for (const auto& g : groups) report.files.push_back(MergeGroup(g, output, folders, prefer, memo));
   if (report.Unresolved() || report.HasErrors()) return report;
 
+  // Every output is made before the first is written, and they replace the old files together:
+  // a failure leaves the output folder as it was, naming the file that stopped it.
+  std::vector<std::string> contents;
+  std::vector<std::size_t> merged;
+  contents.reserve(groups.size());
+  for (std::size_t i = 0; i < groups.size(); ++i) {
+    FileMerge& m = report.files[i];
+    if (!m.present) continue;
+    auto bytes = OutputBytes(m, groups[i], prefer, memo, m.error);
+    if (!bytes) return report;
+    contents.push_back(std::move(*bytes));
+    merged.push_back(i);
+  }
   if (folders) {
     std::error_code ec;
     fs::create_directories(platform::ToFsPath(output), ec);
@@ -134,15 +148,13 @@ MergeReport MergePaths(const std::string& base, const std::string& ours, const s
       return report;
     }
   }
-  for (std::size_t i = 0; i < groups.size(); ++i) {
-    FileMerge& m = report.files[i];
-    if (!m.present) continue;
-    const auto bytes = OutputBytes(m, groups[i], prefer, memo, m.error);
-    if (!bytes) return report;
-    if (const auto w = platform::ReplaceFile(m.output, *bytes); !w.ok()) {
-      m.error = texts::Fill(texts::kWriteFailed, {m.output, w.errorText});
-      return report;
-    }
+  std::vector<platform::FileToWrite> outputs;
+  for (std::size_t k = 0; k < merged.size(); ++k) outputs.push_back({report.files[merged[k]].output, contents[k]});
+  if (const platform::FilesWriteResult w = platform::ReplaceFiles(outputs); !w.ok()) {
+    FileMerge& m = report.files[merged[w.failed]];
+    m.error = texts::Fill(texts::kWriteFailed, {m.output, npcfile::FileErrorReason(npcfile::ErrorKind::Save,
+                                                                                    w.write.errorCode, w.write.errorText)});
+    return report;
   }
   report.written = true;
   return report;

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <filesystem>
 #include <random>
 #include <system_error>
@@ -290,6 +291,162 @@ WriteResult ReplaceFile(const std::string& linkOrPath, std::string_view bytes) {
     return abandon(WriteStage::Rename, gFaults.failRename ? EIO : ec.default_error_condition().value());
   }
   return {};
+}
+
+namespace {
+
+// The check of one target before anything of several files is written: a folder, pipe or device
+// under the name, or no folder to put it in.
+WriteResult CheckTarget(const fs::path& path) {
+  std::error_code ec;
+  const fs::file_status existing = fs::status(path, ec);
+  if (fs::is_directory(existing)) return Failure(WriteStage::Open, EISDIR);
+  if (fs::exists(existing) && !fs::is_regular_file(existing)) return Failure(WriteStage::Open, ENOTSUP);
+  const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+  if (!fs::is_directory(fs::status(folder, ec))) return Failure(WriteStage::Open, ENOENT);
+  return {};
+}
+
+#ifndef _WIN32
+// One file of ReplaceFiles on its way: its temporary file, or its old bytes when it is written in place.
+struct Planned {
+  fs::path path;
+  fs::path temp;
+  fs::path backup;  // the old file, moved aside while the new one moves in
+  bool hadFile = false;
+  bool inPlace = false;
+  bool moved = false;
+  struct stat old {};
+  std::string oldBytes;
+};
+
+// The new bytes in a temporary file beside the target, with the old file's owner and mode.
+WriteResult WriteTemp(Planned& p, std::string_view bytes) {
+  RemoveStaleTemps(p.path);
+  if (gFaults.failOpen) return Failure(WriteStage::Open, EACCES);
+  std::FILE* f = CreateTemp(p.path, p.temp);
+  if (!f) {
+    p.temp.clear();
+    return Failure(WriteStage::Open, ErrnoOr(EIO));
+  }
+  bool injected = false;
+  const std::size_t toWrite = AllowedBytes(bytes, injected);
+  errno = 0;
+  WriteResult r;
+  if (toWrite > 0 && std::fwrite(bytes.data(), 1, toWrite, f) != toWrite) r = Failure(WriteStage::Write, ErrnoOr(EIO));
+  else if (injected) r = Failure(WriteStage::Write, ENOSPC);
+  else if (gFaults.failFlush) r = Failure(WriteStage::Flush, EIO);
+  else if (std::fflush(f) != 0) r = Failure(WriteStage::Flush, ErrnoOr(EIO));
+  else if (::fsync(::fileno(f)) != 0 && errno != EINVAL) r = Failure(WriteStage::Flush, errno);
+  if (r.ok() && p.hadFile) TakeOwnerAndMode(::fileno(f), p.old);
+  if (std::fclose(f) != 0 && r.ok()) r = Failure(WriteStage::Flush, ErrnoOr(EIO));
+  return r;
+}
+
+// Puts back the files moved so far, newest first, and removes every temporary file.
+void Undo(std::vector<Planned>& plan) {
+  std::error_code ec;
+  for (auto it = plan.rbegin(); it != plan.rend(); ++it) {
+    Planned& p = *it;
+    if (p.moved) {
+      if (p.inPlace) BestEffort(WriteInPlace(p.path, p.oldBytes).ok());
+      else if (p.hadFile) fs::rename(p.backup, p.path, ec);
+      else fs::remove(p.path, ec);
+    } else if (!p.backup.empty()) {
+      fs::rename(p.backup, p.path, ec);  // moved aside, the new one never came
+    }
+    if (!p.temp.empty()) fs::remove(p.temp, ec);
+  }
+}
+#endif
+
+}  // namespace
+
+FilesWriteResult ReplaceFiles(const std::vector<FileToWrite>& files) {
+  FilesWriteResult result;
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    if (WriteResult r = CheckTarget(FollowLinks(ToFsPath(files[i].path))); !r.ok()) return {i, r};
+  }
+#ifdef _WIN32
+  // Each file replaced in turn; on a failure the ones before it get their old bytes back.
+  std::vector<std::optional<std::string>> old(files.size());
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    const fs::path path = FollowLinks(ToFsPath(files[i].path));
+    std::error_code ec;
+    if (fs::exists(path, ec)) {
+      std::FILE* f = ::_wfopen(path.c_str(), L"rb");
+      if (!f) return {i, Failure(WriteStage::Open, ErrnoOr(EACCES))};
+      std::string bytes;
+      char buffer[65536];
+      for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) bytes.append(buffer, n);
+      const bool bad = std::ferror(f) != 0;
+      std::fclose(f);
+      if (bad) return {i, Failure(WriteStage::Open, EIO)};
+      old[i] = std::move(bytes);
+    }
+  }
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    WriteResult r = gFaults.failMoveOfFile == static_cast<std::int64_t>(i) ? Failure(WriteStage::Rename, EIO)
+                                                                           : ReplaceFile(files[i].path, files[i].bytes);
+    if (r.ok()) continue;
+    for (std::size_t j = i; j-- > 0;) {
+      std::error_code ec;
+      if (old[j]) static_cast<void>(ReplaceFile(files[j].path, *old[j]));
+      else fs::remove(FollowLinks(ToFsPath(files[j].path)), ec);
+    }
+    return {i, r};
+  }
+  return result;
+#else
+  std::vector<Planned> plan(files.size());
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    Planned& p = plan[i];
+    p.path = FollowLinks(ToFsPath(files[i].path));
+    p.hadFile = ::stat(p.path.c_str(), &p.old) == 0;
+    p.inPlace = p.hadFile && MustWriteInPlace(p.path, p.old);
+    WriteResult r;
+    if (p.inPlace) {
+      const int fd = ::open(p.path.c_str(), O_RDONLY | O_CLOEXEC);
+      if (fd < 0 || !ReadAll(fd, p.oldBytes)) r = Failure(WriteStage::Open, errno);
+      if (fd >= 0) ::close(fd);
+    } else {
+      r = WriteTemp(p, files[i].bytes);
+    }
+    if (!r.ok()) {
+      Undo(plan);
+      return {i, r};
+    }
+  }
+  // Every new file is complete: only renames are left, which need no room on the disk.
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    Planned& p = plan[i];
+    WriteResult r;
+    std::error_code ec;
+    if (gFaults.failMoveOfFile == static_cast<std::int64_t>(i)) {
+      r = Failure(WriteStage::Rename, EIO);
+    } else if (p.inPlace) {
+      r = WriteInPlace(p.path, files[i].bytes);  // puts its old bytes back itself on failure
+    } else {
+      if (p.hadFile) {
+        p.backup = p.path.parent_path() / ToFsPath(TempFileName(FromFsPath(p.path.filename()), RandomTag()));
+        fs::rename(p.path, p.backup, ec);
+        if (ec) p.backup.clear();
+      }
+      if (!ec) fs::rename(p.temp, p.path, ec);
+      if (ec) r = Failure(WriteStage::Rename, ec.default_error_condition().value());
+      else p.temp.clear();
+    }
+    if (!r.ok()) {
+      Undo(plan);
+      return {i, r};
+    }
+    p.moved = true;
+  }
+  std::error_code ec;
+  for (const Planned& p : plan)
+    if (!p.backup.empty()) fs::remove(p.backup, ec);
+  return result;
+#endif
 }
 
 }  // namespace zelkor::platform

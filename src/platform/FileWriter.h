@@ -4,9 +4,11 @@
 // failure half-way leaves the old file as it was. A file that a rename would cut off (one
 // with several hard links) or cannot replace (a writable file in a folder the user may not
 // write) is written in place instead, with its old bytes kept to be written back on failure.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zelkor::platform {
 
@@ -26,6 +28,27 @@ struct WriteResult {
 // half-way (named by TempFilePattern, older than this process) are removed.
 [[nodiscard]] WriteResult ReplaceFile(const std::string& path, std::string_view bytes);
 
+// One file of several to replace together.
+struct FileToWrite {
+  std::string path;
+  std::string_view bytes;
+};
+
+struct FilesWriteResult {
+  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  std::size_t failed = kNone;  // the index of the file that stopped it
+  WriteResult write;           // why
+  [[nodiscard]] bool ok() const { return failed == kNone; }
+};
+
+// Replaces several files as one, so that a failure leaves every one of them as it was. Every
+// target is checked first (a folder, pipe or device in the way, or a missing folder, stops it
+// before anything is written); then every file's bytes go to a temporary file beside its
+// target, and only when all are complete are they moved into place. A move that fails puts
+// back the files already moved. Files that ReplaceFile writes in place are written so too, and
+// written back on failure.
+[[nodiscard]] FilesWriteResult ReplaceFiles(const std::vector<FileToWrite>& files);
+
 // The names temporary files get beside a target named `fileName`: "." + fileName + ".zelkor"
 // + an optional "-" and twelve hexadecimal digits + ".tmp".
 [[nodiscard]] bool IsTempFileFor(std::string_view entryName, std::string_view fileName);
@@ -38,6 +61,7 @@ struct WriteFaults {
   bool failRename = false;
   bool failOpen = false;
   bool failFlush = false;
+  std::int64_t failMoveOfFile = -1;  // ReplaceFiles: moving this file (counted from 0) into place fails
 };
 void SetWriteFaultsForTesting(const WriteFaults& faults);
 void ResetWriteFaultsForTesting();

@@ -252,11 +252,21 @@ void RunImport(const ImportOptions& o) {
   if (!refusals.empty()) FailAll(refusals);
   for (const Output& out : outputs)
     if (auto refusal = dialogue::ReadOnlyRefusal(out.path)) Fail(*refusal);
-  for (const Output& out : outputs) {
-    if (const npcfile::FileOutcome w = npcfile::WriteNpcFile(out.path, out.hex); !w.ok())
-      Fail(w.message + "\n" + out.path + ": " + w.errorText);
-    std::cout << out.script->label << " -> " << out.path << " (" << out.script->records.size() << ")\n";
+  // All files replace the old ones together: a failure leaves the folder as it was and names the file.
+  std::vector<std::string> bytes(outputs.size());
+  std::vector<platform::FileToWrite> files;
+  for (std::size_t i = 0; i < outputs.size(); ++i) {
+    if (const npcfile::FileOutcome converted = npcfile::HexTextToBytes(outputs[i].hex, bytes[i]); !converted.ok())
+      Fail(converted.message + "\n" + outputs[i].path);
   }
+  for (std::size_t i = 0; i < outputs.size(); ++i) files.push_back({outputs[i].path, bytes[i]});
+  if (const platform::FilesWriteResult w = platform::ReplaceFiles(files); !w.ok()) {
+    Fail(l10n::Format(ZTR("Tool", "%1\n%2: ни один файл не записан"),
+                      {npcfile::FileErrorMessage(npcfile::ErrorKind::Save, w.write.errorCode, w.write.errorText),
+                       outputs[w.failed].path}));
+  }
+  for (const Output& out : outputs)
+    std::cout << out.script->label << " -> " << out.path << " (" << out.script->records.size() << ")\n";
 }
 
 // "1 профиль", "3 профиля", "44 профиля", "11 профилей": the Russian form for a count.

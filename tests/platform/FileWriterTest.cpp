@@ -104,6 +104,59 @@ TEST_F(FileWriterTest, RefusesFoldersPipesAndLinksToThem) {
 }
 #endif
 
+// Several files replaced as one: whatever stops it, every file is as it was, no temporary file
+// is left and the file that stopped it is named.
+TEST_F(FileWriterTest, SeveralFilesAreReplacedAllOrNone) {
+  const struct {
+    const char* name;
+    std::function<void()> arrange;
+    WriteFaults faults;
+    std::size_t failed;  // FilesWriteResult::kNone: all written
+  } cases[] = {
+      {"all written", [] {}, {}, FilesWriteResult::kNone},
+      {"a folder under the third name", [this] { fs::create_directories(dir_ / "c.npc"); }, {},
+       2},
+      {"the disk full at the first byte", [] {}, {0, false, false, false, -1}, 0},
+      {"a failed flush", [] {}, {-1, false, false, true, -1}, 0},
+      {"the third file fails to move in", [] {}, {-1, false, false, false, 2}, 2},
+      {"the last file fails to move in", [] {}, {-1, false, false, false, 3}, 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(dir_)) fs::remove_all(e.path(), ec);
+    Write(PathOf("a.npc"), "old a");
+    Write(PathOf("b.npc"), "old b");
+    fs::create_directories(dir_ / "sub");
+    c.arrange();
+    const std::size_t before = EntryCount();
+    const std::vector<FileToWrite> files = {
+        {PathOf("a.npc"), "new a"}, {PathOf("new.npc"), "new file"}, {PathOf("c.npc"), "new c"}, {PathOf("b.npc"), "new b"}};
+    SetWriteFaultsForTesting(c.faults);
+    const FilesWriteResult r = ReplaceFiles(files);
+    ResetWriteFaultsForTesting();
+    EXPECT_EQ(r.failed, c.failed);
+    if (c.failed == FilesWriteResult::kNone) {
+      EXPECT_TRUE(r.ok());
+      for (const FileToWrite& f : files) EXPECT_EQ(Read(f.path), f.bytes);
+      EXPECT_EQ(EntryCount(), before + 2);  // new.npc and c.npc
+      continue;
+    }
+    EXPECT_FALSE(r.ok());
+    EXPECT_NE(r.write.errorCode, 0);
+    EXPECT_EQ(Read(PathOf("a.npc")), "old a");
+    EXPECT_EQ(Read(PathOf("b.npc")), "old b");
+    EXPECT_FALSE(fs::is_regular_file(dir_ / "new.npc"));
+    EXPECT_FALSE(fs::is_regular_file(dir_ / "c.npc"));
+    EXPECT_EQ(EntryCount(), before);
+  }
+  // A target in a folder that is not there stops it before anything is written.
+  Write(PathOf("a.npc"), "old a");
+  const FilesWriteResult missing = ReplaceFiles({{PathOf("a.npc"), "new a"}, {PathOf("none/x.npc"), "x"}});
+  EXPECT_EQ(missing.failed, 1u);
+  EXPECT_EQ(Read(PathOf("a.npc")), "old a");
+}
+
 TEST_F(FileWriterTest, TemporaryFilesHaveOneRecognisableName) {
   EXPECT_EQ(TempFileName("057.npc"), ".057.npc.zelkor.tmp");
   EXPECT_EQ(TempFileName("057.npc", "0123456789ab"), ".057.npc.zelkor-0123456789ab.tmp");

@@ -128,4 +128,29 @@ TEST_F(DiffTool, MergeListsConflictsAndWritesOnlyWithAPreference) {
   EXPECT_EQ(Tool({"merge", P("base"), P("ours/057.npc"), P("theirs"), "-o", P("x")}).exitCode, 2);
 }
 
+// A merge into a folder where one output name is taken by a folder: no file is written, the old
+// ones stay, and the one that stopped it is named.
+TEST_F(DiffTool, MergeIntoAFolderWritesAllFilesOrNone) {
+  for (const char* side : {"base", "ours", "theirs"}) {
+    Write(std::string(side) + "/057.npc", Script(std::string(side) == "ours" ? 40 : 31));
+    Write(std::string(side) + "/058.npc", Script(std::string(side) == "theirs" ? 41 : 31));
+    Write(std::string(side) + "/059.npc", Script(31));
+  }
+  Write("out/057.npc", "old");
+  fs::create_directories(dir_ / "out" / "058.npc");
+  const auto refused = Tool({"merge", P("base"), P("ours"), P("theirs"), "-o", P("out")});
+  EXPECT_EQ(refused.exitCode, 2);
+  EXPECT_NE(refused.err.find(P("out/058.npc")), std::string::npos) << refused.err;
+  EXPECT_EQ(ReadOut("out/057.npc"), "old");
+  EXPECT_FALSE(fs::exists(P("out/059.npc")));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "out"), fs::directory_iterator()), 2);
+
+  fs::remove(dir_ / "out" / "058.npc");
+  const auto merged = Tool({"merge", P("base"), P("ours"), P("theirs"), "-o", P("out")});
+  ASSERT_EQ(merged.exitCode, 0) << merged.err;
+  EXPECT_EQ(ReadOut("out/057.npc"), Script(40));
+  EXPECT_EQ(ReadOut("out/058.npc"), Script(41));
+  EXPECT_EQ(ReadOut("out/059.npc"), Script(31));
+}
+
 }  // namespace diff_commands_test

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -223,6 +225,35 @@ TEST_F(JsonCommandsTest, CheckCountsInTheirRussianForms) {
     SCOPED_TRACE(c.says);
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_THAT(run.out, HasSubstr(std::string(": ") + c.says + " ошибок нет"));
+  }
+}
+
+// Ten profiles into a folder where one name is taken by a folder: nothing is written, the old
+// files stay, and the message names the file that stopped it.
+TEST_F(JsonCommandsTest, ImportIntoAFolderWritesAllFilesOrNone) {
+  std::string json = "[";
+  for (int p = 1; p <= 10; ++p) json += std::string(p > 1 ? ", " : "") + "{\"profile\": " + std::to_string(p) + ", \"records\": []}";
+  json += "]";
+  const std::string file = Make("ten.json", json);
+  Make("out/002.npc", "old");
+  fs::create_directories(Out("007.npc"));
+  const auto refused = RunTool({"json", "import", file, "-o", Out()});
+  EXPECT_EQ(refused.exitCode, 2);
+  EXPECT_THAT(refused.err, HasSubstr(Out("007.npc")));
+  EXPECT_EQ(refused.out, "");
+  EXPECT_EQ(Read(Out("002.npc")), "old");
+  std::vector<std::string> left;
+  for (const auto& e : fs::directory_iterator(Out())) left.push_back(e.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"002.npc", "007.npc"}));
+
+  fs::remove(Out("007.npc"));
+  const auto written = RunTool({"json", "import", file, "-o", Out()});
+  ASSERT_EQ(written.exitCode, 0) << written.err;
+  for (int p = 1; p <= 10; ++p) {
+    char name[16];
+    std::snprintf(name, sizeof name, "%03d.npc", p);
+    EXPECT_EQ(fs::file_size(Out(name)), 1600u) << name;
   }
 }
 

@@ -53,6 +53,7 @@ class ToolContract : public zelkor::testing::ToolTestDir {
     Make("old.EDT", "old");
     Make("old.npc", "old");
     fs::create_directories(dir_ / "out");
+    fs::create_directories(dir_ / "empty");
   }
   // The bad input of one sort, named with the extension the command wants.
   std::string Bad(const std::string& sort, const std::string& ext) {
@@ -223,6 +224,26 @@ TEST_F(ToolContract, DiffSaysOnStandardErrorWhatItCouldNotRead) {
   EXPECT_THAT(run.err, HasSubstr("diff: " + PathOf("b/057.npc") + ": Размер файла"));
   EXPECT_THAT(run.out, Not(HasSubstr("057.npc")));
   EXPECT_THAT(run.out, HasSubstr("Запись 01, байт 14"));  // what could be compared is still shown
+}
+
+// diff and merge check a dialogue file's size as opening it does: an empty one or one of 100 MB
+// is refused, and no output is made from it.
+TEST_F(ToolContract, DiffAndMergeRefuseDialogueFilesOfNoValidSize) {
+  Make("empty/CIV01.EDT", "");
+  fs::create_directories(dir_ / "big");
+  Make("big/CIV01.EDT", "");
+  fs::resize_file(dir_ / "big" / "CIV01.EDT", 100u << 20);
+  for (const char* bad : {"empty", "big"}) {
+    SCOPED_TRACE(bad);
+    const std::string file = PathOf(std::string(bad) + "/CIV01.EDT");
+    const auto diff = Tool({"diff", PathOf("CIV01.EDT"), file, "--lists", kNoLists});
+    EXPECT_EQ(diff.exitCode, 2) << diff.out << diff.err;
+    EXPECT_THAT(diff.err, HasSubstr(std::string(bad) == "empty" ? "меньше чем" : "больше чем"));
+    const auto merge =
+        Tool({"merge", PathOf("CIV01.EDT"), PathOf("CIV01.EDT"), file, "-o", PathOf("out/M.EDT"), "--lists", kNoLists});
+    EXPECT_EQ(merge.exitCode, 2) << merge.out << merge.err;
+    EXPECT_FALSE(fs::exists(PathOf("out/M.EDT")));
+  }
 }
 
 }  // namespace tool_contract_test
