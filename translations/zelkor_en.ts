@@ -7935,6 +7935,26 @@ This file must be in the folder of the program</translation>
         <source>&amp;Импорт из JSON движка...</source>
         <translation>&amp;Import from Engine JSON...</translation>
     </message>
+    <message>
+        <source>Открыть из архива</source>
+        <translation>Open from Archive</translation>
+    </message>
+    <message>
+        <source>Архивы игры (*.slf)</source>
+        <translation>Game archives (*.slf)</translation>
+    </message>
+    <message>
+        <source>В архиве %1 нет файлов сценариев (*.npc)</source>
+        <translation>Archive %1 holds no script files (*.npc)</translation>
+    </message>
+    <message>
+        <source>Файлы сценариев в архиве %1:</source>
+        <translation>Script files in archive %1:</translation>
+    </message>
+    <message>
+        <source>Открыть из а&amp;рхива...</source>
+        <translation>Open from &amp;Archive...</translation>
+    </message>
 </context>
 <context>
     <name>zelkor::ui::Options</name>

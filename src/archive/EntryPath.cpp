@@ -72,6 +72,15 @@ std::optional<std::string> EntryBeside(const std::string& path, std::string_view
   return JoinEntryPath(ref->archive, entry->name);
 }
 
+std::optional<std::string> LoosePathFor(const std::string& entryPath) {
+  const auto ref = SplitEntryPath(entryPath);
+  if (!ref) return std::nullopt;
+  const fs::path archive = platform::ToFsPath(ref->archive);
+  const std::string stem = platform::FromFsPath(archive.stem());
+  const fs::path folder = FindChild(archive.parent_path(), stem, true).value_or(archive.parent_path() / archive.stem());
+  return platform::FromFsPath(folder / platform::ToFsPath(OwnFileName(entryPath)));
+}
+
 std::optional<std::string> ReadEntryBytes(const EntryRef& ref, std::string& error, std::uint64_t limit) {
   auto slf = SlfArchive::Open(ref.archive, error);
   if (!slf) return std::nullopt;

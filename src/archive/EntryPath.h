@@ -29,6 +29,12 @@ std::string OwnFileName(const std::string& path);
 // there in any letter case), else in the same folder as given. Nothing when an archive has none.
 std::optional<std::string> EntryBeside(const std::string& path, std::string_view name);
 
+// Where the game would read a loose copy of an archive's entry: the folder named as the archive
+// beside it (the mod folder's NPCData beside NPCData.slf, found in any letter case) and the
+// entry's own name: "Data/NPCData.slf:057.npc" gives "Data/NPCData/057.npc". Nothing for a path
+// that names no entry.
+std::optional<std::string> LoosePathFor(const std::string& entryPath);
+
 // The bytes of the entry, or nothing with the message (naming archive and entry) in error.
 // At most `limit` bytes are read.
 std::optional<std::string> ReadEntryBytes(const EntryRef& ref, std::string& error, std::uint64_t limit = UINT64_MAX);

@@ -1,5 +1,8 @@
 #include "npcfile/CommandLine.h"
 
+#include <cerrno>
+
+#include "archive/EntryPath.h"
 #include "l10n/Tr.h"
 #include "npcfile/Common.h"
 #include "npcfile/FileDialogs.h"
@@ -9,6 +12,18 @@ namespace zelkor::npcfile {
 
 FileProbe ProbeFile(const std::string& path) {
   FileProbe probe;
+  if (const auto entry = archive::SplitEntryPath(path)) {
+    // An archive's entry is there as a file is; a damaged archive or a missing entry is a
+    // file that cannot be measured, with the archive's reason.
+    std::string error;
+    probe.exists = true;
+    probe.size = archive::EntrySize(*entry, error);
+    if (!probe.size) {
+      probe.errorCode = EIO;
+      probe.errorText = error;
+    }
+    return probe;
+  }
   probe.exists = FileExists(path);
   if (probe.exists) {
     std::error_code ec;

@@ -84,7 +84,7 @@ void EngineJsonCommandsTest::menuHoldsTheEntriesBeforeTheExitItem() {
   QVERIFY(file);
   QStringList names;
   for (QAction* a : file->actions()) names << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
-  QCOMPARE(names, QStringList({"nOpen", "nNew", "nSave", "nSaveAs", "-", "nExportJson", "nImportJson", "-", "nExit"}));
+  QCOMPARE(names, QStringList({"nOpen", "nOpenArchive", "nNew", "nSave", "nSaveAs", "-", "nExportJson", "nImportJson", "-", "nExit"}));
   QCOMPARE(f.action("nExportJson")->text(), QStringLiteral("&Экспорт в JSON движка..."));
   QCOMPARE(f.action("nImportJson")->text(), QStringLiteral("&Импорт из JSON движка..."));
   QVERIFY(!f.action("nExportJson")->isEnabled());

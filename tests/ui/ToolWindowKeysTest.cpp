@@ -63,6 +63,7 @@ void ToolWindowKeysTest::newMenuItemsHaveAccessLettersOfTheirOwn_data() {
   QTest::addColumn<QString>("menu");
   QTest::addColumn<QString>("item");
   QTest::addColumn<QString>("letter");
+  QTest::newRow("open from archive") << "nFile" << "nOpenArchive" << QStringLiteral("р");
   QTest::newRow("export") << "nFile" << "nExportJson" << QStringLiteral("э");
   QTest::newRow("import") << "nFile" << "nImportJson" << QStringLiteral("и");
   QTest::newRow("cross-references") << "nTools" << "nXref" << QStringLiteral("с");

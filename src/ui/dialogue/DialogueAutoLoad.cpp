@@ -3,6 +3,7 @@
 #include <QTimer>
 #include <filesystem>
 
+#include "archive/EntryPath.h"
 #include "dialogue/PaneText.h"
 #include "ui/dialogue/DialoguePane.h"
 #include "ui/dialogue/DialogueTextBox.h"
@@ -33,14 +34,27 @@ std::optional<fs::path> FindDerived(const fs::path& folder, const std::string& n
   return std::nullopt;
 }
 
+// The dialogue file of a script read from an archive: a loose copy in the mod folder beside the
+// archive first, as the game reads it, else the entry of that name in the same archive.
+std::optional<std::string> FindForEntry(const std::string& npcPath, const std::string& derivedName) {
+  const auto loose = archive::LoosePathFor(npcPath);
+  if (loose) {
+    if (const auto found = FindDerived(fs::path(*loose).parent_path(), derivedName)) return found->string();
+  }
+  return archive::EntryBeside(npcPath, derivedName);
+}
+
 }  // namespace
 
 void DialoguePane::LoadMatchingDialogue(const std::string& npcPath) {
   if (!settings_.dialogueNameFromScript || npcPath.empty()) return;
   const fs::path npc(npcPath);
-  const std::string derivedName = dialogue::DerivedDialogueName(npc.filename().string());
+  const bool fromArchive = archive::SplitEntryPath(npcPath).has_value();
+  const std::string derivedName =
+      dialogue::DerivedDialogueName(fromArchive ? archive::OwnFileName(npcPath) : npc.filename().string());
   const fs::path folder = npc.parent_path();
-  const std::string derivedPath = (folder / derivedName).string();
+  const std::optional<std::string> inArchive = fromArchive ? FindForEntry(npcPath, derivedName) : std::nullopt;
+  const std::string derivedPath = inArchive ? *inArchive : (folder / derivedName).string();
   if (!settings_.autoLoadDialogue) {
     // The next open dialog offers that file; nothing is loaded. A loaded file keeps its own
     // path: taking the derived one would make Save write its phrases into the other file.
@@ -54,12 +68,13 @@ void DialoguePane::LoadMatchingDialogue(const std::string& npcPath) {
     return;
   }
   if (!AskSaveDialogue()) return;
-  const auto found = FindDerived(folder, derivedName);
+  const auto onDisk = fromArchive ? std::nullopt : FindDerived(folder, derivedName);
+  const std::optional<std::string> found = fromArchive ? inArchive : onDisk ? std::optional(onDisk->string()) : std::nullopt;
   if (!found) {
     StartNotFoundNotice(QString::fromStdString(derivedName));
     return;
   }
-  const dialogue::OpenResult r = dialogue::OpenDialogueFile(file_, found->string(), dialogue::DialogueKind::NpcDialogue,
+  const dialogue::OpenResult r = dialogue::OpenDialogueFile(file_, *found, dialogue::DialogueKind::NpcDialogue,
                                                           std::nullopt, newFileEdition_);
   if (!r.ok()) {
     const bool size = r.error == dialogue::OpenError::TooSmall || r.error == dialogue::OpenError::TooLarge;

@@ -1,5 +1,6 @@
 // The dialogue pane's file commands: Open, New, Save, the save prompt, the text listing and
 // the information window.
+#include <QFileInfo>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -7,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "archive/EntryPath.h"
 #include "dialogue/DialogueSave.h"
 #include "dialogue/DialogueInfo.h"
 #include "dialogue/PaneText.h"
@@ -74,6 +76,12 @@ bool DialoguePane::SaveAsFormat() {
   request.fileName = QString::fromStdString(dialogue::ProposedSaveName(file_));
   request.initialDir = file_.path.empty() ? (programFolder ? programFolder() : QCoreApplication::applicationDirPath())
                                           : QString::fromStdString(file_.path);
+  if (const auto loose = archive::LoosePathFor(file_.path)) {
+    // A file from the game's archive is saved as a loose file where the game reads those first.
+    const QFileInfo proposed(QString::fromStdString(*loose));
+    request.initialDir = proposed.absoluteDir().exists() ? proposed.absolutePath()
+                                                         : QFileInfo(proposed.absolutePath()).absolutePath();
+  }
   request.confirmOverwrite = true;
   while (true) {
     const FileDialogResult picked = dialogs_.SaveFile(this, request);

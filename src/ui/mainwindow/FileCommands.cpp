@@ -8,6 +8,7 @@
 #include <QUndoStack>
 #include <cerrno>
 
+#include "archive/EntryPath.h"
 #include "npcfile/CommandLine.h"
 #include "npcfile/Common.h"
 #include "npcfile/FileDialogs.h"
@@ -21,6 +22,11 @@ namespace zelkor::ui {
 namespace {
 const QString kTitle = QStringLiteral("Zelkor");
 QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// The name the panels show: an archive's entry by its own name, not the archive's.
+std::string ShownFileName(const std::string& path) {
+  return archive::SplitEntryPath(path) ? archive::OwnFileName(path) : npcfile::FileNameOf(path);
+}
 }  // namespace
 
 bool MainWindow::IsReadOnlyLocation(const QString& path, bool showMessage) {
@@ -36,10 +42,12 @@ bool MainWindow::IsReadOnlyLocation(const QString& path, bool showMessage) {
 bool MainWindow::CheckCandidate(const std::string& candidate) {
   const npcfile::FileProbe probe = npcfile::ProbeFile(candidate);
   if (!probe.exists || !probe.size) {
-    // A file that is there but has no size (a named pipe) is reported for what it is.
+    // A file that is there but has no size (a named pipe) is reported for what it is; an
+    // archive's entry that cannot be read, with the archive's reason.
     const std::string message =
-        probe.exists ? npcfile::FileErrorMessage(npcfile::ErrorKind::Read, probe.errorCode, probe.errorText)
-                     : npcfile::FileErrorMessage(npcfile::ErrorKind::Read, ENOENT);
+        archive::SplitEntryPath(candidate) ? npcfile::MakeErrorText(npcfile::ErrorKind::Read) + "\n" + probe.errorText
+        : probe.exists ? npcfile::FileErrorMessage(npcfile::ErrorKind::Read, probe.errorCode, probe.errorText)
+                       : npcfile::FileErrorMessage(npcfile::ErrorKind::Read, ENOENT);
     dialogs_.Message(this, kTitle, Q(message), MessageIcon::Critical);
     return false;
   }
@@ -83,7 +91,7 @@ void MainWindow::OpenCommand(OpenMode mode) {
     const auto candidate = CdOpen(mode);
     if (!candidate) return;
     store_.path = *candidate;
-    store_.fileName = npcfile::FileNameOf(store_.path);
+    store_.fileName = ShownFileName(store_.path);
   }
   const npcfile::FileOutcome read = npcfile::ReadNpcFile(store_, store_.path);
   if (!read.ok()) {
@@ -135,7 +143,8 @@ bool MainWindow::WriteStoreTo(const QString& path) {
 
 bool MainWindow::SaveCommand() {
   if (!fileOpen_) return false;
-  if (store_.isNew || store_.path.empty()) return SaveAsCommand();
+  // The game's archive is never written: its entries are saved as loose files.
+  if (store_.isNew || store_.path.empty() || archive::SplitEntryPath(store_.path)) return SaveAsCommand();
   if (IsReadOnlyLocation(Q(store_.path), true)) return SaveAsCommand();
   if (!npcfile::FileExists(store_.path)) return SaveAsCommand();
   if (!WriteStoreTo(Q(store_.path))) return false;
@@ -149,8 +158,15 @@ bool MainWindow::SaveAsCommand() {
   for (;;) {
     const auto dlg = npcfile::SaveNpcAsDialog(store_);
     FileDialogRequest request = ToRequest(dlg);
-    if (request.initialDir.isEmpty())
+    if (const auto loose = archive::LoosePathFor(store_.path)) {
+      // An archive's entry goes where the game reads loose files first: the mod folder's NPCData.
+      const QFileInfo proposed(Q(*loose));
+      request.initialDir = proposed.absoluteDir().exists() ? proposed.absolutePath()
+                                                           : QFileInfo(proposed.absolutePath()).absolutePath();
+      request.fileName = proposed.fileName();
+    } else if (request.initialDir.isEmpty()) {
       request.initialDir = store_.path.empty() ? programFolder_ : QFileInfo(Q(store_.path)).absolutePath();
+    }
     const FileDialogResult chosen = dialogs_.SaveFile(this, request);
     if (!chosen.accepted || chosen.path.isEmpty()) return false;
     if (IsReadOnlyLocation(chosen.path, true)) continue;

@@ -100,6 +100,9 @@ class MainWindow : public QMainWindow {
   // prompt or the file could not be opened.
   bool OpenFileAt(const QString& path);
   void ReopenNpcFile() { OpenCommand(OpenMode::Reopen); }
+  // Picks a game archive (*.slf), then one of its scripts, and opens it read-only: Save asks
+  // for a loose file, proposing the mod folder's NPCData beside the archive.
+  void OpenFromArchiveCommand();
   void NewCommand();
   // Save and Save As answer false when the user cancelled or the write failed.
   bool SaveCommand();
@@ -255,6 +258,8 @@ class MainWindow : public QMainWindow {
   QMenu* recordMenu_ = nullptr;
   QMenu* fileTypeMenu_ = nullptr;
   QAction* nOpen_ = nullptr;
+  QAction* nOpenArchive_ = nullptr;
+  QString lastArchive_;  // the archive picked last, where the next pick starts
   QAction* nNew_ = nullptr;
   QAction* nSave_ = nullptr;
   QAction* nSaveAs_ = nullptr;

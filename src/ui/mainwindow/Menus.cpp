@@ -46,6 +46,7 @@ void MainWindow::BuildMenus() {
   QMenu* file = bar->addMenu(tr("&Файл"));
   file->setObjectName(QStringLiteral("nFile"));
   nOpen_ = AddAction(file, "nOpen", tr("&Открыть..."), Qt::CTRL | Qt::Key_O, [this] { OpenCommand(); });
+  nOpenArchive_ = AddAction(file, "nOpenArchive", tr("Открыть из а&рхива..."), {}, [this] { OpenFromArchiveCommand(); });
   nNew_ = AddAction(file, "nNew", tr("Созд&ать"), Qt::CTRL | Qt::Key_N, [this] { NewCommand(); });
   nSave_ = AddAction(file, "nSave", WithKey(tr("&Сохранить"), "Alt+S (F2)"), {}, [this] { (void)SaveCommand(); });
   nSaveAs_ = AddAction(file, "nSaveAs", tr("Сохранить &как..."), Qt::CTRL | Qt::Key_S,

@@ -2,6 +2,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 
+#include "archive/EntryPath.h"
 #include "semantics/BuiltIn.h"
 #include "semantics/CodeListFile.h"
 #include "ui/mainwindow/MainWindow.h"
@@ -20,9 +21,12 @@ void MainWindow::SbarPathCorrect() {
   if (store_.fileType == npcfile::kFileTypeNone || store_.isNew || !fileOpen_) return;
   const QFontMetrics metrics(pathPanel_->font());
   const auto width = [&](const std::string& text) { return metrics.horizontalAdvance(QString::fromStdString(text)); };
+  // An archive's entry keeps the archive's name beside its own when the path is shortened.
+  const auto entry = archive::SplitEntryPath(store_.path);
+  const std::string kept = entry ? archive::OwnFileName(entry->archive) + ":" + entry->entry : store_.fileName;
   // The panel is the stretching part of the bar: its width is what the bar leaves for it.
   pathPanel_->setText(QString::fromStdString(
-      FitPath(store_.path, store_.fileName, pathPanel_->width(), TwipsToPixels(this, kPathMarginTwips), width)));
+      FitPath(store_.path, kept, pathPanel_->width(), TwipsToPixels(this, kPathMarginTwips), width)));
 }
 
 void MainWindow::SbarNameCorrect() {
