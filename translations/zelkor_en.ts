@@ -7953,7 +7953,7 @@ This file must be in the folder of the program</translation>
     </message>
     <message>
         <source>Открыть из а&amp;рхива...</source>
-        <translation>Open from &amp;Archive...</translation>
+        <translation>Open from A&amp;rchive...</translation>
     </message>
 </context>
 <context>
