@@ -4,6 +4,8 @@
 
 #include <set>
 
+#include "l10n/Tr.h"
+
 using namespace zelkor::settings;
 
 TEST(WindowLayout, DesignSizePlacesEveryControl) {
@@ -170,4 +172,15 @@ TEST(WindowResize, DialoguePathIsRefittedOnlyWhenAPathIsShown) {
   EXPECT_FALSE(NeedsDialoguePathRefit("Новый"));
   EXPECT_TRUE(NeedsDialoguePathRefit("C:\\...\\Дерек.EDT"));
   EXPECT_TRUE(NeedsDialoguePathRefit("Файл не открыт!"));
+}
+
+// In English the panel shows "New" for a new file, and that is no path either.
+TEST(WindowResize, DialoguePathRefitKnowsTheNewFileWordOfTheLanguage) {
+  zelkor::l10n::SetLanguage(zelkor::l10n::Language::English);
+  EXPECT_FALSE(NeedsDialoguePathRefit("New"));
+  EXPECT_TRUE(NeedsDialoguePathRefit("Новый"));
+  EXPECT_TRUE(NeedsDialoguePathRefit("/mods/057.EDT"));
+  zelkor::l10n::SetLanguage(zelkor::l10n::Language::Russian);
+  EXPECT_FALSE(NeedsDialoguePathRefit("Новый"));
+  EXPECT_TRUE(NeedsDialoguePathRefit("New"));
 }
