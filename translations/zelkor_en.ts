@@ -6881,6 +6881,42 @@ is more than 1600 bytes</translation>
         <translation>%1
 %2: no file was written</translation>
     </message>
+    <message>
+        <source>merge: остались конфликты, ничего не записано; разрешите их ключом --prefer ours|theirs</source>
+        <translation>merge: conflicts left, nothing written; resolve them with --prefer ours|theirs</translation>
+    </message>
+    <message>
+        <source>xref: в папке %1 нет файла сценария НПЦ &quot;%2&quot;</source>
+        <translation>xref: no NPC script file for &quot;%2&quot; in %1</translation>
+    </message>
+    <message>
+        <source>graph: в папке %1 нет файла сценария НПЦ &quot;%2&quot;</source>
+        <translation>graph: no NPC script file for &quot;%2&quot; in %1</translation>
+    </message>
+    <message>
+        <source>graph: Graphviz не установлен (нет программы &quot;dot&quot;), рисунок SVG не нарисован; установите пакет Debian graphviz или запишите граф ключом -o ФАЙЛ.dot</source>
+        <translation>graph: Graphviz is not installed (no program &quot;dot&quot;), so no SVG could be drawn; install the Debian package graphviz, or write the graph with -o FILE.dot</translation>
+    </message>
+    <message>
+        <source>graph: dot завершился с кодом %1; %2 оставлен как был</source>
+        <translation>graph: dot failed with exit code %1; %2 is left as it was</translation>
+    </message>
+    <message>
+        <source>graph: %1: рисунок, нарисованный dot, не прочитан</source>
+        <translation>graph: %1: the picture drawn by dot could not be read</translation>
+    </message>
+    <message>
+        <source>describe: укажите либо файл сценария НПЦ, либо --hex HEX64</source>
+        <translation>describe: give either an NPC script file or --hex HEX64</translation>
+    </message>
+    <message>
+        <source>codes: неизвестный вид &quot;%1&quot;; возможны %2</source>
+        <translation>codes: unknown kind &quot;%1&quot;; use %2</translation>
+    </message>
+    <message>
+        <source>extract: неизвестный вид &quot;%1&quot;; возможны %2 или all</source>
+        <translation>extract: unknown kind &quot;%1&quot;; use %2 or all</translation>
+    </message>
 </context>
 <context>
     <name>Trace</name>

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "archive/EntryPath.h"
+#include "l10n/Tr.h"
 #include "moddiff/PathDiff.h"
 #include "moddiff/PathMerge.h"
 #include "tool/ListFolder.h"
@@ -109,7 +110,8 @@ void RunMerge(const MergeOptions& o) {
   }
   std::cout << text << std::flush;
   if (report.Unresolved()) {
-    std::cerr << "merge: conflicts left, nothing written; resolve them with --prefer ours|theirs\n";
+    std::cerr << ZTR("Tool", "merge: остались конфликты, ничего не записано; разрешите их ключом --prefer ours|theirs")
+              << "\n";
     throw CLI::RuntimeError(1);
   }
 }

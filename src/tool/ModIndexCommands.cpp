@@ -213,7 +213,7 @@ void RunXref(const XrefOptions& o) {
     for (const Occurrence* x : index.Of(subject, o.fact ? *o.fact : o.quest ? *o.quest : *o.item)) found.push_back(*x);
   } else if (!o.npc.empty()) {
     const auto file = NpcFileFor(index, o.npc);
-    if (!file) Fail("xref: no NPC script file for \"" + o.npc + "\" in " + o.dir);
+    if (!file) Fail(l10n::Format(ZTR("Tool", "xref: в папке %1 нет файла сценария НПЦ \"%2\""), {o.dir, o.npc}));
     if (o.record > index.NpcFiles()[*file].RecordCount()) {
       Fail("xref: " + index.NpcFiles()[*file].name + " has no record " + std::to_string(o.record));
     }
@@ -272,7 +272,7 @@ void RunGraph(const std::string& dir, const std::string& npc, const std::string&
   std::optional<std::size_t> file;
   if (!npc.empty()) {
     file = NpcFileFor(index, npc);
-    if (!file) Fail("graph: no NPC script file for \"" + npc + "\" in " + dir);
+    if (!file) Fail(l10n::Format(ZTR("Tool", "graph: в папке %1 нет файла сценария НПЦ \"%2\""), {dir, npc}));
   }
   const std::string dot = ChainGraphDot(BuildChainGraph(index, file), index);
   if (!EndsWithSvg(output)) {
@@ -298,11 +298,12 @@ void RunGraph(const std::string& dir, const std::string& npc, const std::string&
   if (run.ok()) picture = platform::ReadWholeFile(platform::FromFsPath(drawn), kLargestPicture);
   fs::remove(drawn, ec);
   if (!run.started) {
-    Fail("graph: Graphviz is not installed (no program \"dot\"), so no SVG could be drawn; install the Debian "
-         "package graphviz, or write the graph with -o FILE.dot");
+    Fail(ZTR("Tool", "graph: Graphviz не установлен (нет программы \"dot\"), рисунок SVG не нарисован; установите "
+                     "пакет Debian graphviz или запишите граф ключом -o ФАЙЛ.dot"));
   }
-  if (run.exitCode != 0) Fail("graph: dot failed with exit code " + std::to_string(run.exitCode) + "; " + output + " is left as it was");
-  if (!picture.ok()) Fail("graph: " + platform::FromFsPath(drawn) + ": the picture drawn by dot could not be read");
+  if (run.exitCode != 0) Fail(l10n::Format(ZTR("Tool", "graph: dot завершился с кодом %1; %2 оставлен как был"),
+                                           {std::to_string(run.exitCode), output}));
+  if (!picture.ok()) Fail(l10n::Format(ZTR("Tool", "graph: %1: рисунок, нарисованный dot, не прочитан"), {platform::FromFsPath(drawn)}));
   if (const auto w = platform::ReplaceFile(output, picture.bytes); !w.ok()) Fail("graph: " + output + ": " + w.errorText);
 }
 

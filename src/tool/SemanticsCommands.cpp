@@ -15,6 +15,7 @@
 
 #include "archive/EntryPath.h"
 #include "archive/SlfArchive.h"
+#include "l10n/Tr.h"
 #include "npcfile/FileDialogs.h"
 #include "npcfile/RecordStore.h"
 #include "platform/PathText.h"
@@ -134,7 +135,7 @@ struct DescribeOptions {
 };
 
 void RunDescribe(const DescribeOptions& o) {
-  if (o.file.empty() == o.hex.empty()) Fail("describe: give either an NPC script file or --hex HEX64");
+  if (o.file.empty() == o.hex.empty()) Fail(ZTR("Tool", "describe: укажите либо файл сценария НПЦ, либо --hex HEX64"));
   const CodeListFolder lists(ListFolderOr(o.lists), ListPresence::Snapshot);
   std::vector<Entry> entries;
   std::string listError;
@@ -297,7 +298,7 @@ constexpr std::string_view kKinds = "N, T, I, Qi, Qo, A or R";
 
 void RunCodes(const std::string& kindText, const std::string& listsOption) {
   const auto kind = KindFromText(kindText);
-  if (!kind) Fail("codes: unknown kind \"" + kindText + "\"; use " + std::string(kKinds));
+  if (!kind) Fail(l10n::Format(ZTR("Tool", "codes: неизвестный вид \"%1\"; возможны %2"), {kindText, std::string(kKinds)}));
   const PaneFill fill = FillCodeList(*kind, CodeListFolder(ListFolderOr(listsOption)));
   if (!fill.error.empty()) Fail(fill.error);
   for (const std::string& item : fill.items) std::cout << item << "\n";
@@ -314,7 +315,7 @@ void RunExtract(const std::vector<std::string>& kindTexts, const std::string& li
     } else if (const auto kind = KindFromText(text)) {
       kinds.push_back(*kind);
     } else {
-      Fail("extract: unknown kind \"" + text + "\"; use " + std::string(kKinds) + " or all");
+      Fail(l10n::Format(ZTR("Tool", "extract: неизвестный вид \"%1\"; возможны %2 или all"), {text, std::string(kKinds)}));
     }
   }
   const std::string folder = ListFolderOr(listsOption);

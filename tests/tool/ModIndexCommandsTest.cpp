@@ -214,7 +214,7 @@ TEST_F(GraphCommand, SvgIsDrawnByGraphvizOrTheToolSaysItIsMissing) {
   const auto run = Tool({"graph", Fixture("chains"), "-o", (dir_ / "none.svg").string()});
   zelkor::testing::SetEnvironment("PATH", &savedPath);
   EXPECT_EQ(run.exitCode, 2);
-  EXPECT_THAT(run.err, HasSubstr("Graphviz is not installed"));
+  EXPECT_THAT(run.err, HasSubstr("Graphviz не установлен"));
   EXPECT_FALSE(fs::exists(dir_ / "none.svg"));
 }
 
