@@ -65,8 +65,13 @@ qt=""
 if [ "$editor" != 0 ]; then
   qt=$(WINDOWS_JOBS=$jobs "$root/scripts/windows-qt.sh")
 fi
+# The editor's own tests are built where they will run: always but in make test's run, which
+# runs them only when asked to.
+ui_tests=ON
+[ "$mode" != --test ] || [ "${ZELKOR_WINDOWS_UI_TESTS:-0}" != 0 ] || ui_tests=OFF
 zk_say "building for Windows in $build"
 cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" -DCMAKE_BUILD_TYPE=Release \
+  -DZELKOR_WINDOWS_UI_TESTS=$ui_tests \
   -DZELKOR_BUILD_UI="$([ -n "$qt" ] && echo ON || echo OFF)" -DZELKOR_WINDOWS_QT="$qt" -DZELKOR_BUILD_BENCH=OFF \
   -DZELKOR_HOST_TOOL="$host/src/tool/zelkor-tool" >/dev/null
 cmake --build "$build" -j "$jobs"
