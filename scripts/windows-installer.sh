@@ -20,6 +20,8 @@ files=$(find "$stage" -mindepth 1 -maxdepth 1 -type d)
   (cd "$files" && find . -type f | LC_ALL=C sort | sed 's|^\./||; s|/|\\|g; s|^|  Delete "$INSTDIR\\|; s|$|"|')
   (cd "$files" && find . -mindepth 1 -type d | LC_ALL=C sort -r | sed 's|^\./||; s|/|\\|g; s|^|  RMDir "$INSTDIR\\|; s|$|"|')
 } >"$stage/uninstall-files.nsh"
+ico="$stage/zelkor.ico"
+bash "$root/packaging/windows/make-ico.sh" "$ico" "$root"/packaging/icons/zelkor-{16,24,32,48,64,128,256}.png
 makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DSOURCE="$files" -DUNINSTALL_LIST="$stage/uninstall-files.nsh" \
-  -DOUTFILE="$setup" "$root/packaging/windows/zelkor.nsi" >"$stage/makensis.log" ||
+  -DOUTFILE="$setup" -DICON="$ico" "$root/packaging/windows/zelkor.nsi" >"$stage/makensis.log" ||
   { cat "$stage/makensis.log" >&2; exit 1; }

@@ -1,5 +1,6 @@
 ; The Windows installer of Zelkor (scripts/windows-installer.sh runs makensis on it):
 ; makensis -DVERSION=2.02 -DSOURCE=<the ZIP's folder> -DUNINSTALL_LIST=<nsh> -DOUTFILE=<setup.exe>
+;          [-DICON=<zelkor.ico>]
 ;
 ; A per-user install without administrator rights into the user's own program folder, a
 ; Start-menu entry and an entry in the list of installed programs. The association of .npc
@@ -23,6 +24,10 @@ ShowInstDetails nevershow
 ShowUninstDetails nevershow
 
 !define MUI_ABORTWARNING
+!ifdef ICON
+  !define MUI_ICON "${ICON}"
+  !define MUI_UNICON "${ICON}"
+!endif
 !define MUI_FINISHPAGE_RUN "$INSTDIR\zelkor.exe"
 !insertmacro MUI_PAGE_LICENSE "${SOURCE}\LICENSE"
 !insertmacro MUI_PAGE_DIRECTORY
