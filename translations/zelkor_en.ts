@@ -5611,7 +5611,7 @@ is more than 1600 bytes</translation>
     </message>
     <message>
         <source>Список квестов - меню &quot;Коды Принемаемых квестов&quot;.</source>
-        <translation>The list of quests: menu &quot;Received Quest Codes&quot;.</translation>
+        <translation>The list of quests: menu &quot;Accepted Quest Codes&quot;.</translation>
     </message>
     <message>
         <source>Если байт имеет значение &quot;FF&quot;, то запись не проверяет получение квестов игроком.</source>
@@ -5651,7 +5651,7 @@ is more than 1600 bytes</translation>
     </message>
     <message>
         <source>Код воздействия игрока на НПЦ: игрок говорит, угрожает, нанимает, передает предмет и т. д. (список - меню &quot;Коды Воздействий&quot;).</source>
-        <translation>How the player approaches the NPC: talks, threatens, recruits, gives an item and so on (the list: menu &quot;Approach Codes&quot;).</translation>
+        <translation>How the player approaches the NPC: talks, threatens, recruits, gives an item and so on (the list: menu &quot;Action Codes&quot;).</translation>
     </message>
     <message>
         <source>Байт 13 (as Byte) - Уровень лидерства.</source>
