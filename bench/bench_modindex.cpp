@@ -1,16 +1,21 @@
 // The mod index over a folder of 300 NPC script files and 300 dialogue files, copies of the real
 // game files made in a temporary folder when the benchmark starts: indexing, one question after
-// indexing, and the whole check. Skipped when there are no real files.
+// indexing, and the whole check; and the same 600 files packed into a game archive beside the
+// folder, read and indexed side by side with it. Skipped when there are no real files.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "modindex/Checks.h"
+#include "modindex/FolderReader.h"
 #include "modindex/ModIndex.h"
 
 namespace {
@@ -59,6 +64,39 @@ const std::string& Folder() {
   return folder;
 }
 
+// The files of Folder() packed as the game packs NPCData.slf: the 532-byte header, the data and
+// a table of 280-byte entries at the end. Empty when there are no real files.
+const std::string& Archive() {
+  static const std::string archive = [] {
+    if (Folder().empty()) return std::string();
+    std::vector<fs::path> files;
+    for (const auto& e : fs::directory_iterator(Folder())) files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    const auto put = [](std::string& bytes, std::size_t at, std::uint32_t v) {
+      for (int i = 0; i < 4; ++i) bytes[at + static_cast<std::size_t>(i)] = static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    std::string header(532, '\0'), data, table;
+    header.replace(256, 8, "npcdata\\");
+    put(header, 512, static_cast<std::uint32_t>(files.size()));
+    put(header, 516, static_cast<std::uint32_t>(files.size()));
+    header[523] = 0x02;
+    for (const fs::path& f : files) {
+      std::ifstream in(f, std::ios::binary);
+      const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      std::string entry(280, '\0');
+      entry.replace(0, f.filename().string().size(), f.filename().string());
+      put(entry, 256, static_cast<std::uint32_t>(header.size() + data.size()));
+      put(entry, 260, static_cast<std::uint32_t>(bytes.size()));
+      data += bytes;
+      table += entry;
+    }
+    const fs::path path = fs::temp_directory_path() / "zelkor-bench-modindex.slf";
+    std::ofstream(path, std::ios::binary) << header << data << table;
+    return path.string();
+  }();
+  return archive;
+}
+
 const zelkor::semantics::CodeListFolder& Lists() {
   // A folder without list files: the built-in names, as a fresh installation has them.
   static const zelkor::semantics::CodeListFolder lists(
@@ -77,6 +115,34 @@ void BM_IndexFolder(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_IndexFolder)->Unit(benchmark::kMillisecond);
+
+// The same 600 files from the archive: one open and a seek per entry instead of 600 opens.
+void BM_IndexArchive(benchmark::State& state) {
+  if (Archive().empty()) {
+    state.SkipWithError("no real game files");
+    return;
+  }
+  for (auto _ : state) {
+    ModIndex index = ModIndex::Build(Archive(), Lists());
+    benchmark::DoNotOptimize(index.Occurrences().size());
+  }
+}
+BENCHMARK(BM_IndexArchive)->Unit(benchmark::kMillisecond);
+
+// Reading alone, without indexing: the folder's files and the archive's entries (arg 1).
+void BM_ReadFiles(benchmark::State& state) {
+  const std::string& source = state.range(0) == 0 ? Folder() : Archive();
+  if (source.empty()) {
+    state.SkipWithError("no real game files");
+    return;
+  }
+  for (auto _ : state) {
+    const FolderFiles files = ReadFolderFiles(source);
+    benchmark::DoNotOptimize(files.npcFiles.size() + files.dialogueFiles.size());
+  }
+  state.SetLabel(state.range(0) == 0 ? "folder" : "archive");
+}
+BENCHMARK(BM_ReadFiles)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
 // The most used fact of the folder, the fullest record: the heaviest questions there are.
 void BM_Questions(benchmark::State& state) {
