@@ -7493,6 +7493,10 @@ Other file: %2</translation>
         <source>Сравнить с &amp;файлом...</source>
         <translation>Compare with &amp;File...</translation>
     </message>
+    <message>
+        <source>В архиве %1 нет файлов NPC и диалогов</source>
+        <translation>Archive %1 holds no NPC or dialogue files</translation>
+    </message>
 </context>
 <context>
     <name>zelkor::ui::DialoguePane</name>
@@ -7984,12 +7988,12 @@ This file must be in the folder of the program</translation>
         <translation>Archive %1 holds no script files (*.npc)</translation>
     </message>
     <message>
-        <source>Файлы сценариев в архиве %1:</source>
-        <translation>Script files in archive %1:</translation>
-    </message>
-    <message>
         <source>Открыть из а&amp;рхива...</source>
         <translation>Open from A&amp;rchive...</translation>
+    </message>
+    <message>
+        <source>Файлы в архиве %1:</source>
+        <translation>Files in archive %1:</translation>
     </message>
 </context>
 <context>
@@ -8302,6 +8306,18 @@ This file must be in the folder of the program</translation>
         <source>Загрузить состояние пробного разговора</source>
         <translation>Load a dry run state</translation>
     </message>
+    <message>
+        <source>Архив...</source>
+        <translation>Archive...</translation>
+    </message>
+    <message>
+        <source>Файлы архива игры (NPCData.slf) вместо папки</source>
+        <translation>The files of a game archive (NPCData.slf) instead of a folder</translation>
+    </message>
+    <message>
+        <source>Архив игры</source>
+        <translation>Game archive</translation>
+    </message>
 </context>
 <context>
     <name>zelkor::ui::simulate::StatePanel</name>
@@ -8514,6 +8530,18 @@ This file must be in the folder of the program</translation>
     <message>
         <source>Ошибка во время сохранения файла</source>
         <translation>Error while saving the file</translation>
+    </message>
+    <message>
+        <source>Архив...</source>
+        <translation>Archive...</translation>
+    </message>
+    <message>
+        <source>Файлы архива игры (NPCData.slf) вместо папки</source>
+        <translation>The files of a game archive (NPCData.slf) instead of a folder</translation>
+    </message>
+    <message>
+        <source>Архив игры</source>
+        <translation>Game archive</translation>
     </message>
 </context>
 </TS>

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <map>
 
+#include "archive/EntryPath.h"
 #include "dialogue/TextEdition.h"
 #include "moddiff/ModFiles.h"
 #include "modindex/FileNames.h"
@@ -22,6 +23,7 @@
 #include "npcfile/RecordStore.h"
 #include "ui/dialogue/DialoguePane.h"
 #include "ui/mainwindow/MainWindow.h"
+#include "ui/common/ArchivePick.h"
 #include "ui/common/UserDialogs.h"
 #include "ui/common/WindowKeys.h"
 #include "ui/diff/PhraseTakeCommand.h"
@@ -64,7 +66,7 @@ CompareWindow::CompareWindow(MainWindow& window, UserDialogs& dialogs, Mode mode
       otherDialogue_(std::move(otherDialogue)) {
   setObjectName(QStringLiteral("CompareWindow"));
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(CompareWindow::tr("Сравнение с файлом %1").arg(QFileInfo(Q(otherPath_)).fileName()));
+  setWindowTitle(CompareWindow::tr("Сравнение с файлом %1").arg(Q(archive::OwnFileName(otherPath_))));
   auto* layout = new QVBoxLayout(this);
   files_ = new QLabel(this);
   files_->setObjectName(QStringLiteral("LblFiles"));
@@ -332,9 +334,18 @@ void CompareWithFile(MainWindow& window, UserDialogs& dialogs) {
   request.initialDir = near.isEmpty() ? window.programFolder() : QFileInfo(near).absolutePath();
   const FileDialogResult pick = dialogs.OpenFile(&window, request);
   if (!pick.accepted) return;
-  const std::string path = pick.path.toStdString();
-  const bool npc = modindex::IsNpcFileName(QFileInfo(pick.path).fileName().toStdString()) ||
-                   (pick.filterIndex == 0 && !modindex::IsDialogueFileName(QFileInfo(pick.path).fileName().toStdString()));
+  std::string path = pick.path.toStdString();
+  if (archive::IsArchiveName(path) && QFileInfo(pick.path).isFile()) {
+    // A game archive: one of its scripts or dialogue files is compared.
+    const auto entry = PickArchiveEntry(
+        &window, dialogs, pick.path, request.title, CompareWindow::tr("В архиве %1 нет файлов NPC и диалогов"),
+        [](std::string_view name) { return modindex::IsNpcFileName(name) || modindex::IsDialogueFileName(name); },
+        window.IsFileOpen() ? window.store().fileName : window.dialoguePane()->file().fileName);
+    if (!entry) return;
+    path = *entry;
+  }
+  const std::string name = archive::OwnFileName(path);
+  const bool npc = modindex::IsNpcFileName(name) || (pick.filterIndex == 0 && !modindex::IsDialogueFileName(name));
   const dialogue::DialogueFile& pane = window.dialoguePane()->file();
   if (npc ? !window.IsFileOpen() : !pane.HasFile()) {
     dialogs.Message(&window, kTitle,
@@ -352,7 +363,7 @@ void CompareWithFile(MainWindow& window, UserDialogs& dialogs) {
   modindex::NpcFileEntry otherNpc;
   modindex::DialogueFileEntry otherDialogue;
   if (npc) {
-    otherNpc = modindex::NpcEntryFromBytes(QFileInfo(pick.path).fileName().toStdString(), path, *bytes);
+    otherNpc = modindex::NpcEntryFromBytes(name, path, *bytes);
     if (!otherNpc.Readable()) {
       dialogs.Message(&window, kTitle, Q(otherNpc.error), MessageIcon::Exclamation);
       return;
@@ -362,7 +373,7 @@ void CompareWithFile(MainWindow& window, UserDialogs& dialogs) {
     // bytes show (the open file's when they read alike in every edition).
     const std::span<const std::uint8_t> units(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size());
     const auto edition = dialogue::GuessEdition(units, pane.kind, pane.edition).edition;
-    otherDialogue.name = QFileInfo(pick.path).fileName().toStdString();
+    otherDialogue.name = name;
     otherDialogue.path = path;
     otherDialogue.kind = *pane.kind;
     otherDialogue.phrases = dialogue::DecodeFile(units, *pane.kind, edition);

@@ -3,50 +3,29 @@
 #include <QFileInfo>
 
 #include "archive/EntryPath.h"
-#include "archive/SlfArchive.h"
 #include "modindex/FileNames.h"
-#include "ui/common/UserDialogs.h"
+#include "ui/common/ArchivePick.h"
 #include "ui/mainwindow/MainWindow.h"
 
 namespace zelkor::ui {
 
 void MainWindow::OpenFromArchiveCommand() {
   if (!AskSaveNpc()) return;
-  FileDialogRequest request;
-  request.title = tr("Открыть из архива");
-  request.filters = {tr("Архивы игры (*.slf)"), tr("Все файлы (*.*)")};
-  request.initialDir = !lastArchive_.isEmpty() ? lastArchive_
-                       : !store_.path.empty()  ? QString::fromStdString(store_.path)
-                                               : programFolder_;
-  request.mustExist = true;
-  const FileDialogResult picked = dialogs_.OpenFile(this, request);
-  if (!picked.accepted || picked.path.isEmpty()) return;
-  const std::string path = picked.path.toStdString();
-  std::string error;
-  const auto slf = archive::SlfArchive::Open(path, error);
-  if (!slf) {
-    dialogs_.Message(this, QStringLiteral("Zelkor"), QString::fromStdString(error), MessageIcon::Critical);
-    return;
-  }
-  lastArchive_ = picked.path;
-  QStringList scripts;
-  for (const archive::SlfEntry& e : slf->Entries())
-    if (modindex::IsNpcFileName(e.name)) scripts << QString::fromStdString(e.name);
-  if (scripts.isEmpty()) {
-    dialogs_.Message(this, QStringLiteral("Zelkor"), tr("В архиве %1 нет файлов сценариев (*.npc)").arg(picked.path),
-                     MessageIcon::Exclamation);
-    return;
-  }
+  const QString title = tr("Открыть из архива");
+  const QString archive = PickArchive(this, dialogs_, title,
+                                      !lastArchive_.isEmpty() ? lastArchive_
+                                      : !store_.path.empty()  ? QString::fromStdString(store_.path)
+                                                              : programFolder_);
+  if (archive.isEmpty()) return;
+  lastArchive_ = archive;
   // The script open now is offered first when it comes from the same archive.
-  int current = 0;
-  if (const auto open = archive::SplitEntryPath(store_.path); open && QFileInfo(QString::fromStdString(open->archive)) == QFileInfo(picked.path)) {
-    const auto* entry = slf->Find(open->entry);
-    if (entry != nullptr) current = std::max(0, static_cast<int>(scripts.indexOf(QString::fromStdString(entry->name))));
-  }
-  const auto chosen = dialogs_.ChooseItem(this, tr("Открыть из архива"), tr("Файлы сценариев в архиве %1:").arg(picked.path),
-                                          scripts, current);
-  if (!chosen) return;
-  pendingCommandFile_ = archive::JoinEntryPath(path, scripts[*chosen].toStdString());
+  const auto open = archive::SplitEntryPath(store_.path);
+  const bool sameArchive = open && QFileInfo(QString::fromStdString(open->archive)) == QFileInfo(archive);
+  const auto entry = PickArchiveEntry(this, dialogs_, archive, title, tr("В архиве %1 нет файлов сценариев (*.npc)"),
+                                      [](std::string_view name) { return modindex::IsNpcFileName(name); },
+                                      sameArchive ? open->entry : std::string());
+  if (!entry) return;
+  pendingCommandFile_ = *entry;
   OpenCommand(OpenMode::Command);
   pendingCommandFile_.clear();
 }

@@ -13,6 +13,7 @@
 #include "platform/FileWriter.h"
 #include "simulate/Simulator.h"
 #include "ui/mainwindow/MainWindow.h"
+#include "ui/common/ArchivePick.h"
 #include "ui/common/UserDialogs.h"
 #include "ui/common/WindowKeys.h"
 #include "ui/simulate/StatePanel.h"
@@ -53,6 +54,14 @@ void DryRunWindow::BuildWidgets() {
   auto* top = new QHBoxLayout;
   top->addWidget(folderLabel_, 1);
   top->addWidget(folderButton);
+  auto* archiveButton = new QPushButton(tr("Архив..."), this);
+  archiveButton->setObjectName(QStringLiteral("DryRunArchiveButton"));
+  archiveButton->setToolTip(tr("Файлы архива игры (NPCData.slf) вместо папки"));
+  top->addWidget(archiveButton);
+  connect(archiveButton, &QPushButton::clicked, this, [this] {
+    const QString archive = PickArchive(this, dialogs_, tr("Архив игры"), folder_);
+    if (!archive.isEmpty()) SetFolder(QFileInfo(archive).absoluteFilePath());
+  });
   top->addWidget(reindex);
   top->addWidget(take);
   top->addWidget(save);
@@ -118,8 +127,7 @@ void DryRunWindow::SetFolder(const QString& folder) {
 
 void DryRunWindow::OpenOnMainFile() {
   const npcfile::RecordStore& store = main_.store();
-  const QString folder = store.path.empty() || store.isNew ? QString()
-                                                           : QFileInfo(QString::fromStdString(store.path)).absolutePath();
+  const QString folder = store.path.empty() || store.isNew ? QString() : IndexFolderOf(store.path);
   SetFolder(folder.isEmpty() ? folder_ : folder);
   if (!store.fileName.empty()) state_->ChooseFile(QString::fromStdString(store.fileName));
   Run();
@@ -143,7 +151,7 @@ void DryRunWindow::WhyNotShownRecord() {
     return;
   }
   const auto file = index_->NpcFileByName(store.fileName);
-  const bool inFolder = file && QFileInfo(QString::fromStdString(store.path)).absolutePath() == QFileInfo(folder_).absoluteFilePath();
+  const bool inFolder = file && IndexFolderOf(store.path) == QFileInfo(folder_).absoluteFilePath();
   if (!inFolder) {
     why_->setText(tr("Файл главного окна не из этой папки"));
     return;
@@ -176,10 +184,10 @@ void DryRunWindow::ShowWhy() {
 void DryRunWindow::FollowMainWindow() {
   const npcfile::RecordStore& store = main_.store();
   if (!isVisible() || store.path.empty() || store.isNew) return;
-  const QFileInfo file(QString::fromStdString(store.path));
-  if (!folder_.isEmpty() && file.absolutePath() == QFileInfo(folder_).absoluteFilePath()) return;
-  SetFolder(file.absolutePath());
-  state_->ChooseFile(file.fileName());
+  const QString folder = IndexFolderOf(store.path);
+  if (!folder_.isEmpty() && folder == QFileInfo(folder_).absoluteFilePath()) return;
+  SetFolder(folder);
+  state_->ChooseFile(QString::fromStdString(store.fileName));
 }
 
 void DryRunWindow::PickFolder() {

@@ -18,6 +18,7 @@
 #include "npcfile/RecordStore.h"
 #include "semantics/RecordField.h"
 #include "ui/mainwindow/MainWindow.h"
+#include "ui/common/ArchivePick.h"
 #include "ui/common/UserDialogs.h"
 #include "ui/common/WindowKeys.h"
 #include "ui/xref/ChainView.h"
@@ -90,6 +91,14 @@ void XrefWindow::BuildWidgets() {
   auto* top = new QHBoxLayout;
   top->addWidget(folderLabel_, 1);
   top->addWidget(folderButton_);
+  auto* archiveButton = new QPushButton(tr("Архив..."), this);
+  archiveButton->setObjectName(QStringLiteral("XrefArchiveButton"));
+  archiveButton->setToolTip(tr("Файлы архива игры (NPCData.slf) вместо папки"));
+  top->addWidget(archiveButton);
+  connect(archiveButton, &QPushButton::clicked, this, [this] {
+    const QString archive = PickArchive(this, dialogs_, tr("Архив игры"), folder_);
+    if (!archive.isEmpty()) SetFolder(QFileInfo(archive).absoluteFilePath());
+  });
   top->addWidget(filter_);
 
   tree_ = new QTreeWidget(this);
@@ -313,14 +322,13 @@ void XrefWindow::MainRecordsChanged() {
   // file is in this folder (the folder watcher may tell later, or not at all on some disks).
   const npcfile::RecordStore& store = main_.store();
   if (folder_.isEmpty() || store.path.empty() || npcfile::IsNpcModified(store)) return;
-  if (QFileInfo(QString::fromStdString(store.path)).absolutePath() != QFileInfo(folder_).absoluteFilePath()) return;
+  if (IndexFolderOf(store.path) != QFileInfo(folder_).absoluteFilePath()) return;
   ScheduleReindex();
 }
 
 void XrefWindow::OpenOnMainSelection() {
   const npcfile::RecordStore& store = main_.store();
-  const QString folder = store.path.empty() || store.isNew ? QString()
-                                                           : QFileInfo(QString::fromStdString(store.path)).absolutePath();
+  const QString folder = store.path.empty() || store.isNew ? QString() : IndexFolderOf(store.path);
   if (folder != folder_ || !index_) SetFolder(folder.isEmpty() ? folder_ : folder);
   if (!index_ || !main_.selectionFixed() || !main_.PositionCell() || !main_.IsRecordShown()) return;
   const auto file = index_->NpcFileByName(store.fileName);
