@@ -9,6 +9,8 @@
 namespace zelkor::dialogue {
 namespace {
 
+// The listing is a file the program writes: its comments are the same in every language of the
+// interface, so they are not marked for translation.
 constexpr std::string_view kEveryTime = "Запись сработает: всегда!";
 constexpr std::string_view kOnceAGame = "Запись сработает: только один раз во всей игре!";
 constexpr std::string_view kOnceADay = "Запись сработает: только один раз в день!";
