@@ -77,7 +77,8 @@ TEST(SlfArchive, ReadsTheSameFromTheFileAsFromMemory) {
   const std::string bytes = SlfBytes(Mixed());
   test::WriteBytes(dir / "NPCData.slf", bytes);
   std::string error;
-  const auto onDisk = SlfArchive::Open((dir / "NPCData.slf").string(), error);
+  // Closed before the folder goes: Windows removes no file that is still open.
+  auto onDisk = SlfArchive::Open((dir / "NPCData.slf").string(), error);
   ASSERT_TRUE(onDisk) << error;
   const SlfArchive inMemory = Parsed(bytes);
   ASSERT_EQ(onDisk->Entries().size(), inMemory.Entries().size());
@@ -91,6 +92,7 @@ TEST(SlfArchive, ReadsTheSameFromTheFileAsFromMemory) {
   ASSERT_NE(entry, nullptr);
   EXPECT_FALSE(onDisk->Read(*entry, error));
   EXPECT_NE(error.find("058.NPC"), std::string::npos) << error;
+  onDisk.reset();
   fs::remove_all(dir);
 }
 

@@ -24,6 +24,8 @@ using zelkor::testing::ToolRun;
 
 const std::string kFixtures = ZELKOR_FIXTURES;
 const std::string kNoLists = kFixtures + "/modindex/no-lists";
+// What the tool puts between a folder and a file it names in it: the system's own separator.
+const std::string kSep(1, static_cast<char>(fs::path::preferred_separator));
 
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
   for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) text.replace(at, from.size(), to);
@@ -197,7 +199,7 @@ TEST_F(SlfTool, FolderCommandsReadAnArchiveAsTheFolderItWasPackedFrom) {
       const ToolRun loose = RunTool(a), packed = RunTool(b);
       EXPECT_EQ(packed.exitCode, loose.exitCode) << command[0] << " " << folder << "\n" << packed.err;
       // lint names every file by its path, the archive's as ARCHIVE:ENTRY.
-      const std::string out = Replaced(Replaced(packed.out, slf + ":", folder.string() + "/"), flat + ":", folder.string() + "/");
+      const std::string out = Replaced(Replaced(packed.out, slf + ":", folder.string() + kSep), flat + ":", folder.string() + kSep);
       EXPECT_EQ(out, loose.out) << command[0] << " " << folder;
       if (command[0] == "lint" && !loose.out.empty()) EXPECT_THAT(packed.out, HasSubstr(flat + ":"));
     }
@@ -221,7 +223,7 @@ TEST_F(SlfTool, AModFolderOverTheGamesArchiveDiffsAndMergesAsTheGameReadsIt) {
   // Against the game's archive, only the changed file differs when the folder lies over it.
   const ToolRun over = RunTool({"diff", game, mod, "--over", game, "--lists", kNoLists});
   EXPECT_EQ(over.exitCode, 1) << over.err;
-  EXPECT_THAT(over.out, HasSubstr("--- " + game + ":058.NPC\n+++ " + mod + "/058.npc\n"));
+  EXPECT_THAT(over.out, HasSubstr("--- " + game + ":058.NPC\n+++ " + mod + kSep + "058.npc\n"));
   EXPECT_THAT(over.out, ::testing::Not(HasSubstr("057")));
   const ToolRun alone = RunTool({"diff", game, mod, "--lists", kNoLists});
   EXPECT_THAT(alone.out, HasSubstr("057.NPC"));  // without the archive beneath: only in the first
