@@ -7995,6 +7995,10 @@ This file must be in the folder of the program</translation>
         <source>Файлы в архиве %1:</source>
         <translation>Files in archive %1:</translation>
     </message>
+    <message>
+        <source>Файл не записан:</source>
+        <translation>File not written:</translation>
+    </message>
 </context>
 <context>
     <name>zelkor::ui::Options</name>

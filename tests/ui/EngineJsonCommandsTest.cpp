@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QSlider>
 #include <QTemporaryDir>
+#include <QDir>
 #include <QTest>
 #include <QUndoStack>
 #include <nlohmann/json.hpp>
@@ -76,6 +77,7 @@ class EngineJsonCommandsTest : public QObject {
   void importReplacesTheRecordsAsOneUndoableChange();
   void importWithoutAnOpenFileMakesANewFile();
   void importRefusalsChangeNothing();
+  void exportRefusesAMeanwhileScript();
 };
 
 void EngineJsonCommandsTest::menuHoldsTheEntriesBeforeTheExitItem() {
@@ -220,6 +222,21 @@ void EngineJsonCommandsTest::importRefusalsChangeNothing() {
   QVERIFY(f.window->store().records == before);
   QCOMPARE(f.window->undoStack()->count(), 0);
   QVERIFY(f.dialogs.drained());
+}
+
+// A meanwhile scene's script (165: the Queen's of scene 5) would become her everyday script in
+// the engine's form: refused with the reason, before any file is asked for.
+void EngineJsonCommandsTest::exportRefusesAMeanwhileScript() {
+  Fixture f;
+  f.Open(WriteFile(f.dir, QStringLiteral("165.npc"), ScriptFile()));
+  QVERIFY(f.window->IsFileOpen());
+  const qsizetype asked = f.dialogs.asked().size();
+  f.action("nExportJson")->trigger();
+  QCOMPARE(f.dialogs.asked().size(), asked + 1);
+  QCOMPARE(f.dialogs.last()->kind, AskedQuestion::Kind::Message);
+  QVERIFY2(f.dialogs.last()->text.contains(QStringLiteral("не записан")), qPrintable(f.dialogs.last()->text));
+  QVERIFY(f.dialogs.last()->text.contains(QStringLiteral("QUEEN")));
+  QCOMPARE(QDir(f.dir.path()).entryList({QStringLiteral("*.json")}, QDir::Files), QStringList());
 }
 
 QTEST_MAIN(EngineJsonCommandsTest)

@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "interop/ScriptJson.h"
+#include "platform/FileReader.h"
 #include "platform/FileWriter.h"
 #include "platform/PathText.h"
 #include "ui/dialogue/DialoguePane.h"
@@ -34,15 +35,11 @@ QString Listed(const QString& heading, const std::vector<interop::Diagnostic>& l
   return text;
 }
 
+// The whole file, or nothing when it is no regular file, too large, or not read to its end.
 std::optional<std::string> ReadText(const std::string& path) {
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(platform::ToFsPath(path), ec);
-  if (ec || size > kLargestJson) return std::nullopt;
-  std::ifstream in(platform::ToFsPath(path), std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return text;
+  platform::WholeFile read = platform::ReadWholeFile(path, kLargestJson);
+  if (!read.ok()) return std::nullopt;
+  return std::move(read.bytes);
 }
 
 // "MIGUEL (057)".
@@ -91,7 +88,7 @@ void MainWindow::ExportEngineJson() {
   const interop::ExportResult out = interop::ExportScripts(
       {{*profile, store_.records, comments ? &dialogue->phrases : nullptr}}, interop::DefaultEngineNames(), comments);
   if (!out.ok()) {
-    dialogs_.Message(this, kTitle, Listed(QStringLiteral("Файл не записан:"), out.refusals), MessageIcon::Critical);
+    dialogs_.Message(this, kTitle, Listed(tr("Файл не записан:"), out.refusals), MessageIcon::Critical);
     return;
   }
 
