@@ -34,6 +34,9 @@ expected=(
   /usr/share/zelkor/Zelkor.en.html
   /usr/share/zelkor/translations/qtbase_ru.qm
   /usr/share/zelkor/translations/qtbase_en.qm
+  /usr/lib/zelkor/modules/libzelkor-chime.so
+  /usr/lib/zelkor/modules/libzelkor-svg.so
+  /usr/lib/zelkor/modules/libzelkor-dot.so
 )
 missing=0
 for f in "${expected[@]}"; do

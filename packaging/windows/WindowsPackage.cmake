@@ -15,6 +15,10 @@ if(NOT TARGET zelkor)
 endif()
 
 install(TARGETS zelkor RUNTIME DESTINATION .)
+# The editor's modules beside it, where the build has any (see src/modules).
+if(ZELKOR_MODULES)
+  install(TARGETS ${ZELKOR_MODULES} LIBRARY DESTINATION .)
+endif()
 
 # Qt's targets are seen only where they were found.
 find_package(Qt6 REQUIRED COMPONENTS Widgets)

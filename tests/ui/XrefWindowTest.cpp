@@ -245,7 +245,7 @@ void XrefWindowTest::chainPictureZoomsOpensRecordsAndSaves() {
     QString written;
     bool svg;
   };
-  const bool canSvg = xref::ChainView::kCanSaveSvg;
+  const bool canSvg = xref::ChainView::CanSaveSvg();
   const int pngFilter = canSvg ? 1 : 0;
   std::vector<SaveCase> cases = {{"chains.png", pngFilter, "chains.png", false},
                                  {"plain", pngFilter, "plain.png", false}};

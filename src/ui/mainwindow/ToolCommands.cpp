@@ -7,9 +7,7 @@
 #include <QUndoStack>
 #include <QUrl>
 #include <cerrno>
-#ifdef ZELKOR_HAVE_MULTIMEDIA
-#include <QSoundEffect>
-#elif defined(_WIN32)
+#ifdef _WIN32
 #include "platform/Sound.h"
 #endif
 
@@ -22,6 +20,7 @@
 #include "ui/recordview/ByteCell.h"
 #include "ui/mainwindow/CodeListPane.h"
 #include "ui/common/DialogSpecs.h"
+#include "ui/common/Modules.h"
 #include "ui/mainwindow/MainWindow.h"
 #include "ui/common/UserDialogs.h"
 #include "ui/valueeditor/ValueEditor.h"
@@ -104,24 +103,21 @@ void MainWindow::ShowHelpFile() {
 }
 
 void MainWindow::ShowAbout() {
-#ifdef ZELKOR_HAVE_MULTIMEDIA
-  // The chime plays on its own while the box is up; one player is kept for the window's life.
-  auto* chime = findChild<QSoundEffect*>(QStringLiteral("AboutSound"));
-  if (!chime) {
-    chime = new QSoundEffect(this);
-    chime->setObjectName(QStringLiteral("AboutSound"));
-    chime->setSource(QUrl(QStringLiteral("qrc:/sounds/about.wav")));
-  }
-  chime->play();
-#elif defined(_WIN32)
-  // Without Qt Multimedia the system plays the chime from memory; the bytes live as long as
-  // the program, past the end of the sound.
-  static const std::string wave = [] {
-    QFile file(QStringLiteral(":/sounds/about.wav"));
-    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
-  }();
-  (void)platform::PlayWaveAsync(wave);
+  // The chime plays on its own while the box is up, through Qt Multimedia's module when there
+  // is one; on Windows without it the system plays it, elsewhere the box is silent.
+  using ChimePlay = void(QObject*);
+  if (auto* chime = ModuleFunction<ChimePlay>(kChimeModule, kChimeFunction)) {
+    chime(this);
+  } else {
+#ifdef _WIN32
+    // The bytes live as long as the program, past the end of the sound.
+    static const std::string wave = [] {
+      QFile file(QStringLiteral(":/sounds/about.wav"));
+      return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+    }();
+    (void)platform::PlayWaveAsync(wave);
 #endif
+  }
   dialogs_.About(this, tr("О программе Zelkor"), QStringLiteral("Zelkor\nZelkor (v.2.02)"),
                  QPixmap(QStringLiteral(":/icons/about.png")));
 }

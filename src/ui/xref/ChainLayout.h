@@ -1,7 +1,7 @@
 #pragma once
 // Where the chain picture puts its boxes and arrows: the graph `zelkor-tool graph` writes, laid
 // out by Graphviz's dot layout, so the editor's picture and the tool's agree and no arrow runs
-// through a box it does not connect.
+// through a box it does not connect; where Graphviz is not at hand, in plain columns.
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QRectF>
@@ -34,7 +34,12 @@ struct ChainLayout {
 
 // Lays the graph out; labelSizes gives, per node, the room its label needs in scene units, and
 // every node's shape holds a label of that size. Not ok when Graphviz could not lay it out.
+// Without the Graphviz module (zelkor-dot) it is laid out in columns.
 ChainLayout LayOutChains(const modindex::ChainGraph& graph, const modindex::ModIndex& index,
                          const std::vector<QSizeF>& labelSizes);
+
+// The layout without Graphviz: one framed column per script, straight arrows.
+ChainLayout LayOutChainsInColumns(const modindex::ChainGraph& graph, const modindex::ModIndex& index,
+                                  const std::vector<QSizeF>& labelSizes);
 
 }  // namespace zelkor::ui::xref

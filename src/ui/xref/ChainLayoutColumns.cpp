@@ -1,7 +1,7 @@
-// The chain picture's layout where the build has no Graphviz (a Windows build without it):
-// one framed column per script, its records from top to bottom, the mercenary and the ends
-// that reach no record in a last column, and the hand-overs as straight arrows between boxes.
-// CMake compiles either this file or ChainLayout.cpp.
+// The chain picture's layout where there is no Graphviz (a Windows build without it, or the
+// Graphviz module missing): one framed column per script, its records from top to bottom, the
+// mercenary and the ends that reach no record in a last column, and the hand-overs as straight
+// arrows between boxes.
 #include <QLineF>
 #include <algorithm>
 #include <cmath>
@@ -30,8 +30,8 @@ QPointF Rim(const QRectF& box, QPointF to) {
 
 }  // namespace
 
-ChainLayout LayOutChains(const modindex::ChainGraph& graph, const modindex::ModIndex&,
-                         const std::vector<QSizeF>& labelSizes) {
+ChainLayout LayOutChainsInColumns(const modindex::ChainGraph& graph, const modindex::ModIndex&,
+                                  const std::vector<QSizeF>& labelSizes) {
   ChainLayout layout;
   if (labelSizes.size() < graph.nodes.size()) return layout;
   // Columns: the script the picture is about first, the others in file order, then the rest.

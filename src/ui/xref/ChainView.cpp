@@ -10,12 +10,11 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
-#ifdef ZELKOR_HAVE_SVG
-#include <QSvgGenerator>
-#endif
 #include <QWheelEvent>
 #include <QtMath>
 #include <map>
+
+#include "ui/common/Modules.h"
 
 namespace zelkor::ui::xref {
 namespace {
@@ -136,21 +135,18 @@ QPointF ChainView::NodeCentre(std::size_t node) const {
   return node < layout_.boxes.size() ? layout_.boxes[node].center() : QPointF();
 }
 
+namespace {
+using SvgSave = bool(QGraphicsScene*, const QRectF*, const QString*);
+SvgSave* SvgWriter() { return ModuleFunction<SvgSave>(kSvgModule, kSvgFunction); }
+}  // namespace
+
+bool ChainView::CanSaveSvg() { return SvgWriter() != nullptr; }
+
 bool ChainView::SaveImage(const QString& path) const {
   const QRectF source = scene_->sceneRect();
-#ifdef ZELKOR_HAVE_SVG
   if (QFileInfo(path).suffix().compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0) {
-    QSvgGenerator svg;
-    svg.setFileName(path);
-    svg.setSize(source.size().toSize());
-    svg.setViewBox(QRectF(QPointF(0, 0), source.size()));
-    svg.setTitle(QStringLiteral("Zelkor"));
-    QPainter painter;
-    if (!painter.begin(&svg)) return false;
-    scene_->render(&painter, QRectF(QPointF(0, 0), source.size()), source);
-    return painter.end();
+    if (SvgSave* svg = SvgWriter()) return svg(scene_, &source, &path);
   }
-#endif
   QImage image((source.size() * 2).toSize(), QImage::Format_ARGB32);
   image.fill(Qt::white);
   QPainter painter(&image);

@@ -29,13 +29,9 @@ class ChainView : public QGraphicsView {
   const std::vector<QRectF>& labelRects() const { return labels_; }
   double zoom() const { return zoom_; }
 
-  // Whether this build can write SVG (it needs Qt SVG); without it every picture is a PNG.
-  static constexpr bool kCanSaveSvg =
-#ifdef ZELKOR_HAVE_SVG
-      true;
-#else
-      false;
-#endif
+  // Whether SVG can be written (the Qt SVG module, zelkor-svg, is at hand); without it every
+  // picture is a PNG.
+  static bool CanSaveSvg();
   // Writes the whole picture; the format follows the name's extension (.svg, else PNG).
   [[nodiscard]] bool SaveImage(const QString& path) const;
 

@@ -298,7 +298,7 @@ void XrefWindow::SaveGraph() {
   FileDialogRequest request;
   request.title = tr("Сохранить рисунок цепочек");
   // SVG is offered only where the build can write it.
-  const bool svg = xref::ChainView::kCanSaveSvg;
+  const bool svg = xref::ChainView::CanSaveSvg();
   if (svg) request.filters << tr("Рисунок SVG (*.svg)");
   request.filters << tr("Рисунок PNG (*.png)");
   request.initialDir = folder_;
