@@ -7703,8 +7703,8 @@ Other file: %2</translation>
         <translation>Font:</translation>
     </message>
     <message>
-        <source>Размер:</source>
-        <translation>Size:</translation>
+        <source>Размер: %1</source>
+        <translation>Size: %1</translation>
     </message>
 </context>
 <context>

@@ -44,6 +44,7 @@ class CompareWindowTest : public QObject {
   void takesAreOneUndoableChange();
   void recordFiftyOfABukaFileIsNotTaken();
   void phrasesOfTheDialoguePane();
+  void textsShowWholeAndSayWhatTheyDo();
 };
 
 namespace {
@@ -150,6 +151,43 @@ void CompareWindowTest::recordFiftyOfABukaFileIsNotTaken() {
   QCOMPARE(f.window->store().records.size(), std::size_t{49});
   QVERIFY(!f.window->undoStack()->canUndo());
   w->close();
+}
+
+// Long descriptions wrap in a narrow window; the take-all button and the filter's hint say what
+// they act on; the file dialog names its file types.
+void CompareWindowTest::textsShowWholeAndSayWhatTheyDo() {
+  WindowFixture f;
+  const QByteArray r = Standard();
+  f.Open(WriteFile(f.dir, "057.npc", Script({{3, r}, {7, r}})));
+  CompareWindow* w = Compare(f, WriteFile(f.dir, "other.npc", Script({{3, With(r, 4, QByteArray::fromHex("2800"))},
+                                                                      {7, With(With(r, 13, "\x09"), 28, "\x01")}})));
+  QVERIFY(w != nullptr);
+  QCOMPARE(f.dialogs.last()->request.filters,
+           QStringList({"Файлы NPC (*.npc *.NPC)", "Файлы диалогов (*.edt *.EDT)", "Все файлы (*)"}));
+  w->resize(640, 500);
+  w->show();
+  QTest::qWait(50);
+  const QStringList cut = CutCells(*w->table());
+  QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
+  auto* takeAll = w->findChild<QPushButton*>(QStringLiteral("ComTakeAll"));
+  const struct {
+    const char* filter;
+    const char* caption;
+  } cases[] = {{"", "Взять из другого файла: все строки"}, {"фразу", "Взять из другого файла: все показанные строки"}};
+  for (const auto& c : cases) {
+    w->filter()->setText(QString::fromUtf8(c.filter));
+    QCOMPARE(takeAll->text(), QString::fromUtf8(c.caption));
+  }
+  QCOMPARE(w->filter()->placeholderText(), QStringLiteral("запись, поле, значение или слово описания"));
+  w->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the window deletes itself
+  DialoguePane* pane = f.window->dialoguePane();
+  f.dialogs.QueueOpenPath(WriteFile(f.dir, "057.EDT", Entry("Hello")), 0);
+  pane->OpenCommand();
+  CompareWindow* phrases = Compare(f, WriteFile(f.dir, "058.edt", Entry("Hallo")), 1);
+  QVERIFY(phrases != nullptr);
+  QCOMPARE(phrases->filter()->placeholderText(), QStringLiteral("номер или слово фразы"));
+  phrases->close();
 }
 
 void CompareWindowTest::phrasesOfTheDialoguePane() {

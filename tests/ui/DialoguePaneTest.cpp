@@ -143,6 +143,7 @@ class DialoguePaneTest : public QObject {
   void listingIsTheSameBytesAsTheToolWrites();
   void failedWritesAreReportedAndStopTheCommand();
   void popupColourAndFont();
+  void fontDialogPreviewsThePhraseShown();
   void settingsInAndOut();
   void toolTipsFollowShowHints();
 };
@@ -759,6 +760,19 @@ void DialoguePaneTest::failedWritesAreReportedAndStopTheCommand() {
   // Once the disk works again the same edit is saved.
   f.button("SaveAs")->click();
   QCOMPARE(ReadFile(path), FileOf({"keep!"}, 480));
+}
+
+void DialoguePaneTest::fontDialogPreviewsThePhraseShown() {
+  PaneFixture f;
+  const QString path = f.dir.filePath(QStringLiteral("057.EDT"));
+  QVERIFY(QFile::copy(QStringLiteral(ZELKOR_FIXTURES "/game/057.EDT"), path));
+  f.Open(path);
+  f.pane->ShowPhrase(1);
+  QVERIFY(!f.text().isEmpty());
+  f.dialogs.QueueFont(std::nullopt);
+  f.pane->popupMenu()->findChild<QAction*>(QStringLiteral("nFont"))->trigger();
+  QCOMPARE(f.dialogs.last()->kind, AskedQuestion::Kind::Font);
+  QCOMPARE(f.dialogs.last()->text, f.text());
 }
 
 void DialoguePaneTest::popupColourAndFont() {

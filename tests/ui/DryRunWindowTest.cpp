@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -99,6 +100,7 @@ class DryRunWindowTest : public QObject {
   void theAnswerFollowsTheState();
   void effectsAndCharactersAreNamed();
   void folderButtonPicksAFolder();
+  void longLinesWrapInANarrowWindow();
 };
 
 void DryRunWindowTest::theCommandEndsTheToolsMenuAfterCrossReferencesAndCompare() {
@@ -326,6 +328,21 @@ void DryRunWindowTest::folderButtonPicksAFolder() {
   QTest::mouseClick(f.in<QPushButton>("DryRunFolderButton"), Qt::LeftButton);
   QVERIFY(f.dialogs.last()->request.folder);
   QCOMPARE(f.dryRun()->folder(), QFileInfo(other).absoluteFilePath());
+}
+
+void DryRunWindowTest::longLinesWrapInANarrowWindow() {
+  DryRunFixture f;
+  const std::string longPhrase =
+      "Без факта, но с очень длинной фразой, которая никак не поместится в одну строку узкого окна пробного разговора";
+  QVERIFY(zelkor::simulate::test::WriteDialogue(f.File("057.EDT").toStdString(), {{10, "С фактом"}, {11, longPhrase}}));
+  f.OpenAndPress();
+  f.dryRun()->resize(640, 600);
+  QTest::qWait(50);
+  auto* trace = f.in<QTreeWidget>("DryRunTrace");
+  QVERIFY(Children(f.top()).contains(QStringLiteral("Фраза №_11: «%1»").arg(QString::fromStdString(longPhrase))));
+  const QStringList cut = CutCells(*trace);
+  QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
+  QVERIFY(trace->header()->sectionSize(0) <= trace->viewport()->width());  // no line runs out of sight
 }
 
 QTEST_MAIN(DryRunWindowTest)

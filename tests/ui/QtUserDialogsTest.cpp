@@ -213,9 +213,13 @@ void QtUserDialogsTest::fontDialogOpensOnTheExactFont() {
 void QtUserDialogsTest::fontDialogOffersFourToEighteenPoints() {
   QFont initial(QStringLiteral("MS Sans Serif"));
   initial.setPointSizeF(9.75);
-  QStringList sizes, selected;
+  QStringList sizes, selected, sizeLabels;
+  QString preview;
   bool cancelled = false;
   WhenShown<QDialog>([&](QDialog* d) {
+    auto* label = d->findChild<QLabel*>(QStringLiteral("SizeLabel"));
+    if (label) sizeLabels << label->text();
+    if (auto* sample = d->findChild<QLabel*>(QStringLiteral("Sample"))) preview = sample->text();
     auto* list = d->findChild<QListWidget*>(QStringLiteral("SizeList"));
     if (list) {
       for (int row = 0; row < list->count(); ++row) sizes << list->item(row)->text();
@@ -223,22 +227,27 @@ void QtUserDialogsTest::fontDialogOffersFourToEighteenPoints() {
       // A size picked from the list is taken.
       list->setCurrentRow(static_cast<int>(sizes.indexOf(QStringLiteral("14"))));
     }
+    if (label) sizeLabels << label->text();
     auto* fonts = d->findChild<QListWidget*>(QStringLiteral("FontList"));
     if (fonts && fonts->currentItem()) selected << fonts->currentItem()->text();
     d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
   });
   QtUserDialogs dialogs;
-  const auto chosen = dialogs.PickFont(nullptr, initial);
+  const auto chosen = dialogs.PickFont(nullptr, initial, QStringLiteral("你好，朋友。  Привет"));
   QStringList expected;
-  for (int p = 4; p <= 18; ++p) {
-    if (p == 10) expected << QLocale().toString(9.75);
-    expected << QString::number(p);
-  }
+  for (int p = 4; p <= 18; ++p) expected << QString::number(p);
+  // Only whole sizes are choices; the font's own 9.75 is named above the list, not in it.
   QCOMPARE(sizes, expected);
-  QCOMPARE(selected, QStringList({QLocale().toString(9.75), QStringLiteral("MS Sans Serif")}));
+  QCOMPARE(selected, QStringList({QStringLiteral("MS Sans Serif")}));
+  QCOMPARE(sizeLabels, QStringList({QStringLiteral("Размер: ") + QLocale().toString(9.75), QStringLiteral("Размер: 14")}));
+  // The preview shows the phrase given, its spaces run together, before the dialog's own letters.
+  QCOMPARE(preview, QStringLiteral("你好，朋友。 Привет\nАаБбВв AaBbCc 0123"));
   QVERIFY(chosen.has_value());
   QCOMPARE(chosen->pointSizeF(), 14.0);
   QCOMPARE(chosen->family(), QStringLiteral("MS Sans Serif"));
+  // OK without a pick keeps the size in between.
+  WhenShown<QDialog>([&](QDialog* d) { d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click(); });
+  QCOMPARE(dialogs.PickFont(nullptr, initial)->pointSizeF(), 9.75);
   // Cancel gives nothing back.
   WhenShown<QDialog>([&](QDialog* d) { cancelled = true; d->reject(); });
   QVERIFY(!dialogs.PickFont(nullptr, initial).has_value());

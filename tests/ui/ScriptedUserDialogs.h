@@ -104,6 +104,12 @@ class ScriptedUserDialogs : public UserDialogs {
     colors_.pop_front();
     return c;
   }
+  // The sample the font dialog would show is kept as the question's text.
+  std::optional<QFont> PickFont(QWidget* parent, const QFont& initial, const QString& sample) override {
+    auto f = PickFont(parent, initial);
+    asked_.back().text = sample;
+    return f;
+  }
   std::optional<QFont> PickFont(QWidget*, const QFont&) override {
     asked_.push_back(Simple(AskedQuestion::Kind::Font));
     if (fonts_.empty()) { ++unanswered_; return std::nullopt; }

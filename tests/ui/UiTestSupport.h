@@ -1,6 +1,7 @@
 #pragma once
 // Shared pieces of the main window tests: NPC files made in a temporary folder, a window
 // wired to scripted dialogs, and lookups of its widgets by their control names.
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -49,6 +51,31 @@ inline QByteArray ReadFile(const QString& path) {
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) return {};
   return f.readAll();
+}
+
+// The cells of a table or tree whose text does not fit the room the view gives it (wrapped at
+// the cell's width), one line each; empty when every text shows whole.
+inline QStringList CutCells(QAbstractItemView& view) {
+  QStringList cut;
+  QAbstractItemModel* model = view.model();
+  std::function<void(const QModelIndex&)> walk = [&](const QModelIndex& parent) {
+    for (int r = 0; r < model->rowCount(parent); ++r) {
+      for (int c = 0; c < model->columnCount(parent); ++c) {
+        const QModelIndex index = model->index(r, c, parent);
+        const QString text = index.data().toString();
+        const QRect rect = view.visualRect(index);
+        if (text.isEmpty() || rect.isEmpty()) continue;
+        QFont font = view.font();
+        if (const QVariant f = index.data(Qt::FontRole); f.isValid()) font = f.value<QFont>();
+        const QRect need = QFontMetrics(font).boundingRect(QRect(0, 0, rect.width() - 6, 100000), Qt::TextWordWrap, text);
+        if (need.height() > rect.height() || need.width() > rect.width())
+          cut << QStringLiteral("%1,%2: %3 [need %4x%5, has %6x%7]").arg(r).arg(c).arg(text).arg(need.width()).arg(need.height()).arg(rect.width()).arg(rect.height());
+      }
+      walk(model->index(r, 0, parent));
+    }
+  };
+  walk(QModelIndex());
+  return cut;
 }
 
 // The hexadecimal text of record r of a standard file image.

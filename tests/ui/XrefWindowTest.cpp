@@ -12,6 +12,7 @@
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include "UiTestSupport.h"
 #include "ui/xref/ChainView.h"
@@ -67,6 +68,7 @@ class XrefWindowTest : public QObject {
   void ctrlROnAFixedFieldOpensOnItsFactQuestItemOrChain_data();
   void ctrlROnAFixedFieldOpensOnItsFactQuestItemOrChain();
   void chainPictureZoomsOpensRecordsAndSaves();
+  void textsShowWholeAndTheFolderIsPickedAsAFolder();
 };
 
 void XrefWindowTest::theCommandEndsTheToolsMenuAfterASeparator() {
@@ -270,6 +272,26 @@ void XrefWindowTest::chainPictureZoomsOpensRecordsAndSaves() {
       QVERIFY2(bytes.startsWith("\x89PNG"), qPrintable(c.written));
     }
   }
+}
+
+void XrefWindowTest::textsShowWholeAndTheFolderIsPickedAsAFolder() {
+  XrefFixture f;
+  const QString folder = CopyFixture(f, QStringLiteral("chains"));
+  f.OpenAndPress(folder + "/057.npc");
+  f.xref()->resize(1000, 600);
+  for (const XrefNode& node : {XrefNode{Branch::Problems, {}, {}}, XrefNode{Branch::Chains, {}, {}}}) {
+    QVERIFY(f.xref()->ShowNode(node));
+    QTest::qWait(20);
+    const QStringList cut = CutCells(*f.table());
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
+  }
+  // The tree's counts stay in sight however long the name before them.
+  for (QTreeWidgetItemIterator it(f.tree()); *it; ++it) QCOMPARE((*it)->toolTip(0).isEmpty(), (*it)->parent() == nullptr);
+  QCOMPARE(f.tree()->textElideMode(), Qt::ElideMiddle);
+  f.dialogs.QueueOpenPath(folder);
+  QTest::mouseClick(f.xref()->findChild<QPushButton*>(QStringLiteral("XrefFolderButton")), Qt::LeftButton);
+  QVERIFY(f.dialogs.last()->request.folder);
+  QCOMPARE(QFileInfo(f.xref()->folder()).absoluteFilePath(), QFileInfo(folder).absoluteFilePath());
 }
 
 QTEST_MAIN(XrefWindowTest)

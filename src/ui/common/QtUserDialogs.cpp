@@ -138,6 +138,10 @@ std::optional<QFont> QtUserDialogs::PickFont(QWidget* parent, const QFont& initi
   return FontDialog::GetFont(parent, initial);
 }
 
+std::optional<QFont> QtUserDialogs::PickFont(QWidget* parent, const QFont& initial, const QString& sample) {
+  return FontDialog::GetFont(parent, initial, sample);
+}
+
 void QtUserDialogs::About(QWidget* parent, const QString& title, const QString& text, const QPixmap& icon) {
   QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
   box.setIconPixmap(icon);

@@ -14,6 +14,7 @@ class QtUserDialogs : public UserDialogs {
                                 const QStringList& items, int current) override;
   std::optional<QColor> PickColor(QWidget* parent, const QColor& initial) override;
   std::optional<QFont> PickFont(QWidget* parent, const QFont& initial) override;
+  std::optional<QFont> PickFont(QWidget* parent, const QFont& initial, const QString& sample) override;
   void About(QWidget* parent, const QString& title, const QString& text, const QPixmap& icon) override;
 };
 

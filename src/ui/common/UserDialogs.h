@@ -53,6 +53,11 @@ class UserDialogs {
   }
   virtual std::optional<QColor> PickColor(QWidget* parent, const QColor& initial) = 0;
   virtual std::optional<QFont> PickFont(QWidget* parent, const QFont& initial) = 0;
+  // The same with a sample of the text the font is for (the phrase shown) in its preview.
+  virtual std::optional<QFont> PickFont(QWidget* parent, const QFont& initial, const QString& sample) {
+    (void)sample;
+    return PickFont(parent, initial);
+  }
   // The About box: the program's name, a line of text and its icon. Without an override it is
   // an information message.
   virtual void About(QWidget* parent, const QString& title, const QString& text, const QPixmap& icon) {

@@ -88,7 +88,7 @@ void DialoguePane::PickBackColor() {
 }
 
 void DialoguePane::PickFont() {
-  const auto chosen = dialogs_.PickFont(this, txt_->font());
+  const auto chosen = dialogs_.PickFont(this, txt_->font(), txt_->toPlainText());
   if (!chosen) return;
   QFont f = txt_->font();
   f.setFamily(chosen->family());

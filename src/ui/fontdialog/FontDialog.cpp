@@ -27,7 +27,8 @@ QListWidget* MakeList(const char* name, QWidget* parent) {
 
 }  // namespace
 
-FontDialog::FontDialog(const QFont& initial, QWidget* parent) : QDialog(parent), initial_(initial) {
+FontDialog::FontDialog(const QFont& initial, QWidget* parent, const QString& sample)
+    : QDialog(parent), initial_(initial) {
   setObjectName(QStringLiteral("FontDialog"));
   setWindowTitle(tr("Шрифт"));
 
@@ -41,14 +42,11 @@ FontDialog::FontDialog(const QFont& initial, QWidget* parent) : QDialog(parent),
 
   sizes_ = MakeList("SizeList", this);
   const qreal initialSize = initial.pointSizeF();
-  QList<qreal> points;
-  for (int p = kMinPoints; p <= kMaxPoints; ++p) points << p;
-  // A size in between (the design's 9.75 points) keeps its place among the whole ones.
-  if (initialSize > kMinPoints && initialSize < kMaxPoints && !SameSize(initialSize, std::round(initialSize)))
-    points.insert(static_cast<qsizetype>(std::ceil(initialSize)) - kMinPoints, initialSize);
-  for (const qreal p : points) {
+  // Only whole sizes are offered; a size in between (the design's 9.75 points) stays the font's
+  // while no other is picked, and the label above the list names it.
+  for (int p = kMinPoints; p <= kMaxPoints; ++p) {
     auto* item = new QListWidgetItem(SizeText(p), sizes_);
-    item->setData(kSizeRole, p);
+    item->setData(kSizeRole, qreal(p));
   }
   for (int row = 0; row < sizes_->count(); ++row)
     if (SameSize(sizes_->item(row)->data(kSizeRole).toReal(), initialSize)) sizes_->setCurrentRow(row);
@@ -61,7 +59,11 @@ FontDialog::FontDialog(const QFont& initial, QWidget* parent) : QDialog(parent),
   italic_->setObjectName(QStringLiteral("Italic"));
   italic_->setChecked(initial.italic());
 
-  sample_ = new QLabel(tr("АаБбВв AaBbCc 0123"), this);
+  // The phrase in the preview shows whether the font has the letters of the file's script.
+  QString shown = sample.simplified();
+  if (shown.size() > 48) shown = shown.left(47) + QChar(0x2026);
+  sample_ = new QLabel(shown.isEmpty() ? tr("АаБбВв AaBbCc 0123") : shown + QLatin1Char('\n') + tr("АаБбВв AaBbCc 0123"),
+                       this);
   sample_->setObjectName(QStringLiteral("Sample"));
   sample_->setFrameShape(QFrame::StyledPanel);
   sample_->setAlignment(Qt::AlignCenter);
@@ -75,7 +77,9 @@ FontDialog::FontDialog(const QFont& initial, QWidget* parent) : QDialog(parent),
 
   auto* grid = new QGridLayout(this);
   grid->addWidget(new QLabel(tr("Шрифт:"), this), 0, 0);
-  grid->addWidget(new QLabel(tr("Размер:"), this), 0, 1);
+  sizeLabel_ = new QLabel(this);
+  sizeLabel_->setObjectName(QStringLiteral("SizeLabel"));
+  grid->addWidget(sizeLabel_, 0, 1);
   grid->addWidget(families_, 1, 0, 3, 1);
   grid->addWidget(sizes_, 1, 1);
   grid->addWidget(bold_, 2, 1);
@@ -103,10 +107,14 @@ QFont FontDialog::chosenFont() const {
   return f;
 }
 
-void FontDialog::UpdateSample() { sample_->setFont(chosenFont()); }
+void FontDialog::UpdateSample() {
+  const QFont chosen = chosenFont();
+  sample_->setFont(chosen);
+  sizeLabel_->setText(tr("Размер: %1").arg(SizeText(chosen.pointSizeF())));
+}
 
-std::optional<QFont> FontDialog::GetFont(QWidget* parent, const QFont& initial) {
-  FontDialog dialog(initial, parent);
+std::optional<QFont> FontDialog::GetFont(QWidget* parent, const QFont& initial, const QString& sample) {
+  FontDialog dialog(initial, parent, sample);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.chosenFont();
 }

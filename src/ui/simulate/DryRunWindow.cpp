@@ -71,7 +71,8 @@ void DryRunWindow::BuildWidgets() {
   trace_ = new QTreeWidget(this);
   trace_->setObjectName(QStringLiteral("DryRunTrace"));
   trace_->setHeaderHidden(true);
-  trace_->setWordWrap(true);
+  // Long lines (a phrase, the reason a chain stops) wrap at the tree's width and keep every word.
+  WrapTraceLines(*trace_);
   whyButton_ = new QPushButton(tr("Почему не срабатывает?"), this);
   whyButton_->setObjectName(QStringLiteral("DryRunWhy"));
   why_ = new QLabel(this);

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <algorithm>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -79,7 +80,10 @@ StatePanel::StatePanel(QWidget* parent) : QWidget(parent) {
   factFilter_->setClearButtonEnabled(true);
   facts_ = new QListWidget(this);
   facts_->setObjectName(QStringLiteral("DryRunFacts"));
-  facts_->setTextElideMode(Qt::ElideMiddle);  // a long name gives way in its middle: the mark stays
+  // A long name wraps within the list's width, so its "[вычисляет игра]" mark stays in sight.
+  facts_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  facts_->setWordWrap(true);
+  facts_->setResizeMode(QListView::Adjust);
   quests_ = new QTableWidget(sim::kQuestCount, 2, this);
   quests_->setObjectName(QStringLiteral("DryRunQuests"));
   quests_->horizontalHeader()->setVisible(false);
@@ -88,10 +92,12 @@ StatePanel::StatePanel(QWidget* parent) : QWidget(parent) {
   quests_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
 
   auto* form = new QFormLayout;
-  // A caption and its box that do not fit side by side (a long name, a longer language) take
-  // two lines instead of cutting the box.
+  // A caption and its box that do not fit side by side (a longer language) take two lines
+  // instead of cutting the box.
   form->setRowWrapPolicy(QFormLayout::WrapLongRows);
-  form->addRow(tr("Персонаж:"), npc_);
+  // The character's box has a row of its own, the panel's whole width, for long names.
+  auto* npcLabel = new QLabel(tr("Персонаж:"), this);
+  npcLabel->setBuddy(npc_);
   form->addRow(tr("Подход:"), approach_);
   form->addRow(tr("Запись (для передачи управления):"), record_);
   form->addRow(tr("День:"), day_);
@@ -104,6 +110,10 @@ StatePanel::StatePanel(QWidget* parent) : QWidget(parent) {
   form->addRow(tr("Уже сказанные записи:"), said_);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
+  auto* npcRow = new QHBoxLayout;
+  npcRow->addWidget(npcLabel);
+  npcRow->addWidget(npc_, 1);
+  layout->addLayout(npcRow);
   layout->addLayout(form);
   layout->addWidget(new QLabel(tr("Факты (триггеры):"), this));
   layout->addWidget(factFilter_);

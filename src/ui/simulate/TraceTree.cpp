@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QHeaderView>
+#include <QStyledItemDelegate>
 
 namespace zelkor::ui::simulate {
 
@@ -52,7 +54,40 @@ void AddTrace(QTreeWidgetItem* parent, const sim::Trace& t, const sim::CodeNames
   for (const auto& c : t.chain) AddTrace(head, c, names, folder);
 }
 
+// Row heights for wrapped text: a tree asks its delegate for one line only, whatever its width.
+class WrappingDelegate : public QStyledItemDelegate {
+ public:
+  explicit WrappingDelegate(QTreeWidget& tree) : QStyledItemDelegate(&tree), tree_(tree) {}
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    int depth = 0;
+    for (QModelIndex up = index.parent(); up.isValid(); up = up.parent()) ++depth;
+    const int margin = 2 * (tree_.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &tree_) + 1);
+    const int width = tree_.header()->sectionSize(0) - tree_.indentation() * (depth + 1) - margin;
+    const QRect text = QFontMetrics(opt.font).boundingRect(QRect(0, 0, std::max(width, 40), 100000),
+                                                           Qt::TextWordWrap, opt.text);
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    size.setHeight(std::max(size.height(), text.height() + 4));
+    return size;
+  }
+
+ private:
+  QTreeWidget& tree_;
+};
+
 }  // namespace
+
+void WrapTraceLines(QTreeWidget& tree) {
+  tree.setWordWrap(true);
+  tree.setTextElideMode(Qt::ElideNone);
+  tree.setUniformRowHeights(false);
+  tree.header()->setStretchLastSection(false);
+  tree.header()->setSectionResizeMode(0, QHeaderView::Stretch);
+  tree.setItemDelegate(new WrappingDelegate(tree));
+  // A new width means new heights.
+  QObject::connect(tree.header(), &QHeaderView::sectionResized, &tree, [&tree] { tree.doItemsLayout(); });
+}
 
 void FillTrace(QTreeWidget& tree, const sim::Conversation& conversation, const sim::CodeNames& names, const QString& folder) {
   tree.clear();

@@ -12,6 +12,9 @@ namespace zelkor::ui::simulate {
 inline constexpr int kTracePathRole = Qt::UserRole + 1;
 inline constexpr int kTraceRecordRole = Qt::UserRole + 2;
 
+// Sets tree up so that a line longer than its width wraps onto more lines instead of being cut.
+void WrapTraceLines(QTreeWidget& tree);
+
 // Fills tree with the conversation; folder gives the script files' paths.
 void FillTrace(QTreeWidget& tree, const zelkor::simulate::Conversation& conversation,
                const zelkor::simulate::CodeNames& names, const QString& folder);

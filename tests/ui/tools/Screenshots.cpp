@@ -187,7 +187,8 @@ int main(int argc, char** argv) {
   // The font dialog of the dialogue text, on the design font.
   QFont design(QStringLiteral("MS Sans Serif"));
   design.setPointSizeF(9.75);
-  FontDialog font(design, &w);
+  const DialoguePane* shownPane = w.findChild<DialoguePane*>();
+  FontDialog font(design, &w, shownPane ? shownPane->textBox()->toPlainText() : QString());
   font.show();
   QTest::qWait(200);
   font.grab().save(out + "/fontdialog.png");
@@ -276,5 +277,13 @@ int main(int argc, char** argv) {
   if (auto* facts = dryRun->findChild<QListWidget*>(QStringLiteral("DryRunFacts"))) facts->item(43)->setCheckState(Qt::Checked);
   QTest::qWait(100);
   dryRun->grab().save(out + "/dryrun-chain.png");
+  // The facts the game computes, their marks beside long names.
+  if (auto* filter = dryRun->findChild<QLineEdit*>(QStringLiteral("DryRunFactFilter"))) filter->setText(QStringLiteral("вычисляет"));
+  QTest::qWait(100);
+  dryRun->grab().save(out + "/dryrun-facts.png");
+  // Narrow: the trace's lines wrap rather than run out of sight.
+  dryRun->resize(760, 760);
+  QTest::qWait(100);
+  dryRun->grab().save(out + "/dryrun-narrow.png");
   return 0;
 }
