@@ -57,7 +57,10 @@ QSpinBox* Spin(QWidget* parent, const char* name, int low, int high, int value) 
 StatePanel::StatePanel(QWidget* parent) : QWidget(parent) {
   npc_ = new QComboBox(this);
   npc_->setObjectName(QStringLiteral("DryRunNpc"));
-  npc_->setSizeAdjustPolicy(QComboBox::AdjustToContents);  // the whole name, not its start
+  // The box asks for little room of its own and takes its row's whole width (the tool tip has
+  // the name too), so a long name neither widens the window nor is cut in a panel of usual width.
+  npc_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  npc_->setMinimumContentsLength(16);
   approach_ = new QComboBox(this);
   approach_->setObjectName(QStringLiteral("DryRunApproach"));
   for (const auto& a : kApproaches) approach_->addItem(tr(a.text), a.approach);
