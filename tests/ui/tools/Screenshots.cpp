@@ -22,6 +22,7 @@
 #include "ui/dialogue/DialoguePane.h"
 #include "ui/dialogue/DialogueTextBox.h"
 #include "ui/mainwindow/MainWindow.h"
+#include "l10n/Tr.h"
 #include "ui/application/Translations.h"
 #include "ui/options/Options.h"
 #include "ui/common/QtUserDialogs.h"
@@ -166,7 +167,8 @@ int main(int argc, char** argv) {
   // Unsaved changes in both files: the modified marks in the two status bars.
   if (auto* pane = w.findChild<DialoguePane*>()) {
     pane->NewCommand();
-    pane->textBox()->setPlainText(QStringLiteral("Новая фраза"));
+    // The user's own phrase, in the language the windows speak.
+    pane->textBox()->setPlainText(zelkor::l10n::IsRussian() ? QStringLiteral("Новая фраза") : QStringLiteral("A new phrase"));
   }
   QTest::qWait(100);
   w.grab().save(out + "/modified.png");
