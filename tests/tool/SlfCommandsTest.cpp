@@ -254,6 +254,33 @@ TEST_F(SlfTool, AModFolderOverTheGamesArchiveDiffsAndMergesAsTheGameReadsIt) {
   EXPECT_FALSE(fs::exists(PathOf("x.slf")));
 }
 
+TEST_F(SlfTool, MercenaryDialogueFilesOfMercEdtReadAsNpcDialogue) {
+  // A mercenary's file: the 480-byte phrase records of NPC dialogue, 117 of them at most.
+  std::string merc(117 * 480, '\0');
+  const std::string hello = "Hello";
+  for (std::size_t i = 0; i < hello.size(); ++i) merc[2 * i] = static_cast<char>(hello[i] + 1);
+  merc[480] = static_cast<char>('B' + 1);
+  SlfBuild b;
+  b.libraryPath = "mercedt\\";
+  b.items = {{"001.EDT", merc}, {"002.EDT", std::string(480, '\0')}};
+  const std::string slf = PathOf("Data/MercEDT.slf");
+  zelkor::test::WriteBytes(slf, zelkor::test::SlfBytes(b));
+  const std::string loose = Make("001.EDT", merc);
+  for (const std::vector<std::string>& tail : {std::vector<std::string>{"--kind", "npc", "--edition", "unicode"},
+                                               std::vector<std::string>{"--kind", "npc", "--json"}}) {
+    std::vector<std::string> a = {"edt", "dump", loose}, e = {"edt", "dump", slf + ":001.edt"};
+    a.insert(a.end(), tail.begin(), tail.end());
+    e.insert(e.end(), tail.begin(), tail.end());
+    const ToolRun fromFile = RunTool(a), fromEntry = RunTool(e);
+    ASSERT_EQ(fromEntry.exitCode, 0) << fromEntry.err;
+    EXPECT_EQ(fromEntry.out, fromFile.out);
+  }
+  const ToolRun info = RunTool({"edt", "info", slf + ":001.EDT", "--kind", "npc"});
+  EXPECT_THAT(info.out, HasSubstr("Диалоги НПЦ"));
+  EXPECT_THAT(info.out, HasSubstr(std::to_string(117 * 480)));
+  EXPECT_THAT(RunTool({"edt", "dump", slf + ":001.EDT", "--kind", "npc", "--edition", "unicode"}).out, HasSubstr("000\tHello\n001\tB\n"));
+}
+
 TEST_F(SlfTool, LintChecksEveryScriptOfAnArchiveItsSubFoldersToo) {
   SlfBuild b;
   const std::string script = Read(kFixtures + "/game/057.NPC");
