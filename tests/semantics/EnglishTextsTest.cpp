@@ -1,6 +1,7 @@
-// In English the field descriptions, their bold suffixes, the help texts and the list titles
-// carry no Russian word, over every record of the real game files too, and the counted
-// sentences follow English grammar while the Russian ones keep their own forms.
+// In English the field descriptions (the names of the codes in them too), their bold suffixes,
+// the help texts and the list titles carry no Russian word, over every record of the real game
+// files too, and the counted sentences follow English grammar while the Russian ones keep their
+// own forms.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -32,19 +33,6 @@ std::size_t CyrillicAt(std::string_view text) {
     if (lead >= 0xD0 && lead <= 0xD3 && (next & 0xC0) == 0x80) return i;
   }
   return std::string_view::npos;
-}
-
-// The text without the names of codes ("№_57 <name>"): those come from the code tables,
-// whose English names are checked with the tables.
-std::string WithoutCodeNames(std::string_view text) {
-  std::string out;
-  std::size_t depth = 0;
-  for (char c : text) {
-    if (c == '<') ++depth;
-    if (depth == 0) out += c;
-    if (c == '>' && depth > 0) --depth;
-  }
-  return out;
 }
 
 class EnglishTexts : public ::testing::Test {
@@ -80,7 +68,7 @@ TEST_F(EnglishTexts, EveryFieldOfEveryRealRecordIsDescribedWithoutRussian) {
       for (const RecordField& field : RecordFields()) {
         const HelpShowResult shown =
             HelpShow(store.records[r], store.fileType, static_cast<int>(r), field.start, lists);
-        const std::string line = WithoutCodeNames(shown.description.text + shown.description.suffix);
+        const std::string line = shown.description.text + shown.description.suffix;
         ASSERT_FALSE(line.empty()) << file << " record " << r + 1 << " field " << field.start;
         EXPECT_EQ(CyrillicAt(line), std::string_view::npos)
             << file.filename() << " record " << r + 1 << " field " << field.start << ": " << line;

@@ -1,6 +1,6 @@
 // In English the dry run's trace over the real game files says nothing in Russian: notes,
-// effects, stops and the reasons a record does not fire. The phrases the characters say are
-// the game's own text and may be in any language.
+// effects, stops, the reasons a record does not fire and the names of the codes in them. The
+// phrases the characters say are the game's own text and may be in any language.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -22,19 +22,6 @@ std::size_t CyrillicAt(std::string_view text) {
     if (lead >= 0xD0 && lead <= 0xD3 && (next & 0xC0) == 0x80) return i;
   }
   return std::string_view::npos;
-}
-
-// The text without the names of codes ("№_57 <name>"): those come from the code tables,
-// whose English names are checked with the tables.
-std::string WithoutCodeNames(std::string_view text) {
-  std::string out;
-  std::size_t depth = 0;
-  for (char c : text) {
-    if (c == '<') ++depth;
-    if (depth == 0) out += c;
-    if (c == '>' && depth > 0) --depth;
-  }
-  return out;
 }
 
 // Every text of a trace and its chain but the phrases said.
@@ -73,7 +60,7 @@ TEST_F(EnglishTrace, TalksAndReasonsOverTheRealFilesHaveNoRussian) {
           if (files[f].HasRecord(r)) out.push_back(WhyNot(sim.index, sim.names, {f, r}, state).message);
         }
         for (const std::string& text : out) {
-          EXPECT_EQ(CyrillicAt(WithoutCodeNames(text)), std::string_view::npos)
+          EXPECT_EQ(CyrillicAt(text), std::string_view::npos)
               << files[f].name << " approach " << a << ": " << text;
           ++texts;
         }
