@@ -9,7 +9,7 @@ pkgs=(cmake g++ make pkg-config
       xvfb xauth fonts-dejavu-core fonts-noto-cjk imagemagick xdotool
       clang libclang-rt-14-dev
       dpkg-dev desktop-file-utils appstream lintian
-      graphviz libgraphviz-dev qt6-svg-dev)
+      graphviz libgraphviz-dev bison flex qt6-svg-dev)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

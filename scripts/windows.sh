@@ -62,8 +62,11 @@ if [ "$mode" = --test ]; then
 fi
 
 qt=""
+graphviz=""
 if [ "$editor" != 0 ]; then
   qt=$(WINDOWS_JOBS=$jobs "$root/scripts/windows-qt.sh")
+  # The chain picture's dot layout: Graphviz built for Windows the same way (seconds, then cached).
+  graphviz=$(WINDOWS_JOBS=$jobs "$root/scripts/windows-graphviz.sh")
 fi
 # The editor's own tests are built where they will run: always but in make test's run, which
 # runs them only when asked to.
@@ -72,7 +75,7 @@ ui_tests=ON
 zk_say "building for Windows in $build"
 cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" -DCMAKE_BUILD_TYPE=Release \
   -DZELKOR_WINDOWS_UI_TESTS=$ui_tests \
-  -DZELKOR_BUILD_UI="$([ -n "$qt" ] && echo ON || echo OFF)" -DZELKOR_WINDOWS_QT="$qt" -DZELKOR_BUILD_BENCH=OFF \
+  -DZELKOR_BUILD_UI="$([ -n "$qt" ] && echo ON || echo OFF)" -DZELKOR_WINDOWS_QT="$qt" -DZELKOR_WINDOWS_GRAPHVIZ="$graphviz" -DZELKOR_BUILD_BENCH=OFF \
   -DZELKOR_HOST_TOOL="$host/src/tool/zelkor-tool" >/dev/null
 cmake --build "$build" -j "$jobs"
 
@@ -104,7 +107,7 @@ listing=$(cd "$build" && cmake -E tar tf "$zip")
 expected=(zelkor-tool.exe README.md LICENSE)
 [ -z "$qt" ] || expected+=(zelkor.exe Zelkor.html qt.conf Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll libstdc++-6.dll
                            libgcc_s_seh-1.dll libwinpthread-1.dll plugins/platforms/qwindows.dll
-                           translations/qtbase_ru.qm)
+                           translations/qtbase_ru.qm zelkor-dot.dll)
 for f in "${expected[@]}"; do
   grep -qx "$name/$f" <<<"$listing" || { echo "missing from $(basename "$zip"): $f"; exit 1; }
 done

@@ -1,8 +1,23 @@
 // The chain picture laid out by Graphviz's dot layout (module zelkor-dot, see ui/common/Modules.h):
 // the graph `zelkor-tool graph` writes, so the editor's picture and the tool's agree and no arrow
 // runs through a box it does not connect.
+#ifdef ZELKOR_GRAPHVIZ_STATIC
+// The static Graphviz of the Windows editor is compiled as on other systems: its headers' Windows
+// branches would declare every name as imported from a DLL. The C library's headers come first,
+// with _WIN32 as they need it.
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#pragma push_macro("_WIN32")
+#undef _WIN32
 #include <graphviz/cgraph.h>
 #include <graphviz/gvc.h>
+#pragma pop_macro("_WIN32")
+#else
+#include <graphviz/cgraph.h>
+#include <graphviz/gvc.h>
+#endif
 
 #include <QtGlobal>
 #include <string>
