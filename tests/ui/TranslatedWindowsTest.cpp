@@ -252,16 +252,18 @@ void TranslatedWindowsTest::keysStayTheSameInEveryLanguage() {
 void TranslatedWindowsTest::promptsAskInTheLanguage() {
   QVERIFY(InstallTranslations(*QCoreApplication::instance(), "en"));
   ShownWindow f;
-  // The engine JSON commands' dialogs and the current-file report.
+  // The engine JSON commands' dialogs, the current-file report and the archive's open dialog.
   f.dialogs.QueueSaveCancel();
   f.window->ExportEngineJson();
   f.dialogs.QueueOpenCancel();
   f.window->ImportEngineJson();
   f.window->CurrentFileReport();
+  f.dialogs.QueueOpenCancel();
+  f.window->OpenFromArchiveCommand();
   f.window->NewCommand();
   f.dialogs.QueueChoice(std::nullopt);
   f.window->ExportEngineJson();
-  QVERIFY(f.dialogs.asked().size() >= 4);
+  QVERIFY(f.dialogs.asked().size() >= 5);
   for (const AskedQuestion& q : f.dialogs.asked()) {
     QStringList texts{q.title, q.text, q.request.title};
     texts += q.request.filters;
