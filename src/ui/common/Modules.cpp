@@ -6,8 +6,10 @@
 #include <QMutex>
 #include <QString>
 #include <map>
+#include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace zelkor::ui {
 namespace {
@@ -16,6 +18,9 @@ struct Registry {
   QMutex mutex;
   std::optional<QStringList> folders;  // unset: the default ones
   std::map<std::pair<QString, QString>, QFunctionPointer> found;
+  // Kept, never unloaded, for the program's life: a module's code must stay mapped while
+  // anything it made is alive (destroying a QLibrary leaves its library loaded).
+  std::vector<std::unique_ptr<QLibrary>> libraries;
 };
 
 Registry& TheRegistry() {
@@ -36,15 +41,16 @@ QStringList DefaultFolders() {
   return folders;
 }
 
-QFunctionPointer Load(const QStringList& folders, const QString& name, const char* symbol) {
+QFunctionPointer Load(Registry& r, const QStringList& folders, const QString& name, const char* symbol) {
   for (const QString& folder : folders) {
-    // Leaked on purpose: a module's code must stay mapped while anything it made is alive.
-    auto* library = new QLibrary(QDir(folder).filePath(name));
+    auto library = std::make_unique<QLibrary>(QDir(folder).filePath(name));
     if (library->load()) {
-      if (QFunctionPointer f = library->resolve(symbol)) return f;
+      if (QFunctionPointer f = library->resolve(symbol)) {
+        r.libraries.push_back(std::move(library));
+        return f;
+      }
       library->unload();
     }
-    delete library;
   }
   return nullptr;
 }
@@ -70,7 +76,7 @@ QFunctionPointer ModuleSymbol(const char* name, const char* symbol) {
   const auto key = std::make_pair(QString::fromLatin1(name), QString::fromLatin1(symbol));
   const auto known = r.found.find(key);
   if (known != r.found.end()) return known->second;
-  const QFunctionPointer f = Load(r.folders ? *r.folders : DefaultFolders(), key.first, symbol);
+  const QFunctionPointer f = Load(r, r.folders ? *r.folders : DefaultFolders(), key.first, symbol);
   r.found.emplace(key, f);
   return f;
 }
