@@ -6917,6 +6917,14 @@ is more than 1600 bytes</translation>
         <source>extract: неизвестный вид &quot;%1&quot;; возможны %2 или all</source>
         <translation>extract: unknown kind &quot;%1&quot;; use %2 or all</translation>
     </message>
+    <message>
+        <source>: %1 «%2»</source>
+        <translation>: %1 “%2”</translation>
+    </message>
+    <message>
+        <source> (и ещё файлов наёмников: %1)</source>
+        <translation> (and %1 more mercenary files)</translation>
+    </message>
 </context>
 <context>
     <name>Trace</name>
@@ -7231,6 +7239,18 @@ is more than 1600 bytes</translation>
     <message>
         <source>Действие %1</source>
         <translation>Action %1</translation>
+    </message>
+    <message>
+        <source>%1 скажет: «%2»</source>
+        <translation>%1 will say: “%2”</translation>
+    </message>
+    <message>
+        <source>Фраза №_%1 в файле %2: «%3»</source>
+        <translation>Quote №_%1 in file %2: “%3”</translation>
+    </message>
+    <message>
+        <source>Фраза №_%1 в файле %2: «%3» (и ещё файлов наёмников: %4)</source>
+        <translation>Quote №_%1 in file %2: “%3” (and %4 more mercenary files)</translation>
     </message>
 </context>
 <context>

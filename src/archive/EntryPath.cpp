@@ -72,6 +72,18 @@ std::optional<std::string> EntryBeside(const std::string& path, std::string_view
   return JoinEntryPath(ref->archive, entry->name);
 }
 
+std::optional<std::string> MercenaryFilesBeside(const std::string& npcData) {
+  fs::path own = platform::ToFsPath(npcData);
+  if (!own.has_filename()) own = own.parent_path();
+  const fs::path beside = own.parent_path();
+  if (auto folder = FindChild(beside, "MercEDT", true)) return platform::FromFsPath(*folder);
+  if (auto slf = FindChild(beside, "MercEDT.slf", false)) return platform::FromFsPath(*slf);
+  if (auto data = FindChild(beside, "Data", true)) {
+    if (auto slf = FindChild(*data, "MercEDT.slf", false)) return platform::FromFsPath(*slf);
+  }
+  return std::nullopt;
+}
+
 std::optional<std::string> LoosePathFor(const std::string& entryPath) {
   const auto ref = SplitEntryPath(entryPath);
   if (!ref) return std::nullopt;

@@ -29,6 +29,11 @@ std::string OwnFileName(const std::string& path);
 // there in any letter case), else in the same folder as given. Nothing when an archive has none.
 std::optional<std::string> EntryBeside(const std::string& path, std::string_view name);
 
+// The mercenaries' dialogue files that go with a mod folder or archive of NPC data: a MercEDT
+// folder beside it (read over its own archive), else MercEDT.slf beside it or in Data beside
+// it (names in any letter case). Nothing when there are none.
+std::optional<std::string> MercenaryFilesBeside(const std::string& npcData);
+
 // Where the game would read a loose copy of an archive's entry: the folder named as the archive
 // beside it (the mod folder's NPCData beside NPCData.slf, found in any letter case) and the
 // entry's own name: "Data/NPCData.slf:057.npc" gives "Data/NPCData/057.npc". Nothing for a path

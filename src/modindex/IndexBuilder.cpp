@@ -2,6 +2,7 @@
 // hand-overs with their targets resolved the way the game resolves them.
 #include <algorithm>
 
+#include "archive/EntryPath.h"
 #include "modindex/DescriptionMemo.h"
 #include "modindex/FileNames.h"
 #include "modindex/FolderReader.h"
@@ -195,7 +196,16 @@ class IndexBuilder {
 
 ModIndex ModIndex::Build(const std::string& folder, const semantics::CodeListFolder& lists,
                          std::optional<dialogue::TextEdition> edition, const std::optional<std::string>& over) {
-  return FromFiles(folder, ReadFolderFiles(folder, edition, over), lists);
+  ModIndex index = FromFiles(folder, ReadFolderFiles(folder, edition, over), lists);
+  if (index.readError_.empty()) {
+    if (const auto mercenaries = archive::MercenaryFilesBeside(folder)) {
+      // Phrases of the closest mercenary (byte 18 equal to 0) come from these.
+      FolderFiles merc = ReadFolderFiles(*mercenaries, edition);
+      for (DialogueFileEntry& e : merc.dialogueFiles)
+        if (e.error.empty() && e.kind == dialogue::DialogueKind::NpcDialogue && e.profile) index.mercenaryFiles_.push_back(std::move(e));
+    }
+  }
+  return index;
 }
 
 ModIndex ModIndex::FromFiles(std::string folder, FolderFiles files, const semantics::CodeListFolder& lists) {

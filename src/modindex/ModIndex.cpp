@@ -161,6 +161,22 @@ std::vector<Occurrence> ModIndex::ChainOccurrences(RecordRef ref) const {
   return found;
 }
 
+std::optional<std::string> ModIndex::MercenaryQuote(int profile, int quote) const {
+  for (const DialogueFileEntry& f : mercenaryFiles_) {
+    if (f.profile != profile || quote < 0 || static_cast<std::size_t>(quote) >= f.phrases.size()) continue;
+    if (!f.phrases[static_cast<std::size_t>(quote)].empty()) return f.phrases[static_cast<std::size_t>(quote)];
+  }
+  return std::nullopt;
+}
+
+std::vector<const DialogueFileEntry*> ModIndex::MercenaryFilesWithQuote(int quote) const {
+  std::vector<const DialogueFileEntry*> out;
+  for (const DialogueFileEntry& f : mercenaryFiles_)
+    if (quote >= 0 && static_cast<std::size_t>(quote) < f.phrases.size() && !f.phrases[static_cast<std::size_t>(quote)].empty())
+      out.push_back(&f);
+  return out;
+}
+
 const DialogueFileEntry* ModIndex::DialogueOf(std::size_t npcFile) const {
   if (npcFile >= npcFiles_.size() || !npcFiles_[npcFile].dialogue) return nullptr;
   return &dialogueFiles_[*npcFiles_[npcFile].dialogue];

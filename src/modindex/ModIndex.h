@@ -73,6 +73,15 @@ class ModIndex {
   // it as passed-from (each naming the handing record, with the other end in `other`).
   [[nodiscard]] std::vector<Occurrence> ChainOccurrences(RecordRef ref) const;
 
+  // --- Mercenaries ---------------------------------------------------------------------------
+  // The mercenaries' dialogue files found with the folder (archive::MercenaryFilesBeside), read
+  // as NPC dialogue; empty when there are none.
+  [[nodiscard]] const std::vector<DialogueFileEntry>& MercenaryFiles() const { return mercenaryFiles_; }
+  // Quote `quote` of the mercenary of that profile, when his file is at hand and holds it.
+  [[nodiscard]] std::optional<std::string> MercenaryQuote(int profile, int quote) const;
+  // The files that hold a non-empty quote `quote`, in the order of their names.
+  [[nodiscard]] std::vector<const DialogueFileEntry*> MercenaryFilesWithQuote(int quote) const;
+
   // --- Phrases ------------------------------------------------------------------------------
   // The dialogue file of a script, when it is in the folder.
   [[nodiscard]] const DialogueFileEntry* DialogueOf(std::size_t npcFile) const;
@@ -89,6 +98,7 @@ class ModIndex {
   std::string readError_;
   std::vector<NpcFileEntry> npcFiles_;
   std::vector<DialogueFileEntry> dialogueFiles_;
+  std::vector<DialogueFileEntry> mercenaryFiles_;
   std::unordered_map<int, std::size_t> npcByProfile_;
   std::unordered_map<std::string, std::size_t> npcByName_;       // lower-case names
   std::unordered_map<std::string, std::size_t> dialogueByName_;  // lower-case names

@@ -133,6 +133,23 @@ void Run::HandOver(std::size_t node, int record, const ScriptRecord& r, int prof
   if (r.triggerNpc == 0) {
     T(node).effects.push_back({EffectKind::Trigger, rec, true,
                                l10n::Format(ZTR("Trace", "Наёмник, который видит НПЦ (выбранный наугад), говорит свою фразу №_%1"), {std::to_string(rec)}), 0});
+    // The words, from the files of the mercenaries at hand: those of the team, else the first.
+    bool spoken = false;
+    for (const int merc : state_.recruited) {
+      if (const auto text = index_.MercenaryQuote(merc, rec)) {
+        T(node).notes.push_back(l10n::Format(ZTR("Trace", "%1 скажет: «%2»"), {names_.Npc(merc), *text}));
+        spoken = true;
+      }
+    }
+    if (!spoken) {
+      if (const auto files = index_.MercenaryFilesWithQuote(rec); !files.empty()) {
+        const std::string text = files.front()->phrases[static_cast<std::size_t>(rec)];
+        T(node).notes.push_back(files.size() == 1
+            ? l10n::Format(ZTR("Trace", "Фраза №_%1 в файле %2: «%3»"), {std::to_string(rec), files.front()->name, text})
+            : l10n::Format(ZTR("Trace", "Фраза №_%1 в файле %2: «%3» (и ещё файлов наёмников: %4)"),
+                           {std::to_string(rec), files.front()->name, text, std::to_string(files.size() - 1)}));
+      }
+    }
     if (rec == kMercQuoteThenMiguel) TriggerRecord(node, profile::kMiguel, 6, false);
     return;
   }

@@ -73,7 +73,14 @@ Json OccurrenceJson(const ModIndex& index, const Occurrence& o) {
     if (o.role == Role::PassedFrom && o.other) j["to"] = RefJson(index, *o.other);
     if (const ChainLink* link = index.ChainFrom(o.at)) {
       j["status"] = std::string(ChainStatusName(link->status));
-      if (link->status == ChainStatus::MercenaryQuote) j["quote"] = link->targetRecord;
+      if (link->status == ChainStatus::MercenaryQuote) {
+        j["quote"] = link->targetRecord;
+        // What each mercenary at hand says as that quote.
+        Json said = Json::array();
+        for (const DialogueFileEntry* f : index.MercenaryFilesWithQuote(link->targetRecord))
+          said.push_back(Json{{"file", f->name}, {"text", f->phrases[static_cast<std::size_t>(link->targetRecord)]}});
+        if (!index.MercenaryFiles().empty()) j["quoteTexts"] = std::move(said);
+      }
       Json targets = Json::array();
       for (const RecordRef& t : link->targets) targets.push_back(RefJson(index, t));
       j["targets"] = std::move(targets);
@@ -98,8 +105,15 @@ void PrintOccurrence(std::string& out, const ModIndex& index, const Occurrence& 
       out += "  [" + std::string(ChainStatusName(link->status)) + "]";
       for (const RecordRef& t : link->targets) out += " -> " + index.RecordName(t);
       // Byte 19 of a hand-over to the closest mercenary is his quote, not a record.
-      if (link->status == ChainStatus::MercenaryQuote)
+      if (link->status == ChainStatus::MercenaryQuote) {
         out += " -> " + texts::Fill(texts::kGraphMercenary, {std::to_string(link->targetRecord)});
+        // With the mercenaries' files at hand: the first one's words, and how many more say it.
+        const auto said = index.MercenaryFilesWithQuote(link->targetRecord);
+        if (!said.empty()) {
+          out += l10n::Format(ZTR("Tool", ": %1 «%2»"), {said.front()->name, said.front()->phrases[static_cast<std::size_t>(link->targetRecord)]});
+          if (said.size() > 1) out += l10n::Format(ZTR("Tool", " (и ещё файлов наёмников: %1)"), {std::to_string(said.size() - 1)});
+        }
+      }
     }
   }
   out += "\n";

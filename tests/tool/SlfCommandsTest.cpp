@@ -281,6 +281,64 @@ TEST_F(SlfTool, MercenaryDialogueFilesOfMercEdtReadAsNpcDialogue) {
   EXPECT_THAT(RunTool({"edt", "dump", slf + ":001.EDT", "--kind", "npc", "--edition", "unicode"}).out, HasSubstr("000\tHello\n001\tB\n"));
 }
 
+// A script whose record 1 hands over to the closest mercenary (byte 18 is 0) for his quote 5,
+// and mercenary files that say it, loose, in MercEDT.slf, or not at hand.
+TEST_F(SlfTool, AQuoteOfTheClosestMercenaryIsShownFromTheMercenariesFiles) {
+  std::string script(1600, '\0');
+  const std::string record = "00000000FFFFFFFFFF00FF0000FF01FFFF000500FFFF0000FFFF000000000000";
+  for (std::size_t i = 0; i < 32; ++i) script[i] = static_cast<char>(std::stoi(record.substr(2 * i, 2), nullptr, 16));
+  const auto quoteFile = [](const std::string& text) {
+    std::string merc(117 * 480, '\0');
+    for (std::size_t i = 0; i < text.size(); ++i) merc[5 * 480 + 2 * i] = static_cast<char>(text[i] + 1);
+    return merc;
+  };
+  const struct {
+    const char* where;  // "loose", "archive" or "none"
+    const char* xref;   // what the hand-over line ends with
+    const char* team;   // what the dry run says with mercenary 2 on the team; nullptr: nothing
+  } cases[] = {
+      {"loose", "-> " "\xD0\xBD\xD0\xB0\xD1\x91\xD0\xBC\xD0\xBD\xD0\xB8\xD0\xBA: \xD1\x84\xD1\x80\xD0\xB0\xD0\xB7\xD0\xB0 \xE2\x84\x96_5: 001.EDT \xC2\xABHi boss\xC2\xBB (\xD0\xB8 \xD0\xB5\xD1\x89\xD1\x91 \xD1\x84\xD0\xB0\xD0\xB9\xD0\xBB\xD0\xBE\xD0\xB2 \xD0\xBD\xD0\xB0\xD1\x91\xD0\xBC\xD0\xBD\xD0\xB8\xD0\xBA\xD0\xBE\xD0\xB2: 1)\n", "\xC2\xABYes sir\xC2\xBB"},
+      {"archive", "001.EDT \xC2\xABHi boss\xC2\xBB (", "\xC2\xABYes sir\xC2\xBB"},
+      {"none", "\xE2\x84\x96_5\n", nullptr},
+  };
+  for (const auto& c : cases) {
+    const std::string root = PathOf(c.where);
+    zelkor::test::WriteBytes(root + "/NPCData/057.npc", script);
+    if (std::string(c.where) == "loose") {
+      zelkor::test::WriteBytes(root + "/MercEDT/001.EDT", quoteFile("Hi boss"));
+      zelkor::test::WriteBytes(root + "/MercEDT/002.EDT", quoteFile("Yes sir"));
+    } else if (std::string(c.where) == "archive") {
+      SlfBuild merc;
+      merc.libraryPath = "mercedt\\";
+      merc.items = {{"001.EDT", quoteFile("Hi boss")}, {"002.EDT", quoteFile("Yes sir")}};
+      zelkor::test::WriteBytes(root + "/Data/MercEDT.slf", zelkor::test::SlfBytes(merc));
+    }
+    const std::string npcData = root + "/NPCData";
+    const ToolRun xref = RunTool({"xref", npcData, "--npc", "57", "--lists", kNoLists});
+    ASSERT_EQ(xref.exitCode, 0) << c.where << xref.err;
+    EXPECT_THAT(xref.out, HasSubstr(c.xref)) << c.where;
+    const Json j = Json::parse(RunTool({"xref", npcData, "--npc", "57", "--json", "--lists", kNoLists}).out);
+    bool listed = false;
+    for (const Json& o : j["occurrences"])
+      if (o.contains("quoteTexts")) {
+        listed = true;
+        EXPECT_EQ(o["quoteTexts"].size(), 2u) << c.where;
+        EXPECT_EQ(o["quoteTexts"][1]["text"], "Yes sir") << c.where;
+      }
+    EXPECT_EQ(listed, c.team != nullptr) << c.where;
+    const ToolRun team = RunTool({"simulate", npcData, "--npc", "57", "--recruited", "2", "--lists", kNoLists});
+    ASSERT_EQ(team.exitCode, 0) << c.where << team.err;
+    if (c.team) {
+      EXPECT_THAT(team.out, HasSubstr(c.team)) << c.where;
+      EXPECT_THAT(team.out, ::testing::Not(HasSubstr("Hi boss"))) << c.where;  // only the team's own words
+      EXPECT_THAT(RunTool({"simulate", npcData, "--npc", "57", "--lists", kNoLists}).out, HasSubstr("001.EDT: \xC2\xABHi boss"))
+          << c.where;
+    } else {
+      EXPECT_THAT(team.out, ::testing::Not(HasSubstr("\xC2\xAB"))) << c.where;
+    }
+  }
+}
+
 TEST_F(SlfTool, LintChecksEveryScriptOfAnArchiveItsSubFoldersToo) {
   SlfBuild b;
   const std::string script = Read(kFixtures + "/game/057.NPC");
