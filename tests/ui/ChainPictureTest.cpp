@@ -51,10 +51,9 @@ QPainterPath Shape(const ChainGraph& graph, const ChainLayout& layout, std::size
 }
 
 // Every fault of one picture, one line each.
-QStringList Faults(const ChainView& view, const QString& what) {
+QStringList Faults(const ChainGraph& graph, const ChainLayout& layout, const std::vector<QRectF>& labels,
+                   const QString& what) {
   QStringList faults;
-  const ChainGraph& graph = view.graph();
-  const ChainLayout& layout = view.layout();
   if (!layout.ok) return {what + ": not laid out"};
   if (layout.boxes.size() != graph.nodes.size() || layout.edges.size() != graph.edges.size())
     return {what + ": boxes or arrows missing"};
@@ -78,7 +77,7 @@ QStringList Faults(const ChainView& view, const QString& what) {
     }
   }
   for (std::size_t n = 0; n < graph.nodes.size(); ++n) {
-    const QRectF label = view.labelRects()[n];
+    const QRectF label = labels[n];
     const QPainterPath shape = Shape(graph, layout, n);
     for (QPointF corner : {label.topLeft(), label.topRight(), label.bottomLeft(), label.bottomRight()}) {
       if (!shape.contains(corner)) {
@@ -132,7 +131,16 @@ void ChainPictureTest::noArrowCrossesABoxAndEveryLabelStaysInItsBox() {
       view.Show(graph, index);
       const QString what = QFileInfo(folder).fileName() + "/" +
                            (focus ? QString::fromStdString(index.NpcFiles()[*focus].name) : QStringLiteral("*"));
-      faults << Faults(view, what);
+      faults << Faults(view.graph(), view.layout(), view.labelRects(), what);
+      // The layout used without Graphviz keeps the same promise, for labels of the same sizes.
+      std::vector<QSizeF> sizes;
+      for (const QRectF& r : view.labelRects()) sizes.push_back(r.size());
+      const ChainLayout lanes = zelkor::ui::xref::LayOutChainsInColumns(graph, index, sizes);
+      std::vector<QRectF> laneLabels;
+      for (std::size_t n = 0; n < lanes.boxes.size() && n < sizes.size(); ++n) {
+        laneLabels.emplace_back(lanes.boxes[n].center() - QPointF(sizes[n].width() / 2, sizes[n].height() / 2), sizes[n]);
+      }
+      faults << Faults(graph, lanes, laneLabels, what + " without Graphviz");
       ++pictures;
       arrows += static_cast<int>(graph.edges.size());
     }

@@ -34,11 +34,12 @@ struct ChainLayout {
 
 // Lays the graph out; labelSizes gives, per node, the room its label needs in scene units, and
 // every node's shape holds a label of that size. Not ok when Graphviz could not lay it out.
-// Without the Graphviz module (zelkor-dot) it is laid out in columns.
+// Without the Graphviz module (zelkor-dot) it is laid out by LayOutChainsInColumns.
 ChainLayout LayOutChains(const modindex::ChainGraph& graph, const modindex::ModIndex& index,
                          const std::vector<QSizeF>& labelSizes);
 
-// The layout without Graphviz: one framed column per script, straight arrows.
+// The layout without Graphviz: the boxes in one column, each script's framed, every arrow in a
+// lane of its own beside them; it too keeps every arrow off the boxes it does not connect.
 ChainLayout LayOutChainsInColumns(const modindex::ChainGraph& graph, const modindex::ModIndex& index,
                                   const std::vector<QSizeF>& labelSizes);
 
