@@ -27,12 +27,8 @@ std::string DotText(const std::string& text) {
   return out;
 }
 
-}  // namespace
-
-std::string PhraseSnippet(const ModIndex& index, RecordRef ref, int words) {
-  const auto said = index.PhrasesSaid(ref);
-  if (said.empty() || said.front().text.empty()) return {};
-  const std::string& text = said.front().text;
+// The first words of a text, "..." after them when there are more.
+std::string FirstWords(const std::string& text, int words) {
   std::string out;
   int count = 0;
   bool inWord = false;
@@ -47,6 +43,14 @@ std::string PhraseSnippet(const ModIndex& index, RecordRef ref, int words) {
   }
   while (!out.empty() && out.back() == ' ') out.pop_back();
   return out;
+}
+
+}  // namespace
+
+std::string PhraseSnippet(const ModIndex& index, RecordRef ref, int words) {
+  const auto said = index.PhrasesSaid(ref);
+  if (said.empty() || said.front().text.empty()) return {};
+  return FirstWords(said.front().text, words);
 }
 
 ChainGraph BuildChainGraph(const ModIndex& index, std::optional<std::size_t> npcFile) {
@@ -84,6 +88,12 @@ ChainGraph BuildChainGraph(const ModIndex& index, std::optional<std::size_t> npc
       end.label = end.kind == GraphNode::Kind::Mercenary
                       ? texts::Fill(texts::kGraphMercenary, {std::to_string(link->targetRecord)})
                       : MissingLabel(*link);
+      // With the mercenaries' files at hand, the first words of the quote as the first one says it.
+      if (end.kind == GraphNode::Kind::Mercenary) {
+        const auto said = index.MercenaryFilesWithQuote(link->targetRecord);
+        if (!said.empty())
+          end.label += "\n" + FirstWords(said.front()->phrases[static_cast<std::size_t>(link->targetRecord)], 4);
+      }
       graph.edges.push_back(GraphEdge{from, graph.nodes.size(), end.kind == GraphNode::Kind::Missing});
       graph.nodes.push_back(std::move(end));
       continue;

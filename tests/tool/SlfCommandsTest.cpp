@@ -326,6 +326,10 @@ TEST_F(SlfTool, AQuoteOfTheClosestMercenaryIsShownFromTheMercenariesFiles) {
         EXPECT_EQ(o["quoteTexts"][1]["text"], "Yes sir") << c.where;
       }
     EXPECT_EQ(listed, c.team != nullptr) << c.where;
+    // The chain picture's mercenary node carries the quote's first words.
+    const ToolRun graph = RunTool({"graph", npcData, "-o", root + "/chains.dot", "--lists", kNoLists});
+    ASSERT_EQ(graph.exitCode, 0) << c.where << graph.err;
+    EXPECT_EQ(Read(root + "/chains.dot").find("\\nHi boss\"") != std::string::npos, c.team != nullptr) << c.where;
     const ToolRun team = RunTool({"simulate", npcData, "--npc", "57", "--recruited", "2", "--lists", kNoLists});
     ASSERT_EQ(team.exitCode, 0) << c.where << team.err;
     if (c.team) {
