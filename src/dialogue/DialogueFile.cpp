@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <variant>
 
 #include "archive/EntryPath.h"
 #include "dialogue/PhraseCodec.h"
@@ -113,18 +114,15 @@ OpenResult CheckSize(const std::string& path, std::uintmax_t size, DialogueKind 
   return r;
 }
 
-OpenResult CheckFormatSize(DialogueFile& file, const std::string& path, DialogueKind kind) {
+namespace {
+
+// The size of the file at path, or the reason it cannot be read.
+std::variant<std::uintmax_t, OpenResult> SizeToOpen(const std::string& path) {
   if (const auto entry = archive::SplitEntryPath(path)) {
     std::string error;
     const auto size = archive::EntrySize(*entry, error);
     if (!size) return EntryReadError(error);
-    OpenResult r = CheckSize(path, *size, kind);
-    if (!r.ok()) return r;
-    file.kind = kind;
-    file.lastIndex = KindInfo(kind).lastIndex;
-    file.path = path;
-    file.fileName = FileNameOf(path);
-    return r;
+    return static_cast<std::uintmax_t>(*size);
   }
   std::error_code ec;
   const std::filesystem::path p = platform::ToFsPath(path);
@@ -141,7 +139,15 @@ OpenResult CheckFormatSize(DialogueFile& file, const std::string& path, Dialogue
   }
   const auto size = std::filesystem::file_size(p, ec);
   if (ec) return ReadError(ec.default_error_condition().value());
-  OpenResult r = CheckSize(path, size, kind);
+  return size;
+}
+
+}  // namespace
+
+OpenResult CheckFormatSize(DialogueFile& file, const std::string& path, DialogueKind kind) {
+  const auto size = SizeToOpen(path);
+  if (const auto* refused = std::get_if<OpenResult>(&size)) return *refused;
+  OpenResult r = CheckSize(path, std::get<std::uintmax_t>(size), kind);
   if (!r.ok()) return r;
   file.kind = kind;
   file.lastIndex = KindInfo(kind).lastIndex;
