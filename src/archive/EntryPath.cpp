@@ -39,11 +39,12 @@ bool IsArchiveName(std::string_view path) {
 }
 
 std::optional<EntryRef> SplitEntryPath(const std::string& path) {
-  std::error_code ec;
-  if (fs::exists(platform::ToFsPath(path), ec)) return std::nullopt;
+  // The name first: every file read asks, and only a name with ".slf:" costs a look at the disk.
   const std::string lower = Lower(path);
   const auto at = lower.find(".slf:");
   if (at == std::string::npos || at == 0 || at + 5 >= path.size()) return std::nullopt;
+  std::error_code ec;
+  if (fs::exists(platform::ToFsPath(path), ec)) return std::nullopt;
   return EntryRef{path.substr(0, at + 4), path.substr(at + 5)};
 }
 
