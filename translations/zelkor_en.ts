@@ -41,19 +41,19 @@
     </message>
     <message>
         <source>НПЦ говорит фразы (записей: %1), а файла диалогов %2 в папке нет</source>
-        <translation>The NPC says quotes (records: %1), but the folder has no dialogue file %2</translation>
+        <translation>The NPC says phrases (records: %1), but the folder has no dialogue file %2</translation>
     </message>
     <message>
         <source>Фразы №_%1 нет в файле %2 (последняя фраза №_%3)</source>
-        <translation>The file %2 has no quote №_%1 (the last quote is №_%3)</translation>
+        <translation>The file %2 has no phrase №_%1 (the last phrase is №_%3)</translation>
     </message>
     <message>
         <source>Фразы №_%1-%2 выходят за конец файла %3 (последняя фраза №_%4)</source>
-        <translation>Quotes №_%1-%2 run past the end of the file %3 (the last quote is №_%4)</translation>
+        <translation>Phrases №_%1-%2 run past the end of the file %3 (the last phrase is №_%4)</translation>
     </message>
     <message>
         <source>Пустые фразы в файле %1: %2</source>
-        <translation>Empty quotes in the file %1: %2</translation>
+        <translation>Empty phrases in the file %1: %2</translation>
     </message>
     <message>
         <source>Квест №_%1 &lt;%2&gt; должен быть получен, но ни одна запись папки его не даёт</source>
@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>наёмник: фраза №_%1</source>
-        <translation>mercenary: quote №_%1</translation>
+        <translation>mercenary: phrase №_%1</translation>
     </message>
     <message>
         <source>Файл не прочитан: %1</source>
@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>Байт 18 равен 0: управление получает ближайший наёмник, и байт 19 — номер его фразы (№_%1), а не номер записи</source>
-        <translation>Byte 18 is 0: control goes to the closest mercenary, and byte 19 is the number of his quote (№_%1), not a record number</translation>
+        <translation>Byte 18 is 0: control goes to the closest mercenary, and byte 19 is the number of his phrase (№_%1), not a record number</translation>
     </message>
 </context>
 <context>
@@ -104,7 +104,7 @@
     </message>
     <message>
         <source>Триггеры</source>
-        <translation>Triggers</translation>
+        <translation>Facts</translation>
     </message>
     <message>
         <source>Предметы</source>
@@ -120,7 +120,7 @@
     </message>
     <message>
         <source>Воздействия</source>
-        <translation>Actions</translation>
+        <translation>Approaches</translation>
     </message>
     <message>
         <source>Реакции</source>
@@ -1643,12 +1643,12 @@
     <message>
         <source>№33 и груз прибыл менее 2 часов назад</source>
         <comment>34</comment>
-        <translation>Trigger 33 is true and the shipment arrived less than 2 hours ago</translation>
+        <translation>Fact 33 is true and the shipment arrived less than 2 hours ago</translation>
     </message>
     <message>
         <source>Большой груз ждет больше 2 часов (№33 истина, №34 ложь)</source>
         <comment>35</comment>
-        <translation>Large shipment waiting over 2 hours (trigger 33 true, trigger 34 false)</translation>
+        <translation>Large shipment waiting over 2 hours (fact 33 true, fact 34 false)</translation>
     </message>
     <message>
         <source>Игрок обнаружил, что части груза не хватает</source>
@@ -1658,7 +1658,7 @@
     <message>
         <source>Пабло (#098) наказан игроком (№36 и Пабло ранен игроком)</source>
         <comment>37</comment>
-        <translation>Pablo (#098) punished by the player (trigger 36 is true and Pablo was wounded by the player)</translation>
+        <translation>Pablo (#098) punished by the player (fact 36 is true and Pablo was wounded by the player)</translation>
     </message>
     <message>
         <source>Пабло (#098) признался в краже</source>
@@ -1668,7 +1668,7 @@
     <message>
         <source>Пабло (#098) вернул товар (№37 сбрасывается)</source>
         <comment>39</comment>
-        <translation>Pablo (#098) returned the goods (trigger 37 is reset)</translation>
+        <translation>Pablo (#098) returned the goods (fact 37 is reset)</translation>
     </message>
     <message>
         <source>Мигель (#057) и повстанцы могут вступить в отряд</source>
@@ -1758,12 +1758,12 @@
     <message>
         <source>Потерянный груз прибыл поврежденным (№56 сбрасывается)</source>
         <comment>57</comment>
-        <translation>The lost shipment arrived damaged (trigger 56 is reset)</translation>
+        <translation>The lost shipment arrived damaged (fact 56 is reset)</translation>
     </message>
     <message>
         <source>Потерянный груз утерян навсегда (№56 сбрасывается)</source>
         <comment>58</comment>
-        <translation>The lost shipment is lost for good (trigger 56 is reset)</translation>
+        <translation>The lost shipment is lost for good (fact 56 is reset)</translation>
     </message>
     <message>
         <source>Следующий груз может (случайно) потеряться</source>
@@ -3038,22 +3038,22 @@
     <message>
         <source>?Отметка разговора с НПЦ (как №430)</source>
         <comment>426</comment>
-        <translation>?Conversation mark with an NPC (like trigger 430)</translation>
+        <translation>?Conversation mark with an NPC (like fact 430)</translation>
     </message>
     <message>
         <source>?Отметка разговора с НПЦ (как №430)</source>
         <comment>427</comment>
-        <translation>?Conversation mark with an NPC (like trigger 430)</translation>
+        <translation>?Conversation mark with an NPC (like fact 430)</translation>
     </message>
     <message>
         <source>?Отметка разговора с НПЦ (как №430)</source>
         <comment>428</comment>
-        <translation>?Conversation mark with an NPC (like trigger 430)</translation>
+        <translation>?Conversation mark with an NPC (like fact 430)</translation>
     </message>
     <message>
         <source>?Отметка разговора с НПЦ (как №430)</source>
         <comment>429</comment>
-        <translation>?Conversation mark with an NPC (like trigger 430)</translation>
+        <translation>?Conversation mark with an NPC (like fact 430)</translation>
     </message>
     <message>
         <source>Игрок уже говорил с Мануэлем (#060)</source>
@@ -4866,7 +4866,7 @@ Records: %2</translation>
     <name>Description</name>
     <message>
         <source>В файле (speech).edt максимум может быть 143 фразы (0-142)!</source>
-        <translation>A (speech).edt file holds at most 143 quotes (0-142)!</translation>
+        <translation>A (speech).edt file holds at most 143 phrases (0-142)!</translation>
     </message>
     <message>
         <source>Запись не передает управление</source>
@@ -4879,8 +4879,8 @@ Records: %2</translation>
     <message numerus="yes">
         <source>%n фраз</source>
         <translation>
-            <numerusform>%n quote</numerusform>
-            <numerusform>%n quotes</numerusform>
+            <numerusform>%n phrase</numerusform>
+            <numerusform>%n phrases</numerusform>
         </translation>
     </message>
     <message>
@@ -5021,7 +5021,7 @@ Records: %2</translation>
     </message>
     <message>
         <source>НПЦ скажет фразу №_%1</source>
-        <translation>The NPC says quote №_%1</translation>
+        <translation>The NPC says phrase №_%1</translation>
     </message>
     <message>
         <source>, но значение байта 15 не верно!</source>
@@ -5037,7 +5037,7 @@ Records: %2</translation>
     </message>
     <message>
         <source>НПЦ не сможет сказать %1 после фразы №_%2, т. к. в файле (speech).edt может быть максимум 143 фразы (0-142)!</source>
-        <translation>The NPC cannot say %1 starting with quote №_%2: a (speech).edt file holds at most 143 quotes (0-142)!</translation>
+        <translation>The NPC cannot say %1 starting with phrase №_%2: a (speech).edt file holds at most 143 phrases (0-142)!</translation>
     </message>
     <message>
         <source>По умолчанию этот байт должен быть равен &quot;01&quot;!</source>
@@ -5045,11 +5045,11 @@ Records: %2</translation>
     </message>
     <message>
         <source>НПЦ скажет только фразу №_%1</source>
-        <translation>The NPC says only quote №_%1</translation>
+        <translation>The NPC says only phrase №_%1</translation>
     </message>
     <message>
         <source>НПЦ скажет %1 после фразы №_%2 (включительно)</source>
-        <translation>The NPC says %1 starting with quote №_%2</translation>
+        <translation>The NPC says %1 starting with phrase №_%2</translation>
     </message>
     <message>
         <source>Управление переходит к %1</source>
@@ -5119,7 +5119,7 @@ Records: %2</translation>
 Одна фраза имеет размер %3 байт</source>
         <translation>The file %1
 %2 is smaller than %3 bytes
-One quote takes %3 bytes</translation>
+One phrase takes %3 bytes</translation>
     </message>
     <message>
         <source>Файл %1
@@ -5133,7 +5133,7 @@ One quote takes %3 bytes</translation>
         <source>%1
 Фраза %2 содержит символы, которых нет в кодировке %3</source>
         <translation>%1
-Quote %2 holds characters that the encoding %3 does not have</translation>
+Phrase %2 holds characters that the encoding %3 does not have</translation>
     </message>
     <message>
         <source>Zelkor некоректный размер</source>
@@ -5182,7 +5182,7 @@ Quote %2 holds characters that the encoding %3 does not have</translation>
     </message>
     <message>
         <source>(всего может быть 143 [0-142] фразы по 480 байт)</source>
-        <translation>(there can be 143 [0-142] quotes of 480 bytes in all)</translation>
+        <translation>(there can be 143 [0-142] phrases of 480 bytes in all)</translation>
     </message>
     <message>
         <source>(Диалоги НПЦ).EDT|*.EDT|все файлы|*.*</source>
@@ -5198,7 +5198,7 @@ Quote %2 holds characters that the encoding %3 does not have</translation>
     </message>
     <message>
         <source>(всего может быть 35 [0-34] фразы по 480 байт)</source>
-        <translation>(there can be 35 [0-34] quotes of 480 bytes in all)</translation>
+        <translation>(there can be 35 [0-34] phrases of 480 bytes in all)</translation>
     </message>
     <message>
         <source>(Комметтарии НПЦ).EDT|*.EDT|все файлы|*.*</source>
@@ -5214,7 +5214,7 @@ Quote %2 holds characters that the encoding %3 does not have</translation>
     </message>
     <message>
         <source>(всего может быть 15 [0-14] фраз по 320 байт)</source>
-        <translation>(there can be 15 [0-14] quotes of 320 bytes in all)</translation>
+        <translation>(there can be 15 [0-14] phrases of 320 bytes in all)</translation>
     </message>
     <message>
         <source>(Диалоги гражданских).EDT|*.EDT|все файлы|*.*</source>
@@ -5241,7 +5241,7 @@ Quote %2 holds characters that the encoding %3 does not have</translation>
     </message>
     <message>
         <source>Фраза %1</source>
-        <translation>Quote %1</translation>
+        <translation>Phrase %1</translation>
     </message>
     <message>
         <source>байт %1</source>
@@ -5321,7 +5321,7 @@ Quote %2 holds characters that the encoding %3 does not have</translation>
     </message>
     <message>
         <source>%1: кодировка файла-результата не может хранить эту фразу другого издания</source>
-        <translation>%1: the encoding of the result file cannot hold this quote of another edition</translation>
+        <translation>%1: the encoding of the result file cannot hold this phrase of another edition</translation>
     </message>
     <message>
         <source>Файл удалён с одной стороны и изменён с другой</source>
@@ -5376,7 +5376,7 @@ Quote %2 holds characters that the encoding %3 does not have</translation>
     </message>
     <message>
         <source>стандартная фраза №_%1</source>
-        <translation>standard quote №_%1</translation>
+        <translation>standard phrase №_%1</translation>
     </message>
     <message>
         <source>ничего не срабатывает</source>
@@ -5651,7 +5651,7 @@ is more than 1600 bytes</translation>
     </message>
     <message>
         <source>Код воздействия игрока на НПЦ: игрок говорит, угрожает, нанимает, передает предмет и т. д. (список - меню &quot;Коды Воздействий&quot;).</source>
-        <translation>How the player approaches the NPC: talks, threatens, recruits, gives an item and so on (the list: menu &quot;Action Codes&quot;).</translation>
+        <translation>How the player approaches the NPC: talks, threatens, recruits, gives an item and so on (the list: menu &quot;Approach Codes&quot;).</translation>
     </message>
     <message>
         <source>Байт 13 (as Byte) - Уровень лидерства.</source>
@@ -5671,15 +5671,15 @@ is more than 1600 bytes</translation>
     </message>
     <message>
         <source>Байт 14 (as Byte) - Номер мессаги.</source>
-        <translation>Byte 14 (as Byte) - Quote number.</translation>
+        <translation>Byte 14 (as Byte) - Phrase number.</translation>
     </message>
     <message>
         <source>Номер фразы, которую скажет НПЦ, при соблюдении всех предыдущих условий.</source>
-        <translation>The number of the quote the NPC says when all the conditions before are met.</translation>
+        <translation>The number of the phrase the NPC says when all the conditions before are met.</translation>
     </message>
     <message>
         <source>Если игра не найдет WAV-файл с таким номером то возникнет фатальная ошибка с выводом сообщения о не ненайденной фразе ( &lt;№_xxx&gt; и &lt;# ID-НПЦ&gt;) и аварийное завершение игры.</source>
-        <translation>If the game finds no WAV file with this number, a fatal error reports the missing quote ( &lt;№_xxx&gt; and &lt;# NPC ID&gt;) and the game stops.</translation>
+        <translation>If the game finds no WAV file with this number, a fatal error reports the missing phrase ( &lt;№_xxx&gt; and &lt;# NPC ID&gt;) and the game stops.</translation>
     </message>
     <message>
         <source>Если байт имеет значение &quot;FF&quot;, то НПЦ ничего не скажет при срабатывании данной записи.</source>
@@ -5687,15 +5687,15 @@ is more than 1600 bytes</translation>
     </message>
     <message>
         <source>Байт 15 (as Byte) - Кол-во мессаг.</source>
-        <translation>Byte 15 (as Byte) - Number of quotes.</translation>
+        <translation>Byte 15 (as Byte) - Number of phrases.</translation>
     </message>
     <message>
         <source>Количество фраз, которые НПЦ скажет одну за другой, начиная с фразы байта 14.</source>
-        <translation>How many quotes the NPC says one after another, starting with the quote of byte 14.</translation>
+        <translation>How many phrases the NPC says one after another, starting with the phrase of byte 14.</translation>
     </message>
     <message>
         <source>Обычно этот байт равен &quot;01&quot; - НПЦ скажет одну фразу.</source>
-        <translation>Usually this byte is &quot;01&quot; - the NPC says one quote.</translation>
+        <translation>Usually this byte is &quot;01&quot; - the NPC says one phrase.</translation>
     </message>
     <message>
         <source>Если байт 14 имеет значение &quot;FF&quot; (НПЦ ничего не скажет), то этот байт должен быть равен &quot;01&quot;.</source>
@@ -5703,7 +5703,7 @@ is more than 1600 bytes</translation>
     </message>
     <message>
         <source>Последняя сказанная фраза не может иметь номер больше 142: в файле (speech).edt может быть максимум 143 фразы.</source>
-        <translation>The last quote said cannot have a number above 142: a (speech).edt file holds at most 143 quotes.</translation>
+        <translation>The last phrase said cannot have a number above 142: a (speech).edt file holds at most 143 phrases.</translation>
     </message>
     <message>
         <source>Байт 16 (as Byte) - Номер принимаемого игроком квеста.</source>
@@ -5945,7 +5945,7 @@ is more than 1600 bytes</translation>
     </message>
     <message>
         <source>&lt;p&gt;Zelkor — редактор файлов сценариев НПЦ (&lt;code&gt;*.npc&lt;/code&gt;) и файлов диалогов (&lt;code&gt;*.EDT&lt;/code&gt;) игры Jagged Alliance 2 и дополнения Unfinished Business. Файл сценария всегда занимает 1600 байт: 50 записей по 32 байта (английская JA2 и UB) или маркер, 49 записей и хвост из 28 байт (издание «Агония власти» от Буки). Каждая запись — правило: условия (предмет у НПЦ, триггеры, квест, дни, действие игрока, лидерство) и следствия (фразы, квесты, триггер, предмет, перемещение, реакция, передача управления).&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Zelkor is an editor of the NPC script files (&lt;code&gt;*.npc&lt;/code&gt;) and the dialogue files (&lt;code&gt;*.EDT&lt;/code&gt;) of Jagged Alliance 2 and its add-on Unfinished Business. A script file is always 1600 bytes long: 50 records of 32 bytes (the English JA2 and UB), or a marker, 49 records and a tail of 28 bytes (the Russian edition by Buka). Each record is a rule: conditions (an item the NPC holds, facts, a quest, days, the player&apos;s approach, leadership) and consequences (quotes, quests, a fact, an item, a move, a reaction, control passed on).&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Zelkor is an editor of the NPC script files (&lt;code&gt;*.npc&lt;/code&gt;) and the dialogue files (&lt;code&gt;*.EDT&lt;/code&gt;) of Jagged Alliance 2 and its add-on Unfinished Business. A script file is always 1600 bytes long: 50 records of 32 bytes (the English JA2 and UB), or a marker, 49 records and a tail of 28 bytes (the Russian edition by Buka). Each record is a rule: conditions (an item the NPC holds, facts, a quest, days, the player&apos;s approach, leadership) and consequences (phrases, quests, a fact, an item, a move, a reaction, control passed on).&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Окно программы</source>
@@ -5953,7 +5953,7 @@ is more than 1600 bytes</translation>
     </message>
     <message>
         <source>&lt;p&gt;Вверху — 32 ячейки байтов текущей записи и ползунок выбора записи. Под ячейками — описание поля под указателем мыши с предупреждениями о значениях, которые не могут работать, и справка по полю. Двойной щелчок по ячейке открывает редактор значения. Строка состояния показывает путь к файлу, имя НПЦ и позицию (запись:байт). Внизу — панель диалогов с текстом фразы, кнопками перехода и строкой состояния файла диалога.&lt;/p&gt;&lt;p&gt;Меню «Файл» открывает, создает и сохраняет файлы сценариев, а «Экспорт в JSON движка...» и «Импорт из JSON движка...» переводят открытый сценарий в JSON открытого движка и обратно. Меню «Запись» переходит между записями, копирует, вставляет и удаляет их, «Инструменты» меняют формат файла, открывают параметры, «Перекрёстные ссылки...», «Сравнить с файлом...» и «Пробный разговор...», «Коды» показывают таблицы кодов игры.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;At the top are the 32 byte cells of the current record and the slider that chooses the record. Under the cells: the description of the field under the mouse pointer, with warnings about values that cannot work, and the help on the field. A double click on a cell opens the value editor. The status bar shows the file&apos;s path, the NPC&apos;s name and the position (record:byte). At the bottom is the dialogue pane with the quote&apos;s text, the buttons to move between quotes and the status bar of the dialogue file.&lt;/p&gt;&lt;p&gt;The menu “File” opens, creates and saves script files, and “Export to Engine JSON...” and “Import from Engine JSON...” turn the open script into the JSON of the open-source engine and back. The menu “Record” moves between records, copies, pastes and deletes them; “Tools” changes the file&apos;s layout and opens the options, “Cross-references...”, “Compare with file...” and “Dry run...”; “Codes” shows the game&apos;s code tables.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;At the top are the 32 byte cells of the current record and the slider that chooses the record. Under the cells: the description of the field under the mouse pointer, with warnings about values that cannot work, and the help on the field. A double click on a cell opens the value editor. The status bar shows the file&apos;s path, the NPC&apos;s name and the position (record:byte). At the bottom is the dialogue pane with the phrase&apos;s text, the buttons to move between phrases and the status bar of the dialogue file.&lt;/p&gt;&lt;p&gt;The menu “File” opens, creates and saves script files, and “Export to Engine JSON...” and “Import from Engine JSON...” turn the open script into the JSON of the open-source engine and back. The menu “Record” moves between records, copies, pastes and deletes them; “Tools” changes the file&apos;s layout and opens the options, “Cross-references...”, “Compare with file...” and “Dry run...”; “Codes” shows the game&apos;s code tables.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>открыть файл сценария</source>
@@ -6029,7 +6029,7 @@ is more than 1600 bytes</translation>
     </message>
     <message>
         <source>коды реакций и воздействий</source>
-        <translation>reaction and action codes</translation>
+        <translation>reaction and approach codes</translation>
     </message>
     <message>
         <source>коды триггеров, имена, предметы, принимаемые и завершенные квесты</source>
@@ -6049,19 +6049,19 @@ is more than 1600 bytes</translation>
     </message>
     <message>
         <source>меню фона, шрифта и кодировки текста фразы</source>
-        <translation>menu of the quote text&apos;s background, font and encoding</translation>
+        <translation>menu of the phrase text&apos;s background, font and encoding</translation>
     </message>
     <message>
         <source>первая и последняя фраза</source>
-        <translation>first and last quote</translation>
+        <translation>first and last phrase</translation>
     </message>
     <message>
         <source>предыдущая и следующая фраза</source>
-        <translation>previous and next quote</translation>
+        <translation>previous and next phrase</translation>
     </message>
     <message>
         <source>первая и последняя непустая фраза</source>
-        <translation>first and last non-empty quote</translation>
+        <translation>first and last non-empty phrase</translation>
     </message>
     <message>
         <source>Панель диалогов</source>
@@ -6069,7 +6069,7 @@ is more than 1600 bytes</translation>
     </message>
     <message>
         <source>&lt;p&gt;Панель открывает, создает и сохраняет файлы диалогов трех видов: диалог НПЦ (143 фразы), комментарии НПЦ (35) и диалог гражданских (15). Открыв файл сценария, программа может сама загрузить файл диалога с тем же именем. При наведении на байт 14 панель показывает фразу, которую скажет НПЦ. Из файла диалога НПЦ можно получить текстовый листинг с комментариями (по умолчанию &lt;code&gt;Quotes.txt&lt;/code&gt;).&lt;/p&gt;&lt;p&gt;Фразы хранятся в одной из трех кодировок: &lt;b&gt;RU 1251&lt;/b&gt; — русское издание (коды Windows-1251), &lt;b&gt;Unicode&lt;/b&gt; — английское, немецкое, французское, китайское, корейское и другие, &lt;b&gt;PL&lt;/b&gt; — польское издание с буквами в искаженном игрой виде. Открывая файл, программа определяет кодировку по его байтам и показывает ее рядом с номером фразы; изменить ее можно в пункте «Кодировка текста» меню текста фразы (Ctrl+F3). Новые файлы создаются в последней выбранной там кодировке.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;The pane opens, creates and saves dialogue files of three kinds: NPC dialogue (143 quotes), NPC comments (35) and civilian dialogue (15). Having opened a script file, the program can load the dialogue file of the same name by itself. When the pointer rests on byte 14, the pane shows the quote the NPC will say. Of an NPC dialogue file a commented text listing can be made (&lt;code&gt;Quotes.txt&lt;/code&gt; by default).&lt;/p&gt;&lt;p&gt;Quotes are stored in one of three encodings: &lt;b&gt;RU 1251&lt;/b&gt;, the Russian edition (Windows-1251 codes); &lt;b&gt;Unicode&lt;/b&gt;, the English, German, French, Chinese, Korean and other editions; &lt;b&gt;PL&lt;/b&gt;, the Polish edition, with its letters in the form the game garbles them into. Opening a file, the program tells the encoding from its bytes and shows it beside the quote number; it can be changed under “Text encoding” in the menu of the quote text (Ctrl+F3). New files are created in the encoding last chosen there.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;The pane opens, creates and saves dialogue files of three kinds: NPC dialogue (143 phrases), NPC comments (35) and civilian dialogue (15). Having opened a script file, the program can load the dialogue file of the same name by itself. When the pointer rests on byte 14, the pane shows the phrase the NPC will say. Of an NPC dialogue file a commented text listing can be made (&lt;code&gt;Quotes.txt&lt;/code&gt; by default).&lt;/p&gt;&lt;p&gt;Phrases are stored in one of three encodings: &lt;b&gt;RU 1251&lt;/b&gt;, the Russian edition (Windows-1251 codes); &lt;b&gt;Unicode&lt;/b&gt;, the English, German, French, Chinese, Korean and other editions; &lt;b&gt;PL&lt;/b&gt;, the Polish edition, with its letters in the form the game garbles them into. Opening a file, the program tells the encoding from its bytes and shows it beside the phrase number; it can be changed under “Text encoding” in the menu of the phrase text (Ctrl+F3). New files are created in the encoding last chosen there.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Сравнение с файлом</source>
@@ -6077,7 +6077,7 @@ is more than 1600 bytes</translation>
     </message>
     <message>
         <source>&lt;p&gt;«Инструменты» → «Сравнить с файлом...» сравнивает открытый файл сценария с другим файлом сценария, а файл диалога панели — с другим файлом &lt;code&gt;.EDT&lt;/code&gt;: таблица различающихся записей и полей (или фраз) с обоими значениями и описаниями, фильтр, двойной щелчок показывает запись и поле в главном окне. «Взять из другого файла» переносит значения другого файла в открытый — для выбранных строк или для всех показанных, одним изменением, которое отменяет Ctrl+Z.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;“Tools” → “Compare with file...” compares the open script file with another script file, and the pane&apos;s dialogue file with another &lt;code&gt;.EDT&lt;/code&gt; file: a table of the differing records and fields (or quotes) with both values and descriptions, a filter, and a double click that shows the record and field in the main window. “Take from the other file” copies the other file&apos;s values into the open one, for the selected rows or for all rows shown, as one change that Ctrl+Z undoes.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;“Tools” → “Compare with file...” compares the open script file with another script file, and the pane&apos;s dialogue file with another &lt;code&gt;.EDT&lt;/code&gt; file: a table of the differing records and fields (or phrases) with both values and descriptions, a filter, and a double click that shows the record and field in the main window. “Take from the other file” copies the other file&apos;s values into the open one, for the selected rows or for all rows shown, as one change that Ctrl+Z undoes.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Перекрёстные ссылки</source>
@@ -6085,7 +6085,7 @@ is more than 1600 bytes</translation>
     </message>
     <message>
         <source>&lt;p&gt;«Инструменты» → «Перекрёстные ссылки...» (Ctrl+R) показывает всю папку мода, в которой лежит открытый файл: кто устанавливает и проверяет каждый триггер, кто дает, требует и закрывает каждый квест, у кого должен быть и кто передает игроку каждый предмет, кому передает управление текущая запись и кто передает его ей, какие фразы она говорит, а также все проблемы папки (то же, что &lt;code&gt;zelkor-tool check&lt;/code&gt;). Фильтр сужает список, двойной щелчок показывает запись в главном окне, «Сохранить рисунок...» записывает цепочки в SVG или PNG.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;“Tools” → “Cross-references...” (Ctrl+R) shows the whole mod folder the open file lies in: who sets and checks each fact, who gives, needs and completes each quest, who must hold and who hands each item to the player, whom the current record passes control to and who passes it to the record, which quotes it says, and every problem of the folder (the same as &lt;code&gt;zelkor-tool check&lt;/code&gt;). The filter narrows the list, a double click shows the record in the main window, and “Save picture...” writes the chains as SVG or PNG.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;“Tools” → “Cross-references...” (Ctrl+R) shows the whole mod folder the open file lies in: who sets and checks each fact, who gives, needs and completes each quest, who must hold and who hands each item to the player, whom the current record passes control to and who passes it to the record, which phrases it says, and every problem of the folder (the same as &lt;code&gt;zelkor-tool check&lt;/code&gt;). The filter narrows the list, a double click shows the record in the main window, and “Save picture...” writes the chains as SVG or PNG.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Пробный разговор</source>
@@ -6093,7 +6093,7 @@ is more than 1600 bytes</translation>
     </message>
     <message>
         <source>&lt;p&gt;«Инструменты» → «Пробный разговор...» (Ctrl+T) отвечает без запуска игры, что сделает НПЦ. Слева — состояние игры: подход, день, желание говорить, предмет, список триггеров с поиском (триггеры, которые игра вычисляет сама, отмечены) и состояние каждого квеста. Справа — сработавшая запись или стандартная фраза, фразы так, как их скажет НПЦ, все следствия по порядку и цепочка переданных записей деревом; двойной щелчок показывает запись в главном окне. «Почему не срабатывает?» называет первое условие, которое не дает сработать записи, показанной в главном окне. «Сохранить состояние...» и «Загрузить состояние...» записывают и читают состояние в небольшой файл JSON; его читает и &lt;code&gt;zelkor-tool simulate --state&lt;/code&gt;.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;“Tools” → “Dry run...” (Ctrl+T) tells, without starting the game, what the NPC will do. On the left is the game state: the approach, the day, the desire to talk, the item, the list of facts with a search (the facts the game works out by itself are marked) and the state of each quest. On the right: the record that fires or the standard quote, the quotes as the NPC will say them, every consequence in order, and the chain of records control passes to, as a tree; a double click shows the record in the main window. “Why does it not fire?” names the first condition that keeps the record shown in the main window from firing. “Save state...” and “Load state...” write and read the state as a small JSON file, which &lt;code&gt;zelkor-tool simulate --state&lt;/code&gt; reads too.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;“Tools” → “Dry run...” (Ctrl+T) tells, without starting the game, what the NPC will do. On the left is the game state: the approach, the day, the desire to talk, the item, the list of facts with a search (the facts the game works out by itself are marked) and the state of each quest. On the right: the record that fires or the standard phrase, the phrases as the NPC will say them, every consequence in order, and the chain of records control passes to, as a tree; a double click shows the record in the main window. “Why does it not fire?” names the first condition that keeps the record shown in the main window from firing. “Save state...” and “Load state...” write and read the state as a small JSON file, which &lt;code&gt;zelkor-tool simulate --state&lt;/code&gt; reads too.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>JSON движка</source>
@@ -6109,7 +6109,7 @@ is more than 1600 bytes</translation>
     </message>
     <message>
         <source>&lt;p&gt;Окно «Параметры» (Ctrl+P) включает всплывающие подсказки, анимацию закрытия окон, вопрос перед заменой файлов списков, показ фразы по байту 14, запоминание пути к файлам диалогов и их автозагрузку, а также связывает файлы &lt;code&gt;.npc&lt;/code&gt; с программой и извлекает таблицы кодов в файлы списков, которые можно править.&lt;/p&gt;&lt;p&gt;Настройки хранятся в &lt;code&gt;Zelkor.ini&lt;/code&gt;: у переносной копии — рядом с программой, у установленной — в папке настроек пользователя (&lt;code&gt;~/.config/Zelkor&lt;/code&gt;); файлы списков — в &lt;code&gt;~/.local/share/Zelkor&lt;/code&gt;. Переменная &lt;code&gt;ZELKOR_HOME&lt;/code&gt; задает одну папку для всего.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;The “Options” window (Ctrl+P) switches pop-up hints, the animation of closing windows, the question before list files are replaced, showing the quote of byte 14, remembering the path of dialogue files and loading them by themselves; it also associates &lt;code&gt;.npc&lt;/code&gt; files with the program and extracts the code tables into list files that can be edited.&lt;/p&gt;&lt;p&gt;The settings are kept in &lt;code&gt;Zelkor.ini&lt;/code&gt;: for a portable copy beside the program, for an installed one in the user&apos;s settings folder (&lt;code&gt;~/.config/Zelkor&lt;/code&gt;); the list files in &lt;code&gt;~/.local/share/Zelkor&lt;/code&gt;. The variable &lt;code&gt;ZELKOR_HOME&lt;/code&gt; names one folder for everything.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;The “Options” window (Ctrl+P) switches pop-up hints, the animation of closing windows, the question before list files are replaced, showing the phrase of byte 14, remembering the path of dialogue files and loading them by themselves; it also associates &lt;code&gt;.npc&lt;/code&gt; files with the program and extracts the code tables into list files that can be edited.&lt;/p&gt;&lt;p&gt;The settings are kept in &lt;code&gt;Zelkor.ini&lt;/code&gt;: for a portable copy beside the program, for an installed one in the user&apos;s settings folder (&lt;code&gt;~/.config/Zelkor&lt;/code&gt;); the list files in &lt;code&gt;~/.local/share/Zelkor&lt;/code&gt;. The variable &lt;code&gt;ZELKOR_HOME&lt;/code&gt; names one folder for everything.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Спутник редактора для командной строки на том же ядре. Он пишет в UTF-8, ошибки — в поток ошибок с ненулевым кодом выхода; у каждой команды есть &lt;code&gt;--help&lt;/code&gt;. Параметр &lt;code&gt;--edition auto|russian|unicode|polish&lt;/code&gt; задает кодировку текста файлов диалогов (&lt;code&gt;auto&lt;/code&gt; — по байтам файла), &lt;code&gt;--lists ПАПКА&lt;/code&gt; — папку файлов списков (по умолчанию та же, что у редактора). Подробно: &lt;code&gt;zelkor-tool --help&lt;/code&gt; и &lt;code&gt;man zelkor-tool&lt;/code&gt;.&lt;/p&gt;</source>
@@ -6177,7 +6177,7 @@ is more than 1600 bytes</translation>
     </message>
     <message>
         <source>все фразы файла диалога с номерами</source>
-        <translation>every quote of a dialogue file with its number</translation>
+        <translation>every phrase of a dialogue file with its number</translation>
     </message>
     <message>
         <source>edt info ФАЙЛ --kind ... [--json] [--edition E]</source>
@@ -6201,7 +6201,7 @@ is more than 1600 bytes</translation>
     </message>
     <message>
         <source>фразы в текст UTF-8, по строке &lt;code&gt;NNN&amp;lt;TAB&amp;gt;фраза&lt;/code&gt; на фразу</source>
-        <translation>the quotes as UTF-8 text, one &lt;code&gt;NNN&amp;lt;TAB&amp;gt;quote&lt;/code&gt; line each</translation>
+        <translation>the phrases as UTF-8 text, one &lt;code&gt;NNN&amp;lt;TAB&amp;gt;phrase&lt;/code&gt; line each</translation>
     </message>
     <message>
         <source>edt import ТЕКСТ --kind ... -o ФАЙЛ [--edition E]</source>
@@ -6209,7 +6209,7 @@ is more than 1600 bytes</translation>
     </message>
     <message>
         <source>обратно в файл диалога, байт в байт как его сохраняет редактор; текст, который кодировка не вмещает, и слишком длинная фраза отвергаются с номером строки</source>
-        <translation>back into a dialogue file, byte for byte as the editor saves it; text the encoding cannot hold and a quote that is too long are refused with the line number</translation>
+        <translation>back into a dialogue file, byte for byte as the editor saves it; text the encoding cannot hold and a phrase that is too long are refused with the line number</translation>
     </message>
     <message>
         <source>json export ФАЙЛ.npc... [-o ФАЙЛ.json] [--comments] [--names ПАПКА] [--profile ИМЯ] [--edition E] [--meanwhile]</source>
@@ -6217,7 +6217,7 @@ is more than 1600 bytes</translation>
     </message>
     <message>
         <source>сценарии в JSON открытого движка (&lt;code&gt;script-records-NPCs.json&lt;/code&gt;); &lt;code&gt;--comments&lt;/code&gt; добавляет текст фраз и имена триггеров; сценарии сцен «тем временем» записываются только с &lt;code&gt;--meanwhile&lt;/code&gt;</source>
-        <translation>the scripts in the JSON of the open-source engine (&lt;code&gt;script-records-NPCs.json&lt;/code&gt;); &lt;code&gt;--comments&lt;/code&gt; adds the quotes&apos; text and the facts&apos; names; the scripts of the “meanwhile” scenes are written only with &lt;code&gt;--meanwhile&lt;/code&gt;</translation>
+        <translation>the scripts in the JSON of the open-source engine (&lt;code&gt;script-records-NPCs.json&lt;/code&gt;); &lt;code&gt;--comments&lt;/code&gt; adds the phrases&apos; text and the facts&apos; names; the scripts of the “meanwhile” scenes are written only with &lt;code&gt;--meanwhile&lt;/code&gt;</translation>
     </message>
     <message>
         <source>json import ФАЙЛ.json -o ПАПКА|ФАЙЛ.npc [--profile ИМЯ...] [--base ПАПКА|ФАЙЛ.npc] [--layout ub|ja] [--names ПАПКА]</source>
@@ -6241,7 +6241,7 @@ is more than 1600 bytes</translation>
     </message>
     <message>
         <source>сравнивает два файла сценария или диалога, или две папки мода: каждое различающееся поле с обоими описаниями, каждая различающаяся фраза; код выхода 0 — равны, 1 — различаются, 2 — ошибка</source>
-        <translation>compares two script or dialogue files, or two mod folders: every differing field with both descriptions, every differing quote; exit status 0 equal, 1 different, 2 an error</translation>
+        <translation>compares two script or dialogue files, or two mod folders: every differing field with both descriptions, every differing phrase; exit status 0 equal, 1 different, 2 an error</translation>
     </message>
     <message>
         <source>merge БАЗА НАШ ИХ -o ВЫХОД [--prefer ours|theirs] [--edition E] [--lists ПАПКА]</source>
@@ -6249,7 +6249,7 @@ is more than 1600 bytes</translation>
     </message>
     <message>
         <source>слияние трех версий файлов или папок поле за полем и фраза за фразой; без &lt;code&gt;--prefer&lt;/code&gt; конфликты перечисляются, ничего не записывается и код выхода 1</source>
-        <translation>three-way merge of files or folders, field by field and quote by quote; without &lt;code&gt;--prefer&lt;/code&gt; the conflicts are listed, nothing is written and the exit status is 1</translation>
+        <translation>three-way merge of files or folders, field by field and phrase by phrase; without &lt;code&gt;--prefer&lt;/code&gt; the conflicts are listed, nothing is written and the exit status is 1</translation>
     </message>
     <message>
         <source>xref ПАПКА [--fact N | --quest N | --item N | --npc N [--record R]] [--json] [--edition E] [--lists ПАПКА]</source>
@@ -6257,7 +6257,7 @@ is more than 1600 bytes</translation>
     </message>
     <message>
         <source>что записи папки мода говорят об одном триггере, квесте, предмете или НПЦ и записи: кто устанавливает и проверяет, дает и закрывает, держит и передает, кто передает управление и кому, какие фразы говорит; без вопроса — сводка по видам</source>
-        <translation>what the records of a mod folder say about one fact, quest, item, or NPC and record: who sets and checks, gives and completes, holds and hands over, who passes control and to whom, which quotes are said; without a question, a summary per kind</translation>
+        <translation>what the records of a mod folder say about one fact, quest, item, or NPC and record: who sets and checks, gives and completes, holds and hands over, who passes control and to whom, which phrases are said; without a question, a summary per kind</translation>
     </message>
     <message>
         <source>check ПАПКА [--json] [--edition E] [--lists ПАПКА]</source>
@@ -6265,7 +6265,7 @@ is more than 1600 bytes</translation>
     </message>
     <message>
         <source>все проблемы папки мода по файлам и записям (&lt;code&gt;ошибка&lt;/code&gt;, &lt;code&gt;предупреждение&lt;/code&gt;, &lt;code&gt;сведения&lt;/code&gt;): передача управления в отсутствующий файл, за последнюю или в пустую запись, пустая или отсутствующая фраза, квест или триггер, который никто не дает, и все предупреждения &lt;code&gt;lint&lt;/code&gt;; код выхода 1 при ошибке или предупреждении, 2 — если папка не прочитана</source>
-        <translation>every problem of a mod folder by file and record (&lt;code&gt;error&lt;/code&gt;, &lt;code&gt;warning&lt;/code&gt;, &lt;code&gt;info&lt;/code&gt;): control passed to a missing file, past the last record or to an empty one, an empty or missing quote, a quest or fact nobody gives, and every &lt;code&gt;lint&lt;/code&gt; warning; exit status 1 on an error or warning, 2 when the folder could not be read</translation>
+        <translation>every problem of a mod folder by file and record (&lt;code&gt;error&lt;/code&gt;, &lt;code&gt;warning&lt;/code&gt;, &lt;code&gt;info&lt;/code&gt;): control passed to a missing file, past the last record or to an empty one, an empty or missing phrase, a quest or fact nobody gives, and every &lt;code&gt;lint&lt;/code&gt; warning; exit status 1 on an error or warning, 2 when the folder could not be read</translation>
     </message>
     <message>
         <source>graph ПАПКА [--npc N] -o ФАЙЛ.dot|ФАЙЛ.svg [--edition E] [--lists ПАПКА]</source>
@@ -6273,7 +6273,7 @@ is more than 1600 bytes</translation>
     </message>
     <message>
         <source>цепочки передачи управления как граф Graphviz: записи — узлы с номером и началом фразы, записи каждого НПЦ — отдельная группа; &lt;code&gt;.svg&lt;/code&gt; рисует &lt;code&gt;dot&lt;/code&gt;, если Graphviz установлен</source>
-        <translation>the chains of control as a Graphviz graph: records are nodes with their number and the start of the quote, each NPC&apos;s records a group of their own; &lt;code&gt;.svg&lt;/code&gt; is drawn by &lt;code&gt;dot&lt;/code&gt; when Graphviz is installed</translation>
+        <translation>the chains of control as a Graphviz graph: records are nodes with their number and the start of the phrase, each NPC&apos;s records a group of their own; &lt;code&gt;.svg&lt;/code&gt; is drawn by &lt;code&gt;dot&lt;/code&gt; when Graphviz is installed</translation>
     </message>
     <message>
         <source>simulate ПАПКА --npc N [--approach A] [--record R] [--fact F=0|1...] [--quest Q=notstarted|inprogress|done...] [--day D] [--desire X] [--item I] [--carries I...] [--amount M] [--condition C] [--grid G] [--said R,R...] [--recruited P,P...] [--meanwhile M] [--state ФАЙЛ] [--why R] [--json] [--lists ПАПКА]</source>
@@ -6377,19 +6377,19 @@ is more than 1600 bytes</translation>
     </message>
     <message>
         <source>строка должна начинаться с номера фразы</source>
-        <translation>a line must begin with the quote number</translation>
+        <translation>a line must begin with the phrase number</translation>
     </message>
     <message>
         <source>после номера фразы нужна табуляция</source>
-        <translation>the quote number must be followed by a tab</translation>
+        <translation>the phrase number must be followed by a tab</translation>
     </message>
     <message>
         <source>номер фразы больше %1</source>
-        <translation>quote number above %1</translation>
+        <translation>phrase number above %1</translation>
     </message>
     <message>
         <source>фраза %1 уже была</source>
-        <translation>quote %1 came before</translation>
+        <translation>phrase %1 came before</translation>
     </message>
     <message>
         <source>текст не в кодировке UTF-8</source>
@@ -6401,11 +6401,11 @@ is more than 1600 bytes</translation>
     </message>
     <message>
         <source>символ %1 фразы нельзя записать в кодировке %2</source>
-        <translation>character %1 of the quote cannot be written in the encoding %2</translation>
+        <translation>character %1 of the phrase cannot be written in the encoding %2</translation>
     </message>
     <message>
         <source>фраза длиннее %1 символов (%2)</source>
-        <translation>quote longer than %1 characters (%2)</translation>
+        <translation>phrase longer than %1 characters (%2)</translation>
     </message>
 </context>
 <context>
@@ -6825,7 +6825,7 @@ is more than 1600 bytes</translation>
     </message>
     <message>
         <source>стандартная фраза №_%1</source>
-        <translation>standard quote #%1</translation>
+        <translation>standard phrase #%1</translation>
     </message>
     <message>
         <source>ничего</source>
@@ -6938,7 +6938,7 @@ is more than 1600 bytes</translation>
     </message>
     <message>
         <source>Повтор: НПЦ повторяет фразы записи №_%1, действия не повторяются</source>
-        <translation>Repeat: the NPC repeats the quotes of record №_%1; the actions are not repeated</translation>
+        <translation>Repeat: the NPC repeats the phrases of record №_%1; the actions are not repeated</translation>
     </message>
     <message>
         <source>НПЦ поворачивается к ближайшему наёмнику</source>
@@ -6994,7 +6994,7 @@ is more than 1600 bytes</translation>
     </message>
     <message>
         <source>Подсказка жителя: фраза №_%1 файла подсказок; другие действия не выполняются</source>
-        <translation>A civilian&apos;s hint: quote №_%1 of the hint file; no other action is done</translation>
+        <translation>A civilian&apos;s hint: phrase №_%1 of the hint file; no other action is done</translation>
     </message>
     <message>
         <source>Начат квест %1</source>
@@ -7010,11 +7010,11 @@ is more than 1600 bytes</translation>
     </message>
     <message>
         <source>Стандартная фраза 2 или 3, наугад</source>
-        <translation>Standard quote 2 or 3, at random</translation>
+        <translation>Standard phrase 2 or 3, at random</translation>
     </message>
     <message>
         <source>После фразы окно разговора закрывается</source>
-        <translation>After the quote the talk window closes</translation>
+        <translation>After the phrase the talk window closes</translation>
     </message>
     <message>
         <source>НПЦ становится враждебным</source>
@@ -7022,7 +7022,7 @@ is more than 1600 bytes</translation>
     </message>
     <message>
         <source>После фразы 9 («отстань») окно разговора закрывается</source>
-        <translation>After quote 9 (&quot;go away&quot;) the talk window closes</translation>
+        <translation>After phrase 9 (&quot;go away&quot;) the talk window closes</translation>
     </message>
     <message>
         <source>НПЦ становится врагом</source>
@@ -7030,7 +7030,7 @@ is more than 1600 bytes</translation>
     </message>
     <message>
         <source>до фраз</source>
-        <translation>before the quotes</translation>
+        <translation>before the phrases</translation>
     </message>
     <message>
         <source>НПЦ берёт предмет %1</source>
@@ -7058,7 +7058,7 @@ is more than 1600 bytes</translation>
     </message>
     <message>
         <source>после фраз</source>
-        <translation>after the quotes</translation>
+        <translation>after the phrases</translation>
     </message>
     <message>
         <source>Интерфейс блокируется на время разговора</source>
@@ -7106,7 +7106,7 @@ is more than 1600 bytes</translation>
     </message>
     <message>
         <source>Наёмник, который видит НПЦ (выбранный наугад), говорит свою фразу №_%1</source>
-        <translation>A mercenary who sees the NPC (chosen at random) says his quote №_%1</translation>
+        <translation>A mercenary who sees the NPC (chosen at random) says his phrase №_%1</translation>
     </message>
     <message>
         <source>Управление передаётся: %1, запись №_%2</source>
@@ -7246,11 +7246,11 @@ is more than 1600 bytes</translation>
     </message>
     <message>
         <source>Фраза №_%1 в файле %2: «%3»</source>
-        <translation>Quote №_%1 in file %2: “%3”</translation>
+        <translation>Phrase №_%1 in file %2: “%3”</translation>
     </message>
     <message>
         <source>Фраза №_%1 в файле %2: «%3» (и ещё файлов наёмников: %4)</source>
-        <translation>Quote №_%1 in file %2: “%3” (and %4 more mercenary files)</translation>
+        <translation>Phrase №_%1 in file %2: “%3” (and %4 more mercenary files)</translation>
     </message>
 </context>
 <context>
@@ -7313,7 +7313,7 @@ is more than 1600 bytes</translation>
     </message>
     <message>
         <source>Триггеры</source>
-        <translation>Triggers</translation>
+        <translation>Facts</translation>
     </message>
     <message>
         <source>Квесты</source>
@@ -7902,11 +7902,11 @@ Other file: %2</translation>
     </message>
     <message>
         <source>Коды &amp;Воздействий</source>
-        <translation>&amp;Action Codes</translation>
+        <translation>&amp;Approach Codes</translation>
     </message>
     <message>
         <source>Коды &amp;Триггеров</source>
-        <translation>&amp;Trigger Codes</translation>
+        <translation>&amp;Fact Codes</translation>
     </message>
     <message>
         <source>Список &amp;Имен</source>
@@ -8064,11 +8064,11 @@ This file must be in the folder of the program</translation>
     </message>
     <message>
         <source>&amp;Воздействий</source>
-        <translation>&amp;Actions</translation>
+        <translation>&amp;Approaches</translation>
     </message>
     <message>
         <source>&amp;Триггеров</source>
-        <translation>&amp;Triggers</translation>
+        <translation>&amp;Facts</translation>
     </message>
     <message>
         <source>&amp;Предметов</source>
@@ -8139,11 +8139,11 @@ This file must be in the folder of the program</translation>
     </message>
     <message>
         <source>Коды &amp;Воздействий</source>
-        <translation>&amp;Action Codes</translation>
+        <translation>&amp;Approach Codes</translation>
     </message>
     <message>
         <source>Коды &amp;Триггеров</source>
-        <translation>&amp;Trigger Codes</translation>
+        <translation>&amp;Fact Codes</translation>
     </message>
     <message>
         <source>Список &amp;Имен</source>
@@ -8467,7 +8467,7 @@ This file must be in the folder of the program</translation>
     </message>
     <message>
         <source>Факты (триггеры):</source>
-        <translation>Facts (triggers):</translation>
+        <translation>Facts:</translation>
     </message>
     <message>
         <source>Квесты:</source>

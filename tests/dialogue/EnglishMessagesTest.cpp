@@ -31,10 +31,10 @@ struct MessageCase {
 
 TEST_F(EnglishMessages, EachMessageReadsWholeInBothLanguages) {
   const std::vector<MessageCase> cases = {
-      {"The file a.EDT\n(Type: NPC dialogue) is smaller than 480 bytes\nOne quote takes 480 bytes",
+      {"The file a.EDT\n(Type: NPC dialogue) is smaller than 480 bytes\nOne phrase takes 480 bytes",
        "Файл a.EDT\n(Тип: Диалоги НПЦ) меньше чем 480 байт\nОдна фраза имеет размер 480 байт",
        [] { return CheckSize("a.EDT", 10, DialogueKind::NpcDialogue).message; }},
-      {"The file c.EDT\n(Type: civilian dialogue) is larger than 4800 bytes\n(there can be 15 [0-14] quotes of 320 "
+      {"The file c.EDT\n(Type: civilian dialogue) is larger than 4800 bytes\n(there can be 15 [0-14] phrases of 320 "
        "bytes in all)",
        "Файл c.EDT\n(Тип: Диалоги гражданских) больше чем 4800 байт\n(всего может быть 15 [0-14] фраз по 320 байт)",
        [] { return CheckSize("c.EDT", 5000, DialogueKind::CivilianDialogue).message; }},
@@ -51,9 +51,9 @@ TEST_F(EnglishMessages, EachMessageReadsWholeInBothLanguages) {
       {"Error while saving the file\nNot enough space on the disk",
        "Ошибка во время сохранения файла\nНедостаточно места на диске",
        [] { return npcfile::FileErrorMessage(npcfile::ErrorKind::Save, ENOSPC); }},
-      {"line 2: quote 1 came before", "строка 2: фраза 1 уже была",
+      {"line 2: phrase 1 came before", "строка 2: фраза 1 уже была",
        [] { return ParsePhraseText("1\ta\n1\tb\n", DialogueKind::NpcDialogue).error; }},
-      {"line 1: quote longer than 160 characters (161)", "строка 1: фраза длиннее 160 символов (161)",
+      {"line 1: phrase longer than 160 characters (161)", "строка 1: фраза длиннее 160 символов (161)",
        [] { return ParsePhraseText("0\t" + std::string(161, 'a'), DialogueKind::CivilianDialogue).error; }},
   };
   for (const MessageCase& c : cases) {

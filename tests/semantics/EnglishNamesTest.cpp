@@ -258,12 +258,12 @@ TEST(EnglishNames, ThePaneNamesItsListInTheCurrentLanguage) {
   const CodeListFolder lists(folder.Path());
   EXPECT_EQ(PaneSourceText(CodeKind::T, FillCodeList(CodeKind::T, lists)), "Список: Триггеры — встроенный");
   const Speaking english(l10n::Language::English);
-  EXPECT_EQ(PaneSourceText(CodeKind::T, FillCodeList(CodeKind::T, lists)), "List: Triggers — built-in");
+  EXPECT_EQ(PaneSourceText(CodeKind::T, FillCodeList(CodeKind::T, lists)), "List: Facts — built-in");
   EXPECT_EQ(PaneSourceText(CodeKind::Qo, FillCodeList(CodeKind::Qo, lists)), "List: Quests completed — built-in");
   PaneFill file;
   file.fromListFile = true;
   file.sourcePath = "/mods/%1/Action.txt";
-  EXPECT_EQ(PaneSourceText(CodeKind::A, file), "List: Actions — file /mods/%1/Action.txt");
+  EXPECT_EQ(PaneSourceText(CodeKind::A, file), "List: Approaches — file /mods/%1/Action.txt");
 }
 
 }  // namespace english_names_test

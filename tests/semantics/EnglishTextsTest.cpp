@@ -98,7 +98,7 @@ TEST_F(EnglishTexts, HelpTextsAndListTitlesHaveNoRussian) {
   for (const std::string& s : states) EXPECT_EQ(CyrillicAt(s), std::string_view::npos) << s;
 }
 
-// Counted quotes: English says "2 quotes" and "21 quotes" where Russian says "2 фразы" and
+// Counted phrases: English says "2 phrases" and "21 phrases" where Russian says "2 фразы" and
 // "21 фразу"; the sentence around the count is a whole template in both.
 struct CountCase {
   int first;
@@ -110,11 +110,11 @@ struct CountCase {
 
 TEST_F(EnglishTexts, CountedQuotesFollowEachLanguagesPluralRule) {
   const std::vector<CountCase> cases = {
-      {5, 2, l10n::Language::English, "The NPC says 2 quotes starting with quote №_5", false},
-      {5, 21, l10n::Language::English, "The NPC says 21 quotes starting with quote №_5", false},
+      {5, 2, l10n::Language::English, "The NPC says 2 phrases starting with phrase №_5", false},
+      {5, 21, l10n::Language::English, "The NPC says 21 phrases starting with phrase №_5", false},
       {130, 21,
        l10n::Language::English,
-       "The NPC cannot say 21 quotes starting with quote №_130: a (speech).edt file holds at most 143 quotes (0-142)!",
+       "The NPC cannot say 21 phrases starting with phrase №_130: a (speech).edt file holds at most 143 phrases (0-142)!",
        true},
       {5, 2, l10n::Language::Russian, "НПЦ скажет 2 фразы после фразы №_5 (включительно)", false},
       {5, 5, l10n::Language::Russian, "НПЦ скажет 5 фраз после фразы №_5 (включительно)", false},
