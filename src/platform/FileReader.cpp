@@ -69,6 +69,7 @@ WholeFile ReadWholeFile(const std::string& path, std::size_t limit) {
   if (got < most && std::ferror(f)) file.errorCode = errno ? errno : EIO;
   std::fclose(f);
   file.bytes.resize(got);
+  file.bytes.shrink_to_fit();  // the room of limit + 1 bytes is not kept with the bytes
 #else
   // O_NONBLOCK: a pipe without a writer opens at once instead of waiting; it is refused below.
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
@@ -94,7 +95,19 @@ WholeFile ReadWholeFile(const std::string& path, std::size_t limit) {
   for (;;) {
     if (got == file.bytes.size()) {
       if (got >= most) break;
-      file.bytes.resize(std::min(most, got + 65536));  // the file grew since fstat
+      // Filled as far as fstat said. A small read tells the end, which nearly every file is
+      // there, before the buffer grows: a grown buffer would stay with the bytes held.
+      char probe[4096];
+      const ssize_t n = ::read(fd, probe, std::min(sizeof probe, most - got));
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        file.errorCode = errno;
+        break;
+      }
+      if (n == 0) break;
+      file.bytes.append(probe, static_cast<std::size_t>(n));  // the file grew since fstat
+      got += static_cast<std::size_t>(n);
+      continue;
     }
     const ssize_t n = ::read(fd, file.bytes.data() + got, file.bytes.size() - got);
     if (n < 0) {
