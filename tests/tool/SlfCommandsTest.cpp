@@ -224,7 +224,8 @@ TEST_F(SlfTool, AModFolderOverTheGamesArchiveDiffsAndMergesAsTheGameReadsIt) {
   const ToolRun over = RunTool({"diff", game, mod, "--over", game, "--lists", kNoLists});
   EXPECT_EQ(over.exitCode, 1) << over.err;
   EXPECT_THAT(over.out, HasSubstr("--- " + game + ":058.NPC\n+++ " + mod + kSep + "058.npc\n"));
-  EXPECT_THAT(over.out, ::testing::Not(HasSubstr("057")));
+  // By file name: the random name of the test's folder may hold the digits 057 itself.
+  EXPECT_THAT(over.out, ::testing::Not(HasSubstr("057.NPC")));
   const ToolRun alone = RunTool({"diff", game, mod, "--lists", kNoLists});
   EXPECT_THAT(alone.out, HasSubstr("057.NPC"));  // without the archive beneath: only in the first
 
