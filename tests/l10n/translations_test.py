@@ -11,9 +11,9 @@ import tempfile
 import unittest
 
 SCRIPT = sys.argv.pop(1) if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../scripts/translations.py")
-spec = importlib.util.spec_from_file_location("translations", SCRIPT)
-translations = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(translations)
+loader_spec = importlib.util.spec_from_file_location("translations", SCRIPT)
+translations = importlib.util.module_from_spec(loader_spec)
+loader_spec.loader.exec_module(translations)
 
 
 def escape(text):
