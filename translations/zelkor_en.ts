@@ -8303,10 +8303,6 @@ This file must be in the folder of the program</translation>
         <translation>[as the file on disk has it: changes not saved]</translation>
     </message>
     <message>
-        <source>Папка мода</source>
-        <translation>Mod folder</translation>
-    </message>
-    <message>
         <source>Ошибка во время чтения файла</source>
         <translation>Error while reading the file</translation>
     </message>

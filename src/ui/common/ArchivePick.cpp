@@ -17,6 +17,17 @@ QString IndexFolderOf(const std::string& path) {
   return QFileInfo(QString::fromStdString(path)).absolutePath();
 }
 
+QString PickModFolder(QWidget* parent, UserDialogs& dialogs, const QString& initialDir) {
+  FileDialogRequest request;
+  request.title = QCoreApplication::translate("zelkor::ui::xref::XrefWindow", "Папка мода");
+  request.initialDir = initialDir;
+  request.mustExist = true;
+  request.folder = true;
+  const FileDialogResult picked = dialogs.OpenFile(parent, request);
+  if (!picked.accepted || picked.path.isEmpty()) return {};
+  return QFileInfo(picked.path).absoluteFilePath();
+}
+
 QString PickArchive(QWidget* parent, UserDialogs& dialogs, const QString& title, const QString& initialDir) {
   FileDialogRequest request;
   request.title = title;

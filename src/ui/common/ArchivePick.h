@@ -1,6 +1,6 @@
 #pragma once
 // The game's archives in the editor's windows: the folder a window indexes for an open file
-// (the archive, for a file read from one), and picking an archive or one of its files.
+// (the archive, for a file read from one), and picking a mod's folder, an archive or one of its files.
 #include <QString>
 #include <functional>
 #include <optional>
@@ -16,6 +16,10 @@ class UserDialogs;
 // The absolute folder whose files the open file belongs to: the archive itself for a file
 // read from one ("Data/NPCData.slf:057.npc"), else the file's folder; empty for no path.
 QString IndexFolderOf(const std::string& path);
+
+// Asks for a mod's folder, starting in `initialDir`; its absolute path, or empty when the user
+// cancelled.
+QString PickModFolder(QWidget* parent, UserDialogs& dialogs, const QString& initialDir);
 
 // Asks for a game archive (*.slf); its path, or empty when the user cancelled.
 QString PickArchive(QWidget* parent, UserDialogs& dialogs, const QString& title, const QString& initialDir);

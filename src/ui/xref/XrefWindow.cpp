@@ -282,14 +282,8 @@ void XrefWindow::OpenRecord(const QString& path, int record, int fieldStart) {
 }
 
 void XrefWindow::PickFolder() {
-  FileDialogRequest request;
-  request.title = tr("Папка мода");
-  request.initialDir = folder_;
-  request.mustExist = true;
-  request.folder = true;
-  const FileDialogResult picked = dialogs_.OpenFile(this, request);
-  if (!picked.accepted || picked.path.isEmpty()) return;
-  SetFolder(QFileInfo(picked.path).absoluteFilePath());
+  const QString folder = PickModFolder(this, dialogs_, folder_);
+  if (!folder.isEmpty()) SetFolder(folder);
 }
 
 void XrefWindow::SaveGraph() {
