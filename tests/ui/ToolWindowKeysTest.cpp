@@ -1,5 +1,5 @@
-// The keys of the editor's tool windows: each menu item that opens or feeds one has an access
-// letter of its own in its menu, and Escape closes each window.
+// The editor's tool windows: each menu item that opens or feeds one has an access letter of its
+// own in its menu, Escape closes each window, and each opens whole on the screen.
 #include <QtTest>
 
 #include <QMenu>
@@ -8,6 +8,7 @@
 
 #include "UiTestSupport.h"
 #include "simulate/ScriptFixture.h"
+#include "ui/common/ToolWindow.h"
 #include "ui/diff/CompareWindow.h"
 #include "ui/simulate/DryRunCommand.h"
 #include "ui/simulate/DryRunWindow.h"
@@ -57,6 +58,10 @@ class ToolWindowKeysTest : public QObject {
   void newMenuItemsHaveAccessLettersOfTheirOwn();
   void escapeClosesEachToolWindow_data();
   void escapeClosesEachToolWindow();
+  void eachToolWindowOpensWholeOnTheScreen_data();
+  void eachToolWindowOpensWholeOnTheScreen();
+  void placementFitsTheFreeAreaOfTheScreen_data();
+  void placementFitsTheFreeAreaOfTheScreen();
 };
 
 void ToolWindowKeysTest::newMenuItemsHaveAccessLettersOfTheirOwn_data() {
@@ -98,16 +103,25 @@ void ToolWindowKeysTest::escapeClosesEachToolWindow_data() {
   QTest::addRow("compare") << "CompareWindow";
 }
 
-void ToolWindowKeysTest::escapeClosesEachToolWindow() {
-  QFETCH(QString, window);
-  KeysFixture f;
+namespace {
+
+// Opens the tool window of that object name through its menu item.
+QWidget* OpenToolWindow(KeysFixture& f, const QString& window) {
   if (window == QStringLiteral("XrefWindow")) f.action(QStringLiteral("nXref"))->trigger();
   if (window == QStringLiteral("DryRunWindow")) f.action(QStringLiteral("nDryRun"))->trigger();
   if (window == QStringLiteral("CompareWindow")) {
     f.dialogs.QueueOpenPath(f.dir.filePath("058.npc"));
     f.action(QStringLiteral("nCompare"))->trigger();
   }
-  auto* w = f.window->findChild<QWidget*>(window);
+  return f.window->findChild<QWidget*>(window);
+}
+
+}  // namespace
+
+void ToolWindowKeysTest::escapeClosesEachToolWindow() {
+  QFETCH(QString, window);
+  KeysFixture f;
+  auto* w = OpenToolWindow(f, window);
   QVERIFY(w);
   QVERIFY(QTest::qWaitForWindowExposed(w));
   w->activateWindow();
@@ -116,6 +130,62 @@ void ToolWindowKeysTest::escapeClosesEachToolWindow() {
   QTest::keyClick(w, Qt::Key_Escape);
   QTRY_VERIFY(!closing || !closing->isVisible());
   QVERIFY(f.window->isVisible());  // the main window stays
+}
+
+void ToolWindowKeysTest::eachToolWindowOpensWholeOnTheScreen_data() { escapeClosesEachToolWindow_data(); }
+
+// The windows ask for more room than the test's screen has (800 x 600 offscreen), as they do on
+// a small or scaled display.
+void ToolWindowKeysTest::eachToolWindowOpensWholeOnTheScreen() {
+  QFETCH(QString, window);
+  KeysFixture f;
+  const QRect available = f.window->screen()->availableGeometry();
+  auto* w = OpenToolWindow(f, window);
+  QVERIFY(w);
+  QVERIFY(QTest::qWaitForWindowExposed(w));
+  QVERIFY2(available.contains(w->frameGeometry()),
+           qPrintable(QStringLiteral("%1,%2 %3x%4 on %5x%6")
+                          .arg(w->frameGeometry().x())
+                          .arg(w->frameGeometry().y())
+                          .arg(w->frameGeometry().width())
+                          .arg(w->frameGeometry().height())
+                          .arg(available.width())
+                          .arg(available.height())));
+  // Shown again after the user moved it, it stays where the user put it.
+  w->hide();
+  w->move(available.topLeft() + QPoint(7, 9));
+  const QPoint moved = w->pos();
+  if (window != QStringLiteral("CompareWindow")) {
+    OpenToolWindow(f, window);
+    QCOMPARE(w->pos(), moved);
+  }
+}
+
+void ToolWindowKeysTest::placementFitsTheFreeAreaOfTheScreen_data() {
+  QTest::addColumn<QRect>("over");
+  QTest::addColumn<QSize>("frame");
+  QTest::addColumn<QRect>("available");
+  QTest::addColumn<QRect>("expected");
+  const QRect screen(0, 0, 1366, 728);
+  QTest::newRow("fits: centred over the main window")
+      << QRect(100, 50, 1000, 600) << QSize(800, 400) << screen << QRect(200, 150, 800, 400);
+  QTest::newRow("too tall and too wide: the whole free area")
+      << QRect(0, 0, 1366, 728) << QSize(1400, 760) << screen << screen;
+  QTest::newRow("main window near the right edge: pulled in")
+      << QRect(900, 100, 400, 300) << QSize(600, 300) << screen << QRect(766, 100, 600, 300);
+  QTest::newRow("main window above the top: pulled down")
+      << QRect(10, -200, 300, 200) << QSize(500, 400) << screen << QRect(0, 0, 500, 400);
+  QTest::newRow("second screen with a task bar on its left")
+      << QRect(1500, 100, 800, 600) << QSize(1100, 700) << QRect(1440, 0, 1880, 1040)
+      << QRect(1440, 50, 1100, 700);
+}
+
+void ToolWindowKeysTest::placementFitsTheFreeAreaOfTheScreen() {
+  QFETCH(QRect, over);
+  QFETCH(QSize, frame);
+  QFETCH(QRect, available);
+  QFETCH(QRect, expected);
+  QCOMPARE(FitWindowOnScreen(over, frame, available), expected);
 }
 
 QTEST_MAIN(ToolWindowKeysTest)

@@ -24,6 +24,7 @@
 #include "ui/dialogue/DialoguePane.h"
 #include "ui/mainwindow/MainWindow.h"
 #include "ui/common/ArchivePick.h"
+#include "ui/common/ToolWindow.h"
 #include "ui/common/UserDialogs.h"
 #include "ui/common/WindowKeys.h"
 #include "ui/diff/PhraseTakeCommand.h"
@@ -380,7 +381,7 @@ void CompareWithFile(MainWindow& window, UserDialogs& dialogs) {
   }
   auto* w = new CompareWindow(window, dialogs, npc ? CompareWindow::Mode::Records : CompareWindow::Mode::Phrases, path,
                               std::move(otherNpc), std::move(otherDialogue));
-  w->show();
+  ShowToolWindow(*w);
 }
 
 void ConnectCompare(MainWindow& window, UserDialogs& dialogs) {

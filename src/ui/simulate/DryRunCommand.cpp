@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "ui/mainwindow/MainWindow.h"
+#include "ui/common/ToolWindow.h"
 #include "ui/simulate/DryRunWindow.h"
 
 namespace zelkor::ui {
@@ -23,9 +24,7 @@ void ConnectDryRun(MainWindow& window, UserDialogs& dialogs) {
     if (dryRun->isNull()) *dryRun = new simulate::DryRunWindow(window, dialogs, &window);
     simulate::DryRunWindow* w = dryRun->data();
     w->OpenOnMainFile();
-    w->show();
-    w->raise();
-    w->activateWindow();
+    ShowToolWindow(*w);
   });
 }
 

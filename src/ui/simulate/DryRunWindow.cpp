@@ -6,7 +6,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSplitter>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -14,6 +16,7 @@
 #include "simulate/Simulator.h"
 #include "ui/mainwindow/MainWindow.h"
 #include "ui/common/ArchivePick.h"
+#include "ui/common/ElidedLabel.h"
 #include "ui/common/UserDialogs.h"
 #include "ui/common/WindowKeys.h"
 #include "ui/simulate/StatePanel.h"
@@ -36,7 +39,7 @@ DryRunWindow::DryRunWindow(MainWindow& main, UserDialogs& dialogs, QWidget* pare
 }
 
 void DryRunWindow::BuildWidgets() {
-  folderLabel_ = new QLabel(this);
+  folderLabel_ = new ElidedLabel(this);
   folderLabel_->setObjectName(QStringLiteral("DryRunFolder"));
   folderLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   auto* folderButton = new QPushButton(tr("Папка..."), this);
@@ -91,7 +94,17 @@ void DryRunWindow::BuildWidgets() {
 
   auto* split = new QSplitter(Qt::Horizontal, this);
   split->setObjectName(QStringLiteral("DryRunSplitter"));
-  split->addWidget(state_);
+  // The state's form is taller than a small screen: it scrolls rather than push the window
+  // off the screen.
+  auto* stateScroll = new QScrollArea(this);
+  stateScroll->setObjectName(QStringLiteral("DryRunStateScroll"));
+  stateScroll->setWidget(state_);
+  stateScroll->setWidgetResizable(true);
+  stateScroll->setFrameShape(QFrame::NoFrame);
+  stateScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  stateScroll->setMinimumWidth(state_->minimumSizeHint().width() +
+                               stateScroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+  split->addWidget(stateScroll);
   split->addWidget(right);
   split->setStretchFactor(0, 2);
   split->setStretchFactor(1, 3);
@@ -118,9 +131,9 @@ void DryRunWindow::SetFolder(const QString& folder) {
   index_.reset();
   if (!folder_.isEmpty()) {
     index_ = modindex::ModIndex::Build(folder_.toStdString(), main_.lists());
-    folderLabel_->setText(index_->ReadError().empty() ? folder_ : QString::fromStdString(index_->ReadError()));
+    folderLabel_->SetFullText(index_->ReadError().empty() ? folder_ : QString::fromStdString(index_->ReadError()));
   } else {
-    folderLabel_->setText(tr("Папка не выбрана: откройте файл NPC"));
+    folderLabel_->SetFullText(tr("Папка не выбрана: откройте файл NPC"));
   }
   state_->SetIndex(index_ ? &*index_ : nullptr, names_);
   Run();

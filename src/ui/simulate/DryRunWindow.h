@@ -17,6 +17,7 @@ class QTreeWidgetItem;
 
 namespace zelkor::ui {
 class MainWindow;
+class ElidedLabel;
 class UserDialogs;
 }
 
@@ -72,7 +73,7 @@ class DryRunWindow : public QWidget {
   };
   std::optional<WhyTarget> whyTarget_;
 
-  QLabel* folderLabel_ = nullptr;
+  ElidedLabel* folderLabel_ = nullptr;
   StatePanel* state_ = nullptr;
   QTreeWidget* trace_ = nullptr;
   QLabel* why_ = nullptr;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "ui/mainwindow/MainWindow.h"
+#include "ui/common/ToolWindow.h"
 #include "ui/xref/XrefWindow.h"
 
 namespace zelkor::ui {
@@ -23,9 +24,7 @@ void ConnectCrossReferences(MainWindow& window, UserDialogs& dialogs) {
     if (xref->isNull()) *xref = new xref::XrefWindow(window, dialogs, &window);
     xref::XrefWindow* w = xref->data();
     w->OpenOnMainSelection();
-    w->show();
-    w->raise();
-    w->activateWindow();
+    ShowToolWindow(*w);
   });
 }
 

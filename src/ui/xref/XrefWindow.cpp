@@ -19,6 +19,7 @@
 #include "semantics/RecordField.h"
 #include "ui/mainwindow/MainWindow.h"
 #include "ui/common/ArchivePick.h"
+#include "ui/common/ElidedLabel.h"
 #include "ui/common/UserDialogs.h"
 #include "ui/common/WindowKeys.h"
 #include "ui/xref/ChainView.h"
@@ -79,7 +80,7 @@ XrefWindow::XrefWindow(MainWindow& main, UserDialogs& dialogs, QWidget* parent)
 }
 
 void XrefWindow::BuildWidgets() {
-  folderLabel_ = new QLabel(this);
+  folderLabel_ = new ElidedLabel(this);
   folderLabel_->setObjectName(QStringLiteral("XrefFolder"));
   folderLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   folderButton_ = new QPushButton(tr("Папка..."), this);
@@ -171,14 +172,14 @@ void XrefWindow::SetFolder(const QString& folder) {
 
 void XrefWindow::Reindex() {
   const std::optional<XrefNode> keep = CurrentNode();
-  folderLabel_->setText(folder_.isEmpty() ? tr("Папка не выбрана") : folder_);
+  folderLabel_->SetFullText(folder_.isEmpty() ? tr("Папка не выбрана") : folder_);
   if (folder_.isEmpty()) {
     index_.reset();
     findings_.clear();
   } else {
     index_ = ModIndex::Build(folder_.toStdString(), main_.lists());
     findings_ = CheckIndex(*index_, main_.lists());
-    if (!index_->ReadError().empty()) folderLabel_->setText(QString::fromStdString(index_->ReadError()));
+    if (!index_->ReadError().empty()) folderLabel_->SetFullText(QString::fromStdString(index_->ReadError()));
   }
   ++reindexCount_;
   FillTree();

@@ -26,6 +26,7 @@ class QTreeWidgetItem;
 
 namespace zelkor::ui {
 class MainWindow;
+class ElidedLabel;
 class UserDialogs;
 }
 
@@ -78,7 +79,7 @@ class XrefWindow : public QWidget {
   std::vector<modindex::Finding> findings_;
   int reindexCount_ = 0;
 
-  QLabel* folderLabel_ = nullptr;
+  ElidedLabel* folderLabel_ = nullptr;
   QPushButton* folderButton_ = nullptr;
   QLineEdit* filter_ = nullptr;
   QTreeWidget* tree_ = nullptr;
