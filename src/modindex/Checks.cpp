@@ -7,6 +7,7 @@
 #include "modindex/CheckTexts.h"
 #include "modindex/DescriptionMemo.h"
 #include "semantics/Description.h"
+#include "semantics/Findings.h"
 
 namespace zelkor::modindex {
 namespace {
@@ -59,8 +60,6 @@ bool RepeatsItsCompanion(const semantics::RecordBytes& b, int field) {
   }
   return false;
 }
-
-bool HasRemark(const semantics::FieldDescription& d) { return d.warning || !d.suffix.empty(); }
 
 // "176.npc": the script name the game opens for a profile.
 std::string ScriptNameOf(int profile) {
@@ -205,7 +204,7 @@ class Checker {
       if (dialogue == nullptr) continue;
       const int first = b[13];
       const int last = first + b[14] - 1;
-      const int lastInFile = static_cast<int>(dialogue->phrases.size()) - 1;
+      const int lastInFile = static_cast<int>(dialogue->PhraseCount()) - 1;
       if (first > lastInFile) {
         Add(at, kPhraseField, Severity::Error, Key("phrase-missing"),
             texts::Fill(texts::kPhraseBeyondFile, {to_string(first), dialogue->name, to_string(lastInFile)}));
@@ -218,7 +217,7 @@ class Checker {
       }
       std::string empty;
       for (int n = first; n <= std::min(last, lastInFile); ++n) {
-        if (!dialogue->phrases[static_cast<std::size_t>(n)].empty()) continue;
+        if (dialogue->HasText(static_cast<std::size_t>(n))) continue;
         empty += (empty.empty() ? "№_" : ", №_") + to_string(n);
       }
       if (!empty.empty())
@@ -238,10 +237,12 @@ class Checker {
     for (int r = 1; r <= file.RecordCount(); ++r) {
       if (file.IsEmptyRecord(r)) continue;
       const auto& bytes = file.records[static_cast<std::size_t>(r - 1)];
-      const auto remark = [&](int start) { return HasRemark(memo_.Describe(bytes, start, file.fileType)); };
+      // Which fields have a remark is told from the values; only those printed are described.
+      const std::uint32_t remarks = semantics::RecordFindings(bytes, file.fileType);
+      if (remarks == 0) continue;
+      const auto remark = [&](int start) { return (remarks >> start & 1u) != 0; };
       for (const semantics::RecordField& field : semantics::RecordFields()) {
-        const semantics::FieldDescription& d = memo_.Describe(bytes, field.start, file.fileType);
-        if (!HasRemark(d)) continue;
+        if (!remark(field.start)) continue;
         if (field.start == kTargetNpcField + 1 && bytes[kTargetNpcField] == 0) {
           Add(RecordRef{f, r}, field.start, Severity::Info, Key("mercenary-quote"),
               texts::Fill(texts::kMercenaryQuote, {to_string(bytes[kTargetNpcField + 1])}));
@@ -253,7 +254,8 @@ class Checker {
                               : field.start == kPhraseCountField ? kPhraseField
                                                                  : -1;
         if (companion >= 0 && remark(companion) && RepeatsItsCompanion(bytes, field.start)) continue;
-        Add(RecordRef{f, r}, field.start, Severity::Warning, Key("lint"), DescriptionLine(d));
+        Add(RecordRef{f, r}, field.start, Severity::Warning, Key("lint"),
+            DescriptionLine(memo_.Describe(bytes, field.start, file.fileType)));
       }
     }
   }

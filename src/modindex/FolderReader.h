@@ -27,8 +27,10 @@ bool IsArchiveFolder(const std::string& path);
 // over the archive's of the same name in any letter case, as in the game. The phrases are read in `edition` when one is given; otherwise each
 // file in the edition its bytes show, and a file whose bytes do not tell in the edition most
 // files of the folder show (one mod is one edition), Russian when none does.
+// With ReadDepth::Checks the dialogue files are read as DialogueEntryForChecks reads them, each
+// file as it is read (a file that needs the folder's edition to tell has the folder read in full).
 FolderFiles ReadFolderFiles(const std::string& folder, std::optional<dialogue::TextEdition> edition = std::nullopt,
-                            const std::optional<std::string>& over = std::nullopt);
+                            const std::optional<std::string>& over = std::nullopt, ReadDepth depth = ReadDepth::Full);
 
 // The whole file, or nothing with the reason in error.
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, std::string& error);
@@ -39,5 +41,11 @@ NpcFileEntry NpcEntryFromBytes(std::string name, std::string path, std::string_v
 // `edition`, or without one in the edition the bytes show (Russian when they do not tell).
 DialogueFileEntry DialogueEntryFromBytes(std::string name, std::string path, std::string_view bytes,
                                          std::optional<dialogue::TextEdition> edition = std::nullopt);
+// The same entry for the checks alone (textsRead false): which entries hold text, told from the
+// bytes without decoding a phrase, as DialogueEntryFromBytes would decode them in `edition`.
+// Without an edition only a lone non-zero last byte needs one (a character to the Russian
+// edition alone): the file's own bytes then tell it, and when they do not, nothing is returned.
+std::optional<DialogueFileEntry> DialogueEntryForChecks(std::string name, std::string path, std::string_view bytes,
+                                                        std::optional<dialogue::TextEdition> edition = std::nullopt);
 
 }  // namespace zelkor::modindex

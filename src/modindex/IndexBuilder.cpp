@@ -12,7 +12,8 @@ namespace zelkor::modindex {
 
 class IndexBuilder {
  public:
-  IndexBuilder(ModIndex& index, const semantics::CodeListFolder& lists) : x_(index), memo_(lists) {}
+  IndexBuilder(ModIndex& index, const semantics::CodeListFolder& lists, bool describe)
+      : x_(index), memo_(lists), describe_(describe) {}
 
   void Run(FolderFiles files) {
     x_.readError_ = std::move(files.error);
@@ -83,7 +84,7 @@ class IndexBuilder {
     o.at = at;
     o.fieldStart = start;
     o.field = semantics::FieldAtStart(start)->name;
-    o.description = DescriptionLine(memo_.Describe(bytes, start, file.fileType));
+    if (describe_) o.description = DescriptionLine(memo_.Describe(bytes, start, file.fileType));
     const std::size_t index = x_.occurrences_.size();
     x_.occurrences_.push_back(std::move(o));
     x_.atRecord_[x_.Slot(at)].push_back(index);
@@ -192,12 +193,16 @@ class IndexBuilder {
 
   ModIndex& x_;
   DescriptionMemo memo_;
+  bool describe_;  // the occurrences and hand-overs carry their descriptions
 };
 
 ModIndex ModIndex::Build(const std::string& folder, const semantics::CodeListFolder& lists,
-                         std::optional<dialogue::TextEdition> edition, const std::optional<std::string>& over) {
-  ModIndex index = FromFiles(folder, ReadFolderFiles(folder, edition, over), lists);
-  if (index.readError_.empty()) {
+                         std::optional<dialogue::TextEdition> edition, const std::optional<std::string>& over,
+                         ReadDepth depth) {
+  ModIndex index;
+  index.folder_ = folder;
+  IndexBuilder(index, lists, depth == ReadDepth::Full).Run(ReadFolderFiles(folder, edition, over, depth));
+  if (index.readError_.empty() && depth == ReadDepth::Full) {
     if (const auto mercenaries = archive::MercenaryFilesBeside(folder)) {
       // Phrases of the closest mercenary (byte 18 equal to 0) come from these.
       FolderFiles merc = ReadFolderFiles(*mercenaries, edition);
@@ -211,7 +216,7 @@ ModIndex ModIndex::Build(const std::string& folder, const semantics::CodeListFol
 ModIndex ModIndex::FromFiles(std::string folder, FolderFiles files, const semantics::CodeListFolder& lists) {
   ModIndex index;
   index.folder_ = std::move(folder);
-  IndexBuilder(index, lists).Run(std::move(files));
+  IndexBuilder(index, lists, true).Run(std::move(files));
   return index;
 }
 

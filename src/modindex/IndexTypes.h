@@ -118,6 +118,20 @@ struct DialogueFileEntry {
   bool editionCertain = false;       // the file's own bytes showed the edition
   std::vector<std::string> phrases;  // UTF-8, the entries the file holds (not padded)
   std::string error;                 // why the file could not be read; empty when it was
+  // Read for the checks alone (ReadDepth::Checks): no phrase is decoded, phrases stays empty
+  // and `filled` tells which entries hold text; the edition is then the one asked for, if any.
+  bool textsRead = true;
+  std::vector<bool> filled;
+
+  // The entries the file holds and whether one holds text, however the file was read.
+  [[nodiscard]] std::size_t PhraseCount() const { return textsRead ? phrases.size() : filled.size(); }
+  [[nodiscard]] bool HasText(std::size_t n) const { return textsRead ? !phrases[n].empty() : filled[n]; }
+};
+
+// How much of the files a reader takes in.
+enum class ReadDepth {
+  Full,    // every phrase's text, the editions, every description
+  Checks,  // what the folder checks ask: which phrases hold text, no descriptions of occurrences
 };
 
 // A phrase a record says.

@@ -26,9 +26,12 @@ class ModIndex {
   // the dialogue files show (ReadFolderFiles).
   // The folder may be an archive, and a loose folder lies over the archive `over` names or the
   // one found beside it (ReadFolderFiles).
+  // With ReadDepth::Checks the index holds what CheckIndex asks and no more: the dialogue
+  // files tell only which phrases hold text (DialogueEntryForChecks), the occurrences and
+  // hand-overs carry no descriptions, and the mercenaries' files are not read.
   static ModIndex Build(const std::string& folder, const semantics::CodeListFolder& lists,
                         std::optional<dialogue::TextEdition> edition = std::nullopt,
-                        const std::optional<std::string>& over = std::nullopt);
+                        const std::optional<std::string>& over = std::nullopt, ReadDepth depth = ReadDepth::Full);
 
   // The index of files already read (ReadFolderFiles, or files made in memory).
   static ModIndex FromFiles(std::string folder, FolderFiles files, const semantics::CodeListFolder& lists);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/PathText.h"
 
@@ -123,6 +124,60 @@ WholeFile ReadWholeFile(const std::string& path, std::size_t limit) {
 #endif
   file.tooLarge = file.errorCode == 0 && file.bytes.size() > limit;
   return file;
+}
+
+FileReadBuffer::Read FileReadBuffer::ReadWhole(const std::string& path, std::size_t limit) {
+  Read out;
+  const std::size_t most = limit + 1;
+  if (size_ < most) {
+    room_ = std::make_unique_for_overwrite<char[]>(most);
+    size_ = most;
+  }
+#ifdef _WIN32
+  WholeFile file = ReadWholeFile(path, limit);
+  std::memcpy(room_.get(), file.bytes.data(), file.bytes.size());
+  out.bytes = std::string_view(room_.get(), file.bytes.size());
+  out.errorCode = file.errorCode;
+  out.notRegular = file.notRegular;
+  out.tooLarge = file.tooLarge;
+#else
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) {
+    out.errorCode = errno;
+    return out;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    out.errorCode = errno;
+    ::close(fd);
+    return out;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    if (S_ISDIR(st.st_mode)) out.errorCode = EISDIR;
+    else out.notRegular = true;
+    ::close(fd);
+    return out;
+  }
+  const auto expected = static_cast<std::uintmax_t>(st.st_size);
+  std::size_t got = 0;
+  while (got < most) {
+    const ssize_t n = ::read(fd, room_.get() + got, most - got);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      out.errorCode = errno;
+      break;
+    }
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+    // A regular file reads short only at its end: when a read that asked for more stopped where
+    // fstat put the end, that is the end, without one more read to hear it.
+    if (got < most && expected > 0 && got == expected) break;
+  }
+  ::close(fd);
+  out.bytes = std::string_view(room_.get(), got);
+#endif
+  out.tooLarge = out.errorCode == 0 && out.bytes.size() > limit;
+  return out;
 }
 
 }  // namespace zelkor::platform

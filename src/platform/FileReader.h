@@ -1,7 +1,9 @@
 #pragma once
 // Reading the start of a file by its UTF-8 path.
 #include <cstddef>
+#include <memory>
 #include <string>
+#include <string_view>
 
 namespace zelkor::platform {
 
@@ -21,5 +23,23 @@ struct WholeFile {
 // Reads a regular file of at most `limit` bytes. Opening never waits for the writer of a pipe,
 // and no more than limit + 1 bytes are read, so a device that never ends costs nothing.
 [[nodiscard]] WholeFile ReadWholeFile(const std::string& path, std::size_t limit);
+
+// The same reading of many files in turn into one buffer: a batch over hundreds of files then
+// allocates (and the system maps) the room once instead of once per file.
+class FileReadBuffer {
+ public:
+  struct Read {
+    std::string_view bytes;   // valid until the next Read; at most limit + 1 bytes
+    int errorCode = 0;        // as in WholeFile
+    bool notRegular = false;
+    bool tooLarge = false;
+    [[nodiscard]] bool ok() const { return errorCode == 0 && !notRegular && !tooLarge; }
+  };
+  [[nodiscard]] Read ReadWhole(const std::string& path, std::size_t limit);
+
+ private:
+  std::unique_ptr<char[]> room_;
+  std::size_t size_ = 0;
+};
 
 }  // namespace zelkor::platform

@@ -45,8 +45,8 @@ std::string Dump(const Json& json) { return json.dump(2, ' ', false, Json::error
 // The index of the folder, or exit 2 when the folder cannot be read. editionName is one of
 // --edition's names; "auto" (or empty) reads each dialogue file in the edition it shows.
 ModIndex IndexOrFail(const std::string& command, const std::string& dir, const semantics::CodeListFolder& lists,
-                     const std::string& editionName, const std::string& over) {
-  ModIndex index = ModIndex::Build(dir, lists, dialogue::EditionFromOptionName(editionName), OverOption(over));
+                     const std::string& editionName, const std::string& over, ReadDepth depth = ReadDepth::Full) {
+  ModIndex index = ModIndex::Build(dir, lists, dialogue::EditionFromOptionName(editionName), OverOption(over), depth);
   if (!index.ReadError().empty()) Fail(command + ": " + index.ReadError(), 2);
   return index;
 }
@@ -250,7 +250,7 @@ void RunXref(const XrefOptions& o) {
 void RunCheck(const std::string& dir, bool json, const std::string& listsOption, const std::string& edition,
               const std::string& over) {
   const semantics::CodeListFolder lists(ListFolderOr(listsOption), semantics::ListPresence::Snapshot);
-  const ModIndex index = IndexOrFail("check", dir, lists, edition, over);
+  const ModIndex index = IndexOrFail("check", dir, lists, edition, over, ReadDepth::Checks);
   const std::vector<Finding> findings = CheckIndex(index, lists);
   if (json) {
     Json list = Json::array();

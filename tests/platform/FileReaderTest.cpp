@@ -86,6 +86,54 @@ TEST_F(FileReaderTest, TellsWhyAFileIsNotRead) {
 #endif
 }
 
+// One buffer read from file to file gives each file's own bytes, and only them: a short file
+// read after a long one shows nothing of the long one, whichever order they come in.
+TEST_F(FileReaderTest, ABufferReadFromFileToFileGivesWhatReadingEachAloneGives) {
+  struct Case {
+    std::size_t size;
+    std::size_t limit;
+  };
+  const Case cases[] = {
+      {70000, 100000}, {1, 10},       {0, 10},          {4096, 100000}, {11, 10},        {5000, 10},
+      {100001, 100000}, {1600, 1600}, {1601, 1600},     {250000, 300000}, {3, 300000},  {4097, 100000},
+  };
+  FileReadBuffer buffer;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.size) + " bytes, limit " + std::to_string(c.limit));
+    std::string bytes = Pattern(c.size);
+    for (char& b : bytes) b = static_cast<char>(b ^ static_cast<char>(c.size));  // unlike the file before
+    const std::string path = Write("f" + std::to_string(c.size) + ".bin", bytes);
+    const WholeFile alone = ReadWholeFile(path, c.limit);
+    const FileReadBuffer::Read read = buffer.ReadWhole(path, c.limit);
+    EXPECT_EQ(read.errorCode, alone.errorCode);
+    EXPECT_EQ(read.tooLarge, alone.tooLarge);
+    EXPECT_EQ(read.ok(), c.size <= c.limit);
+    EXPECT_EQ(read.bytes, alone.bytes);
+    EXPECT_EQ(read.bytes, bytes.substr(0, c.limit + 1));
+  }
+  const FileReadBuffer::Read missing = buffer.ReadWhole(FromFsPath(dir_ / "none.npc"), 100);
+  EXPECT_EQ(missing.errorCode, ENOENT);
+  EXPECT_TRUE(missing.bytes.empty());
+  const FileReadBuffer::Read folder = buffer.ReadWhole(FromFsPath(dir_), 100);
+  EXPECT_TRUE(folder.errorCode == EISDIR || folder.errorCode == EACCES) << folder.errorCode;
+  EXPECT_FALSE(folder.ok());
+#ifndef _WIN32
+  const fs::path pipe = dir_ / "pipe";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const FileReadBuffer::Read fifo = buffer.ReadWhole(FromFsPath(pipe), 100);
+  EXPECT_TRUE(fifo.notRegular);
+  EXPECT_FALSE(fifo.ok());
+#endif
+#ifdef __linux__
+  // Files that state no size (those of /proc say 0) are read to their end.
+  const FileReadBuffer::Read maps = buffer.ReadWhole("/proc/self/maps", 1 << 20);
+  ASSERT_TRUE(maps.ok()) << maps.errorCode;
+  EXPECT_GT(maps.bytes.size(), 4096u);
+  EXPECT_EQ(maps.bytes.back(), '\n');
+  EXPECT_NE(maps.bytes.find("[stack]"), std::string_view::npos);
+#endif
+}
+
 #ifdef __linux__
 // Files whose size the system does not know beforehand (those of /proc say 0) are read whole.
 TEST_F(FileReaderTest, ReadsAFileLongerThanItsStatedSize) {
