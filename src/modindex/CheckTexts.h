@@ -67,17 +67,21 @@ inline constexpr l10n::MarkedText kGraphMercenary{"CheckTexts", ZTR_NOOP("CheckT
 inline constexpr l10n::MarkedText kUnreadableFile{"CheckTexts", ZTR_NOOP("CheckTexts", "Файл не прочитан: %1")};
 
 // The template with %1, %2, ... replaced by the arguments in order.
+// The text between the marks is copied a run at a time: a batch check fills thousands.
 inline std::string Fill(std::string_view text, std::initializer_list<std::string> args) {
+  std::size_t room = text.size();
+  for (const std::string& a : args) room += a.size();
   std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9') {
-      const auto n = static_cast<std::size_t>(text[i + 1] - '1');
-      if (n < args.size()) out += *(args.begin() + n);
-      ++i;
-    } else {
-      out += text[i];
-    }
+  out.reserve(room);
+  std::size_t from = 0;
+  for (std::size_t i = text.find('%'); i != std::string_view::npos; i = text.find('%', i + 1)) {
+    if (i + 1 >= text.size() || text[i + 1] < '1' || text[i + 1] > '9') continue;
+    out.append(text, from, i - from);
+    const auto n = static_cast<std::size_t>(text[i + 1] - '1');
+    if (n < args.size()) out += *(args.begin() + n);
+    from = ++i + 1;
   }
+  out.append(text, from, std::string_view::npos);
   return out;
 }
 

@@ -1,6 +1,7 @@
 #include "modindex/Checks.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <set>
 
@@ -81,11 +82,19 @@ class Checker {
     }
     Quests();
     Facts();
-    std::stable_sort(out_.begin(), out_.end(), [](const Finding& a, const Finding& b) {
-      if (a.file != b.file) return a.file < b.file;
+    // The order is sorted as numbers, and the findings moved once into it.
+    std::vector<std::uint32_t> order(out_.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<std::uint32_t>(i);
+    std::stable_sort(order.begin(), order.end(), [this](std::uint32_t i, std::uint32_t j) {
+      const Finding &a = out_[i], &b = out_[j];
+      if (const int c = a.file.compare(b.file); c != 0) return c < 0;
       if (a.record != b.record) return a.record < b.record;
       return a.fieldStart < b.fieldStart;
     });
+    std::vector<Finding> sorted;
+    sorted.reserve(out_.size());
+    for (std::uint32_t i : order) sorted.push_back(std::move(out_[i]));
+    out_ = std::move(sorted);
     DropLintRepeatingAnError();
     return std::move(out_);
   }

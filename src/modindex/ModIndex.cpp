@@ -2,6 +2,8 @@
 #include "modindex/ModIndex.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "modindex/FileNames.h"
 
@@ -36,7 +38,11 @@ std::string_view SubjectName(Subject subject) {
 }
 
 bool IsEmptyRecord(const semantics::RecordBytes& record) {
-  return std::all_of(record.begin(), record.end(), [](std::uint8_t b) { return b == 0; });
+  // Asked of every record many times over: four words instead of 32 bytes.
+  static_assert(sizeof(semantics::RecordBytes) == 4 * sizeof(std::uint64_t));
+  std::uint64_t words[4];
+  std::memcpy(words, record.data(), sizeof words);
+  return (words[0] | words[1] | words[2] | words[3]) == 0;
 }
 
 bool NpcFileEntry::HasRecord(int record) const { return record >= 1 && record <= RecordCount(); }

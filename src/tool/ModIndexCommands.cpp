@@ -264,8 +264,17 @@ void RunCheck(const std::string& dir, bool json, const std::string& listsOption,
     std::string out;
     for (const Finding& f : findings) {
       out += f.file;
-      if (f.record != 0) out += ":" + std::to_string(f.record) + ":" + std::string(f.field);
-      out += ": " + std::string(SeverityText(f.severity)) + ": " + f.message + "\n";
+      if (f.record != 0) {
+        out += ':';
+        out += std::to_string(f.record);
+        out += ':';
+        out += f.field;
+      }
+      out += ": ";
+      out += SeverityText(f.severity);
+      out += ": ";
+      out += f.message;
+      out += '\n';
     }
     std::cout << out << std::flush;
   }

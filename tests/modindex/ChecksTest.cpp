@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "modindex/CheckTexts.h"
 #include "modindex/Checks.h"
 #include "ModIndexTestSupport.h"
 
@@ -106,6 +107,26 @@ TEST(Checks, InformationAloneIsNoProblem) {
   ASSERT_FALSE(facts.empty());
   EXPECT_FALSE(HasProblems(facts));
   EXPECT_TRUE(HasProblems(CheckIndex(test::IndexOf("chains"), test::BuiltInNames())));
+}
+
+// Marks are %1 to %9 in any order and any number of times; a mark without its argument is
+// dropped, and a % that is no mark stays as it is.
+TEST(CheckTextsFill, PutsEachArgumentWhereItsMarkStands) {
+  const struct {
+    const char* text;
+    std::initializer_list<std::string> args;
+    const char* want;
+  } cases[] = {
+      {"Фразы №_%1-%2 файла %3", {"4", "7", "057.EDT"}, "Фразы №_4-7 файла 057.EDT"},
+      {"%2 до %1, снова %2", {"a", "b"}, "b до a, снова b"},
+      {"%1%2%3", {"x", "", "z"}, "xz"},
+      {"100% и %1%", {"5"}, "100% и 5%"},
+      {"%%1 %0 %", {"q"}, "%q %0 %"},
+      {"нет %3", {"a"}, "нет "},
+      {"без меток", {"a"}, "без меток"},
+      {"", {}, ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(texts::Fill(c.text, c.args), c.want) << c.text;
 }
 
 }  // namespace checks_test
