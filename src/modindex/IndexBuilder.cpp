@@ -87,7 +87,9 @@ class IndexBuilder {
     if (describe_) o.description = DescriptionLine(memo_.Describe(bytes, start, file.fileType));
     const std::size_t index = x_.occurrences_.size();
     x_.occurrences_.push_back(std::move(o));
-    x_.atRecord_[x_.Slot(at)].push_back(index);
+    auto& held = x_.atRecord_[x_.Slot(at)];
+    if (held.first == held.second) held.first = static_cast<std::uint32_t>(index);
+    held.second = static_cast<std::uint32_t>(index + 1);
     if (map != nullptr) (*map)[code].push_back(index);
   }
 

@@ -132,7 +132,8 @@ std::size_t ModIndex::Slot(RecordRef ref) const {
 std::vector<const Occurrence*> ModIndex::At(RecordRef ref) const {
   std::vector<const Occurrence*> found;
   if (Record(ref) == nullptr) return found;
-  for (std::size_t i : atRecord_[Slot(ref)]) found.push_back(&occurrences_[i]);
+  const auto [first, last] = atRecord_[Slot(ref)];
+  for (std::size_t i = first; i < last; ++i) found.push_back(&occurrences_[i]);
   return found;
 }
 
@@ -155,7 +156,8 @@ std::vector<Occurrence> ModIndex::ChainOccurrences(RecordRef ref) const {
     if (o->subject == Subject::Chain) found.push_back(*o);
   }
   for (const ChainLink* link : ChainsInto(ref)) {
-    for (std::size_t i : atRecord_[Slot(link->from)]) {
+    const auto [first, last] = atRecord_[Slot(link->from)];
+    for (std::size_t i = first; i < last; ++i) {
       const Occurrence& o = occurrences_[i];
       if (o.subject != Subject::Chain) continue;
       Occurrence in = o;

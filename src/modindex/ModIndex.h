@@ -4,10 +4,12 @@
 // answers each question from tables, so the tool, the editor window and the checks ask it the
 // same things.
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "dialogue/TextEdition.h"
@@ -108,7 +110,9 @@ class ModIndex {
   std::vector<Occurrence> occurrences_;
   CodeMap facts_, quests_, items_;
   std::vector<std::size_t> firstSlot_;                  // per file: its first record's slot
-  std::vector<std::vector<std::size_t>> atRecord_;      // per slot: occurrences held
+  // Per slot: the occurrences it holds, [first, second) of occurrences_: a record's stand
+  // together, as they are added record by record.
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> atRecord_;
   std::vector<std::optional<std::size_t>> chainFrom_;   // per slot: the hand-over it makes
   std::vector<std::vector<std::size_t>> chainsInto_;    // per slot: hand-overs reaching it
   std::vector<ChainLink> chains_;

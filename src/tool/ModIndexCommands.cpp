@@ -261,8 +261,15 @@ void RunCheck(const std::string& dir, bool json, const std::string& listsOption,
     }
     std::cout << Dump(Json{{"findings", std::move(list)}}) << "\n";
   } else {
+    // Written a piece at a time: the findings of a large mod run to megabytes.
+    constexpr std::size_t kPiece = 64 << 10;
     std::string out;
+    out.reserve(kPiece + 1024);
     for (const Finding& f : findings) {
+      if (out.size() >= kPiece) {
+        std::cout << out;
+        out.clear();
+      }
       out += f.file;
       if (f.record != 0) {
         out += ':';

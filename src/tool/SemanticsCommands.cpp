@@ -113,15 +113,21 @@ struct LoadedFile {
   std::string error;
 };
 
-LoadedFile LoadNpcFile(const std::string& path) {
-  LoadedFile loaded;
+// Into `loaded`, whose buffers a batch reuses from file to file; error is empty when it was read.
+void LoadNpcFileInto(const std::string& path, LoadedFile& loaded) {
+  loaded.error.clear();
   if (auto refused = npcfile::CheckNpcFileSizeOnDisk(path)) {
     loaded.error = *refused;
-    return loaded;
+    return;
   }
   if (const npcfile::FileOutcome read = npcfile::ReadNpcFile(loaded.store, path); !read.ok()) {
     loaded.error = read.message;
   }
+}
+
+LoadedFile LoadNpcFile(const std::string& path) {
+  LoadedFile loaded;
+  LoadNpcFileInto(path, loaded);
   return loaded;
 }
 
@@ -251,8 +257,9 @@ void RunLint(const std::vector<std::string>& paths, const std::string& listsOpti
     Appender& operator<<(int n) { text += std::to_string(n); return *this; }
   } out{outText};
   std::size_t checked = 0;
+  LoadedFile loaded;
   for (const std::string& file : files) {
-    const LoadedFile loaded = LoadNpcFile(file);
+    LoadNpcFileInto(file, loaded);
     if (!loaded.error.empty()) {
       std::cerr << file << ": " << loaded.error << "\n";
       anyUnreadable = true;
