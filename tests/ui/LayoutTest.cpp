@@ -33,6 +33,17 @@ QRect OnClient(QWidget* w, QWidget* central) {
 
 enum class Bar { Vertical, Horizontal };
 
+// The geometry each watched widget had when it was shown.
+class ShownGeometry : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show)
+      if (auto* w = qobject_cast<QWidget*>(watched)) atShow.insert(w, w->geometry());
+    return false;
+  }
+  QHash<QWidget*, QRect> atShow;
+};
+
 // Twips to pixels at 96 DPI, to the nearest pixel.
 int Px(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
 
@@ -52,6 +63,7 @@ class LayoutTest : public QObject {
   void windowSnapsBackToTheSmallestLayoutSize();
   void snapKeepsTheBarsOfTheSnappedSize();
   void pathsAreFittedAgainAfterAResize();
+  void controlsAreShownInTheirPlaces();
 };
 
 void LayoutTest::placedControlsFollowTheLayoutRoutine_data() {
@@ -323,6 +335,30 @@ void LayoutTest::snapKeepsTheBarsOfTheSnappedSize() {
   const int H = layout.clientHeight();
   QCOMPARE(layout.splitterLeft(), W - 3850);
   QCOMPARE(layout.splitterTop(), H - 1450);
+}
+
+void LayoutTest::controlsAreShownInTheirPlaces() {
+  // The first show places the controls before they appear: none of them shows first at a size
+  // of its own wish (the help pane would lay its text out for nothing) and moves afterwards.
+  ScriptedUserDialogs dialogs;
+  MainWindow window(dialogs);
+  window.resize(1000, 600);
+  ShownGeometry shown;
+  const QList<QWidget*> controls = window.centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  QVERIFY(controls.size() > 5);
+  for (QWidget* w : controls) w->installEventFilter(&shown);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  QTest::qWait(20);
+  int compared = 0;
+  for (QWidget* w : controls) {
+    if (!w->isVisible()) continue;
+    QVERIFY2(shown.atShow.contains(w), qPrintable(w->objectName()));
+    QCOMPARE(shown.atShow.value(w), w->geometry());
+    ++compared;
+  }
+  QVERIFY(shown.atShow.contains(window.findChild<QWidget*>(QStringLiteral("LblHelpScroll"))));
+  QVERIFY(compared > 5);
 }
 
 QTEST_MAIN(LayoutTest)

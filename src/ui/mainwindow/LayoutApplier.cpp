@@ -295,7 +295,12 @@ void WindowLayoutApplier::FitPendingOuterSize() {
 
 bool WindowLayoutApplier::eventFilter(QObject* watched, QEvent* event) {
   if (watched == &central_) {
-    if (event->type() == QEvent::Show || (event->type() == QEvent::Resize && central_.isVisible())) LayOut();
+    // The client area gets its size while the window is being shown, just before its children
+    // are: placed then, they are shown at their places instead of being sized to their wishes
+    // first (a long help text laid out once more for nothing).
+    if (event->type() == QEvent::Show ||
+        (event->type() == QEvent::Resize && (central_.isVisible() || window_.isVisible())))
+      LayOut();
     // A label changed its text: the suffix follows the description line.
     else if (event->type() == QEvent::LayoutRequest) PlaceDescription();
   } else if (watched == &window_) {
