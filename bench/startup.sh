@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Start-up time and resident memory of the editor with a file from the command line, against an
-# empty Qt main window; both quit as soon as their window is shown. The two run in turn, so that
+# empty Qt main window; both quit as soon as their first frame is drawn. The two run in turn, so that
 # a change of the machine's load falls on both alike, and the medians are compared. Run under a
 # display (for example: xvfb-run -a -s "-screen 0 1280x800x24" bench/startup.sh build examples/sample.npc).
 set -euo pipefail

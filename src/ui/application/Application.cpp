@@ -29,6 +29,24 @@
 
 namespace zelkor::ui {
 
+namespace {
+
+// Ends the program once the window's first frame is drawn. The window is painted first in the
+// pass that draws the whole frame, and the frame goes to the screen when that pass is over.
+class QuitAfterFirstFrame : public QObject {
+ public:
+  explicit QuitAfterFirstFrame(QWidget& window) : QObject(&window) { window.installEventFilter(this); }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      watched->removeEventFilter(this);
+      QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
 QString JoinCommandLine(const QStringList& arguments) { return arguments.join(QLatin1Char(' ')); }
 
 bool InstallRussianToolkitTexts(QCoreApplication& app) {
@@ -96,9 +114,9 @@ int RunEditor(int argc, char** argv) {
   ConnectCompare(window, dialogs);
   ConnectDryRun(window, dialogs);  // last: the dry run ends the tools menu
   window.LoadStep(pending);
-  window.show();
   // For the start-up benchmark: end as soon as the first frame is on the screen.
-  if (qEnvironmentVariableIsSet("ZELKOR_QUIT_WHEN_SHOWN")) QTimer::singleShot(0, &app, &QApplication::quit);
+  if (qEnvironmentVariableIsSet("ZELKOR_QUIT_WHEN_SHOWN")) new QuitAfterFirstFrame(window);
+  window.show();
   return app.exec();
 }
 
