@@ -93,19 +93,25 @@ void DecodeNpcFile(RecordStore& store, std::string_view fileBytes) {
   store.fileType = std::string(FileTypeOf(layout));
 }
 
-FileOutcome ReadNpcFile(RecordStore& store, const std::string& path) {
-  std::string bytes;
+FileOutcome ReadNpcFileBytes(const std::string& path, std::string& bytes) {
   if (const auto entry = archive::SplitEntryPath(path)) {
     std::string error;
-    const auto read = archive::ReadEntryBytes(*entry, error, kNpcFileSize);
+    auto read = archive::ReadEntryBytes(*entry, error, kNpcFileSize);
     if (!read) return FileOutcome::Failure(MakeErrorText(ErrorKind::Read) + "\n" + error, EIO, error);
-    DecodeNpcFile(store, *read);
-    return FileOutcome::Success();
-  }
-  if (const int code = platform::ReadFileStart(path, bytes, kNpcFileSize); code != 0)
+    bytes = std::move(*read);
+  } else if (const int code = platform::ReadFileStart(path, bytes, kNpcFileSize); code != 0) {
     return FileOutcome::Failure(FileErrorMessage(ErrorKind::Read, code), code, SystemErrorText(code));
-  DecodeNpcFile(store, bytes);
+  }
+  // Short input reads as if padded with zeros, as the fixed buffer of a read does.
+  bytes.resize(kNpcFileSize, '\0');
   return FileOutcome::Success();
+}
+
+FileOutcome ReadNpcFile(RecordStore& store, const std::string& path) {
+  std::string bytes;
+  FileOutcome read = ReadNpcFileBytes(path, bytes);
+  if (read.ok()) DecodeNpcFile(store, bytes);
+  return read;
 }
 
 void NewNpcFile(RecordStore& store) {

@@ -59,6 +59,9 @@ void DecodeNpcFile(RecordStore& store, std::string_view fileBytes);
 // its previous content and the outcome carries "Ошибка во время чтения файла" and the reason
 // on a second line.
 [[nodiscard]] FileOutcome ReadNpcFile(RecordStore& store, const std::string& path);
+// The bytes ReadNpcFile decodes: exactly 1600, those the file lacks as zeros. `bytes` keeps its
+// room from one call to the next; on failure its content is unspecified.
+[[nodiscard]] FileOutcome ReadNpcFileBytes(const std::string& path, std::string& bytes);
 
 // 50 empty records, loadedHex 3200 times "0", fileType "ub", isNew; path and fileName kept.
 void NewNpcFile(RecordStore& store);

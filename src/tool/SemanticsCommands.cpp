@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstring>
 #include <cstdlib>
 #include <cctype>
 #include <filesystem>
@@ -113,22 +114,34 @@ struct LoadedFile {
   std::string error;
 };
 
-// Into `loaded`, whose buffers a batch reuses from file to file; error is empty when it was read.
-void LoadNpcFileInto(const std::string& path, LoadedFile& loaded) {
-  loaded.error.clear();
+LoadedFile LoadNpcFile(const std::string& path) {
+  LoadedFile loaded;
   if (auto refused = npcfile::CheckNpcFileSizeOnDisk(path)) {
     loaded.error = *refused;
-    return;
+    return loaded;
   }
   if (const npcfile::FileOutcome read = npcfile::ReadNpcFile(loaded.store, path); !read.ok()) {
     loaded.error = read.message;
   }
+  return loaded;
 }
 
-LoadedFile LoadNpcFile(const std::string& path) {
-  LoadedFile loaded;
-  LoadNpcFileInto(path, loaded);
-  return loaded;
+// A script as LoadNpcFile reads it, kept as its bytes: a batch that only asks for the records'
+// values reuses the buffer from file to file and never makes their hexadecimal text.
+struct ScriptBytes {
+  std::string bytes;  // 1600
+  std::string error;  // empty when it was read
+};
+
+void ReadScriptBytes(const std::string& path, ScriptBytes& script) {
+  script.error.clear();
+  if (auto refused = npcfile::CheckNpcFileSizeOnDisk(path)) {
+    script.error = *refused;
+    return;
+  }
+  if (const npcfile::FileOutcome read = npcfile::ReadNpcFileBytes(path, script.bytes); !read.ok()) {
+    script.error = read.message;
+  }
 }
 
 struct DescribeOptions {
@@ -195,19 +208,20 @@ void ScanFolder(const fs::path& folder, FolderScan& scan) {
   }
   for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
     const fs::path& path = it->path();
+    // The entry's own type comes with the listing; only a link's target is looked up.
     std::error_code linkError, typeError;
-    const fs::file_status own = it->symlink_status(linkError);
-    const fs::file_status target = it->status(typeError);
-    if (fs::is_directory(target) && !fs::is_symlink(own)) {
+    const bool link = it->is_symlink(linkError);
+    const bool folder = it->is_directory(typeError);
+    if (folder && !link) {
       ScanFolder(path, scan);
       continue;
     }
     if (!HasNpcExtension(path)) continue;
-    if (fs::is_regular_file(target)) {
+    if (it->is_regular_file(typeError)) {
       scan.files.push_back(platform::FromFsPath(path));
-    } else if (fs::is_symlink(own) && !fs::exists(target)) {
+    } else if (link && !it->exists(typeError)) {
       scan.skipped.push_back(platform::FromFsPath(path) + ": link to nothing");
-    } else if (!fs::is_directory(target)) {
+    } else if (!folder) {
       scan.skipped.push_back(platform::FromFsPath(path) + ": not a plain file (a pipe, socket or device)");
     }
   }
@@ -257,26 +271,30 @@ void RunLint(const std::vector<std::string>& paths, const std::string& listsOpti
     Appender& operator<<(int n) { text += std::to_string(n); return *this; }
   } out{outText};
   std::size_t checked = 0;
-  LoadedFile loaded;
+  ScriptBytes script;
   for (const std::string& file : files) {
-    LoadNpcFileInto(file, loaded);
-    if (!loaded.error.empty()) {
-      std::cerr << file << ": " << loaded.error << "\n";
+    ReadScriptBytes(file, script);
+    if (!script.error.empty()) {
+      std::cerr << file << ": " << script.error << "\n";
       anyUnreadable = true;
       continue;
     }
     ++checked;
-    const auto& records = loaded.store.records;
-    for (int i = 0; i < static_cast<int>(records.size()); ++i) {
-      if (records[static_cast<std::size_t>(i)] == npcfile::kEmptyRecord) continue;
-      const auto bytes = ParseRecordHex(records[static_cast<std::size_t>(i)]);
-      if (!bytes) continue;  // the store only ever holds 64 hexadecimal digits
+    // The records as the store holds them after a load (DecodeNpcFile).
+    const npcfile::NpcLayout layout = npcfile::DetectLayout(script.bytes);
+    const std::string_view fileType = npcfile::FileTypeOf(layout);
+    const std::size_t base = layout == npcfile::NpcLayout::Buka ? npcfile::kBukaHeaderSize : 0;
+    for (int i = 0; i < static_cast<int>(npcfile::RecordCountOf(layout)); ++i) {
+      RecordBytes bytes;
+      std::memcpy(bytes.data(), script.bytes.data() + base + static_cast<std::size_t>(i) * npcfile::kRecordSize,
+                  bytes.size());
+      if (std::all_of(bytes.begin(), bytes.end(), [](std::uint8_t b) { return b == 0; })) continue;
       // A warning, or a bold remark that the value is out of range; only those are described.
-      const std::uint32_t findings = RecordFindings(*bytes, loaded.store.fileType);
+      const std::uint32_t findings = RecordFindings(bytes, fileType);
       if (findings == 0) continue;
       for (const RecordField& f : RecordFields()) {
         if ((findings >> f.start & 1u) == 0) continue;
-        const FieldDescription d = DescribeField(*bytes, f.start, loaded.store.fileType, lists);
+        const FieldDescription d = DescribeField(bytes, f.start, fileType, lists);
         anyFinding = true;
         out << file << ":" << i + 1 << ":" << f.start + 1 << ": " << d.text << d.suffix << "\n";
       }

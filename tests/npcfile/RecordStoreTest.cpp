@@ -203,6 +203,40 @@ TEST_F(RecordStoreFileTest, ReadLeavesPathNameAndNewAlone) {
   EXPECT_EQ(store.records[0], ToHex(PatternBytes().substr(0, 32)));
 }
 
+// The bytes a load decodes, kept in one buffer from file to file: always 1600, the missing ones
+// zero, and the same records a load gives, whatever size the file before had.
+TEST_F(RecordStoreFileTest, BytesReadIntoOneBufferAreWhatALoadDecodes) {
+  const struct {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"long", PatternBytes(7) + std::string(900, 'x')},
+      {"short", PatternBytes(5).substr(0, 700)},
+      {"standard", PatternBytes(3)},
+      {"buka", WithStart(PatternBytes(9), 0x39, 0x00, 0x35, 0x00)},
+      {"empty", std::string()},
+  };
+  std::string buffer;
+  for (const auto& c : cases) {
+    const std::string path = PathOf(std::string(c.name) + ".npc");
+    WriteBytes(path, c.bytes);
+    ASSERT_TRUE(ReadNpcFileBytes(path, buffer).ok()) << c.name;
+    std::string want = c.bytes.substr(0, std::min<std::size_t>(c.bytes.size(), 1600));
+    want.resize(1600, '\0');
+    EXPECT_EQ(buffer, want) << c.name;
+    RecordStore store;
+    ASSERT_TRUE(ReadNpcFile(store, path).ok()) << c.name;
+    EXPECT_EQ(DetectLayout(buffer), LayoutOf(store.fileType)) << c.name;
+    const std::size_t base = DetectLayout(buffer) == NpcLayout::Buka ? kBukaHeaderSize : 0;
+    for (std::size_t i = 0; i < store.records.size(); ++i)
+      EXPECT_EQ(ToHex(buffer.substr(base + i * kRecordSize, kRecordSize)), store.records[i]) << c.name << " " << i;
+  }
+  const FileOutcome missing = ReadNpcFileBytes(PathOf("missing.npc"), buffer);
+  EXPECT_FALSE(missing.ok());
+  EXPECT_EQ(missing.errorCode, ENOENT);
+  EXPECT_EQ(missing.message, "Ошибка во время чтения файла\nФайл или папка не найдены");
+}
+
 TEST_F(RecordStoreFileTest, ReadFailureKeepsTheStoreAndNamesTheError) {
   RecordStore store;
   NewNpcFile(store);
