@@ -4,12 +4,14 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "FuzzCheck.h"
 #include "modindex/ChainGraph.h"
 #include "modindex/Checks.h"
+#include "modindex/FolderReader.h"
 #include "modindex/ModIndex.h"
 
 using namespace zelkor::modindex;
@@ -41,7 +43,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // What is left is shared among the dialogue files, in pieces of any length.
   for (std::size_t i = 0; i < std::size(kEdtNames) && !rest.empty(); ++i) {
     const std::size_t take = std::min<std::size_t>(rest.size(), static_cast<unsigned char>(rest[0]) * 37u + 1);
-    files.dialogueFiles.push_back(DialogueEntryFromBytes(kEdtNames[i], kEdtNames[i], rest.substr(1, take - 1)));
+    const std::string_view bytes = rest.substr(1, take - 1);
+    files.dialogueFiles.push_back(DialogueEntryFromBytes(kEdtNames[i], kEdtNames[i], bytes));
+    // The read for the checks tells the same phrases holding text, in every edition, without
+    // decoding them.
+    for (int e = -1; e < static_cast<int>(zelkor::dialogue::kTextEditions.size()); ++e) {
+      std::optional<zelkor::dialogue::TextEdition> edition;
+      if (e >= 0) edition = zelkor::dialogue::kTextEditions[static_cast<std::size_t>(e)];
+      const DialogueFileEntry full = e < 0 ? files.dialogueFiles.back()
+                                           : DialogueEntryFromBytes(kEdtNames[i], kEdtNames[i], bytes, edition);
+      const auto checks = DialogueEntryForChecks(kEdtNames[i], kEdtNames[i], bytes, edition);
+      if (!checks) {
+        FUZZ_CHECK(!edition && !full.editionCertain);
+        continue;
+      }
+      FUZZ_CHECK(checks->error == full.error && checks->PhraseCount() == full.phrases.size());
+      for (std::size_t n = 0; n < full.phrases.size(); ++n) FUZZ_CHECK(checks->HasText(n) == !full.phrases[n].empty());
+    }
     rest.remove_prefix(take);
   }
   std::sort(files.npcFiles.begin(), files.npcFiles.end(), [](auto& a, auto& b) { return a.name < b.name; });
