@@ -188,17 +188,21 @@ void BM_Questions(benchmark::State& state) {
 }
 BENCHMARK(BM_Questions)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
+// The checks over the index the editor's window builds (arg 0) and over the one read for the
+// checks alone, as the tool's check reads it (arg 1).
 void BM_CheckFolder(benchmark::State& state) {
   if (Folder().empty()) {
     state.SkipWithError("no real game files");
     return;
   }
+  const ReadDepth depth = state.range(0) == 0 ? ReadDepth::Full : ReadDepth::Checks;
   for (auto _ : state) {
-    const ModIndex index = ModIndex::Build(Folder(), Lists());
+    const ModIndex index = ModIndex::Build(Folder(), Lists(), std::nullopt, std::nullopt, depth);
     benchmark::DoNotOptimize(CheckIndex(index, Lists()).size());
   }
+  state.SetLabel(depth == ReadDepth::Full ? "full index" : "read for the checks");
 }
-BENCHMARK(BM_CheckFolder)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CheckFolder)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -82,7 +82,7 @@ class Checker {
     }
     Quests();
     Facts();
-    // The order is sorted as numbers, and the findings moved once into it.
+    // Their numbers are sorted, so that each finding is moved once rather than swapped about.
     std::vector<std::uint32_t> order(out_.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<std::uint32_t>(i);
     std::stable_sort(order.begin(), order.end(), [this](std::uint32_t i, std::uint32_t j) {
