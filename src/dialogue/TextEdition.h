@@ -58,6 +58,17 @@ std::vector<std::string> DecodeFile(std::span<const std::uint8_t> bytes, Dialogu
 std::optional<std::string> EncodeFile(const std::vector<std::string>& phrases, DialogueKind kind,
                                       TextEdition edition, int* badIndex = nullptr);
 
+namespace detail {
+// How a phrase of the Unicode editions is written: `Best` takes blocks of characters at once
+// where the processor has the instructions for it, `Plain` one character at a time. Both give
+// the same bytes; `Plain` is there to compare against.
+enum class EncodeWay { Best, Plain };
+// True when `Best` writes in blocks on this processor.
+bool BlockEncoding();
+std::optional<std::string> EncodeEntry(std::string_view phrase, DialogueKind kind, TextEdition edition,
+                                       EncodeWay way);
+}  // namespace detail
+
 struct EditionGuess {
   TextEdition edition = TextEdition::Russian;
   // False when the bytes do not tell: `edition` is then the fallback the caller gave.

@@ -170,6 +170,91 @@ TEST(TextEdition, StorableCharactersAreExactlyThoseThatSurviveAWrite) {
   }
 }
 
+// The block writer against the one-character walk: the same bytes, or the same refusal, for
+// every character in every place of a block and for random text of every kind of piece.
+// Random text of `characters` pieces; only pieces the edition stores when `storableOnly`.
+std::string Pieces(std::mt19937& rng, std::size_t characters, TextEdition e, bool storableOnly = false) {
+  static const std::vector<std::string> all = {
+      "a", "Z", " ", "!", "~", "\x01", "\x1F", std::string(1, '\0'), "é", "Ç", "ó", "ß", "ł", "ż", "Ź", "£",
+      Utf8(0x80), Utf8(0x87), Utf8(0x17F), Utf8(0x180), "Ж", "я", "ё", Utf8(0x7FF), Utf8(0x800), "很", "。",
+      "，", "만", "돈", Utf8(0xD7FF), Utf8(0xE000), Utf8(0xFFFE), Utf8(0xFFFF), "\xED\xA0\x80", "\xED\xBF\xBF",
+      "\xC0\x80", "\xC1\xBF", "\xE0\x80\x80", "\xE0\x9F\xBF", "\x80", "\xBF", "\xC3", "\xE5\xBE", "\xF0\x9F\x98\x80",
+      "\xF8", "\xFF", "\xE5\xBE" "a", "\xC3" "a"};
+  std::vector<std::string> pieces;
+  for (const auto& p : all) {
+    if (!storableOnly || detail::EncodeEntry(p, DialogueKind::NpcDialogue, e, detail::EncodeWay::Plain)) {
+      pieces.push_back(p);
+    }
+  }
+  // Mostly one kind of text, as a phrase is, with any other now and then.
+  const std::size_t main = rng() % pieces.size();
+  std::string s;
+  for (std::size_t i = 0; i < characters; ++i) s += pieces[rng() % 100 < 70 ? main : rng() % pieces.size()];
+  return s;
+}
+
+TEST(TextEdition, BlockWritingMatchesTheOneCharacterWalk) {
+  if (!detail::BlockEncoding()) GTEST_SKIP() << "this processor has no block writer; the one-character walk writes";
+  using detail::EncodeWay;
+  auto expectSame = [](const std::string& phrase, DialogueKind kind, TextEdition e) {
+    const auto best = detail::EncodeEntry(phrase, kind, e, EncodeWay::Best);
+    const auto plain = detail::EncodeEntry(phrase, kind, e, EncodeWay::Plain);
+    ASSERT_EQ(best, plain) << ::testing::PrintToString(phrase);
+    if (best) {
+      ASSERT_EQ(DecodeEntry(Bytes(*best), e), phrase) << ::testing::PrintToString(phrase);
+    }
+  };
+  // Every character from U+0001 to U+FFFF (and the encoded surrogates) in each lane of a block:
+  // after 0-3 Chinese characters, an ASCII letter or a Cyrillic one, and within runs of itself.
+  for (TextEdition e : {kUni, kPl}) {
+    for (char32_t cp = 1; cp <= 0xFFFF; ++cp) {
+      const std::string c = (cp >= 0xD800 && cp <= 0xDFFF)
+                                ? std::string{'\xED', static_cast<char>(0x80 | ((cp >> 6) & 0x3F)),
+                                              static_cast<char>(0x80 | (cp & 0x3F))}
+                                : Utf8(cp);
+      const std::string lead[] = {"", "很", "很很", "很很很", "a", "Ж", "abcdefgh"};
+      for (const std::string& l : lead) {
+        ASSERT_NO_FATAL_FAILURE(expectSame(l + c + "很很很很很很很很ab", DialogueKind::NpcDialogue, e));
+      }
+      ASSERT_NO_FATAL_FAILURE(expectSame(c + c + c + c + c + c + c + c + c + "x", DialogueKind::NpcDialogue, e));
+      ASSERT_NO_FATAL_FAILURE(expectSame("abcdefghijklmnopqrstuvw" + c + "xyz", DialogueKind::NpcDialogue, e));
+    }
+  }
+  // Random phrases of every kind of piece, from a few characters to past the limit.
+  std::mt19937 rng(24);
+  for (int round = 0; round < 20000; ++round) {
+    const TextEdition e = round % 2 ? kUni : kPl;
+    const DialogueKind kind = round % 3 ? DialogueKind::NpcDialogue : DialogueKind::CivilianDialogue;
+    const std::size_t limit = static_cast<std::size_t>(KindInfo(kind).phraseLimit);
+    const std::size_t characters = round % 4 == 0 ? limit - 2 + rng() % 5 : rng() % (limit + 8);
+    ASSERT_NO_FATAL_FAILURE(expectSame(Pieces(rng, characters, e, round % 5 != 0), kind, e));
+  }
+}
+
+// A whole file: the entries lie side by side, and one written in blocks leaves the next as the
+// one-character walk would.
+TEST(TextEdition, BlockWrittenFilesMatchTheOneCharacterWalk) {
+  std::mt19937 rng(2024);
+  for (int round = 0; round < 40; ++round) {
+    const TextEdition e = round % 2 ? kUni : kPl;
+    const auto& info = KindInfo(DialogueKind::NpcDialogue);
+    std::vector<std::string> phrases(static_cast<std::size_t>(info.entryCount));
+    for (auto& p : phrases) {
+      const unsigned roll = rng() % 4;
+      const std::size_t n = roll == 0 ? 0 : roll == 1 ? static_cast<std::size_t>(info.phraseLimit) : rng() % 240;
+      p = Pieces(rng, n, e, true);
+    }
+    const auto file = EncodeFile(phrases, DialogueKind::NpcDialogue, e);
+    ASSERT_TRUE(file.has_value());
+    std::string plain;
+    for (int i = 0; i < EntriesToWrite(phrases, DialogueKind::NpcDialogue); ++i) {
+      plain += *detail::EncodeEntry(phrases[static_cast<std::size_t>(i)], DialogueKind::NpcDialogue, e,
+                                    detail::EncodeWay::Plain);
+    }
+    ASSERT_EQ(*file, plain) << round;
+  }
+}
+
 TEST(TextEdition, FilterAndFirstUnstorableFollowTheEdition) {
   struct Case {
     TextEdition edition;
