@@ -509,12 +509,17 @@ ZELKOR_BLOCKS bool EncodeUnitsInBlocks(std::string_view in, const UnitTables& t,
     const std::size_t base = from & ~std::size_t{7};
     return BlockWalk{from, to, at, base, text.BitsFrom(base / 8)};
   };
-  BlockWalk a = walk(0, mid, d);
+  // The first walk may run past the middle by a block: it then writes the second walk's first
+  // characters as that walk does, the same units in the same place, and has no tail of its own.
+  BlockWalk a = walk(0, n, d);
   BlockWalk b = walk(mid, n, d + 2 * text.StartsBefore(mid));
-  while (a.k + 12 <= a.end && b.k + 12 <= b.end) {
+  while (a.k < mid && b.k + 12 <= n) {
     if (!BlockStep(a, text, s, n, t, shapes) || !BlockStep(b, text, s, n, t, shapes)) return false;
   }
-  return FinishWalk(a, text, s, n, t, shapes) && FinishWalk(b, text, s, n, t, shapes);
+  while (a.k < mid) {
+    if (!(a.k + 12 <= n ? BlockStep(a, text, s, n, t, shapes) : PutCharacter(s, n, a.k, t, a.d))) return false;
+  }
+  return FinishWalk(b, text, s, n, t, shapes);
 }
 
 bool BlocksSupported() {
