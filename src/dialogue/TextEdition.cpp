@@ -240,8 +240,10 @@ struct alignas(16) BlockShape {
 
 struct BlockShapes {
   std::array<BlockShape, 4096> shape{};
-  std::array<std::uint8_t, 4096> bytes{};       // bytes the block takes
-  std::array<std::uint8_t, 4096> characters{};  // characters it writes; fewer than 4: one is too long
+  // The bytes the block takes, and whether it has four characters (fewer: one of them is too
+  // long) and a two-byte one (which may need the edition's table).
+  std::array<std::uint16_t, 4096> info{};
+  static constexpr unsigned kBytes = 0xFF, kFour = 0x100, kTwoByte = 0x200;
 
   BlockShapes() {
     for (unsigned starts = 0; starts < 4096; ++starts) {
@@ -249,6 +251,7 @@ struct BlockShapes {
       std::memset(s.shuffle, 0x80, sizeof s.shuffle);
       unsigned at = 0;
       unsigned lane = 0;
+      unsigned twoByte = 0;
       for (; lane < 4; ++lane) {
         unsigned next = at + 1;
         while (next <= 12 && !(starts >> (next - 1) & 1)) ++next;
@@ -263,10 +266,10 @@ struct BlockShapes {
           *checks[b] = b + 1 == length ? kLead[length] : 0xC0;
         }
         s.least[lane] = kLeast[length];
+        if (length == 2) twoByte = kTwoByte;
         at = next;
       }
-      bytes[starts] = static_cast<std::uint8_t>(at);
-      characters[starts] = static_cast<std::uint8_t>(lane);
+      info[starts] = static_cast<std::uint16_t>(at | (lane == 4 ? kFour : 0) | twoByte);
     }
   }
 };
@@ -409,9 +412,11 @@ ZELKOR_BLOCKS inline __attribute__((always_inline)) bool BlockStep(BlockWalk& w,
     }
   }
   // Two blocks, the second where the first ends, their eight characters side by side.
-  const std::size_t k2 = w.k + shapes.bytes[starts];
+  const unsigned info = shapes.info[starts];
+  const std::size_t k2 = w.k + (info & BlockShapes::kBytes);
   const unsigned starts2 = static_cast<unsigned>(w.bits >> (k2 - w.base + 1)) & 0xFFFu;
-  const bool second = k2 + 12 <= w.end && shapes.characters[starts2] == 4;
+  const unsigned info2 = shapes.info[starts2];
+  const bool second = k2 + 12 <= w.end && (info2 & BlockShapes::kFour);
   const BlockShape& shape = shapes.shape[starts];
   const BlockShape& shape2 = shapes.shape[second ? starts2 : 0];
   const __m128i v2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.bytes + k2));
@@ -436,7 +441,7 @@ ZELKOR_BLOCKS inline __attribute__((always_inline)) bool BlockStep(BlockWalk& w,
       _mm_cmpeq_epi16(cp, _mm_set1_epi16(-1)));
   const unsigned ok = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(
       _mm_and_si128(_mm_unpacklo_epi64(form1, form2), _mm_unpackhi_epi64(form1, form2)), _mm_cmpeq_epi16(refused, zero))));
-  if ((ok & 0xFF) != 0xFF || shapes.characters[starts] != 4) return PutCharacter(s, size, w.k, t, w.d);
+  if ((ok & 0xFF) != 0xFF || !(info & BlockShapes::kFour)) return PutCharacter(s, size, w.k, t, w.d);
   const bool both = second && ok == 0xFFFF;
   // Units above 32 are stored plus one.
   const __m128i units = _mm_add_epi16(_mm_sub_epi16(cp, all), _mm_cmpeq_epi16(_mm_subs_epu16(cp, _mm_set1_epi16(32)), zero));
@@ -447,9 +452,13 @@ ZELKOR_BLOCKS inline __attribute__((always_inline)) bool BlockStep(BlockWalk& w,
   }
   // The low values (Latin letters among them) may stand for another character: those lanes
   // take their value from the edition's table.
-  if (unsigned mapped = static_cast<unsigned>(_mm_movemask_epi8(
-          _mm_cmpeq_epi16(_mm_srli_epi16(_mm_add_epi16(cp, _mm_set1_epi16(0x80)), 8), _mm_set1_epi16(1)))) &
-                        (both ? 0xFFFFu : 0xFFu)) {
+  const unsigned mapped =
+      ((info | (both ? info2 : 0)) & BlockShapes::kTwoByte)
+          ? static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(
+                _mm_srli_epi16(_mm_add_epi16(cp, _mm_set1_epi16(0x80)), 8), _mm_set1_epi16(1)))) &
+                (both ? 0xFFFFu : 0xFFu)
+          : 0;
+  if (mapped) {
     alignas(16) std::uint16_t code[8];
     _mm_store_si128(reinterpret_cast<__m128i*>(code), cp);
     for (unsigned lane = 0; lane < 8; ++lane) {
@@ -462,7 +471,7 @@ ZELKOR_BLOCKS inline __attribute__((always_inline)) bool BlockStep(BlockWalk& w,
   }
   if (both) {
     w.d += 16;
-    w.k = k2 + shapes.bytes[starts2];
+    w.k = k2 + (info2 & BlockShapes::kBytes);
   } else {
     w.d += 8;
     w.k = k2;
