@@ -38,6 +38,19 @@ inline int DialogueRoundTrip(dialogue::DialogueKind kind, const std::uint8_t* da
       if (PhraseLength(p) > static_cast<std::size_t>(info.phraseLimit)) p = CutToLimit(p, info.phraseLimit);
       FUZZ_CHECK(PhraseLength(p) <= static_cast<std::size_t>(info.phraseLimit));
     }
+    if (edition != TextEdition::Russian) {
+      // The block writer and the one-character walk write every phrase alike.
+      for (const auto& p : decoded) {
+        FUZZ_CHECK(detail::EncodeEntry(p, kind, edition, detail::EncodeWay::Best) ==
+                   detail::EncodeEntry(p, kind, edition, detail::EncodeWay::Plain));
+      }
+      // And any bytes at all as a phrase, malformed ones too.
+      for (std::size_t from = 0; from < std::min<std::size_t>(size, 8); ++from) {
+        const std::string_view raw(reinterpret_cast<const char*>(data) + from, std::min<std::size_t>(size - from, 1100));
+        FUZZ_CHECK(detail::EncodeEntry(raw, kind, edition, detail::EncodeWay::Best) ==
+                   detail::EncodeEntry(raw, kind, edition, detail::EncodeWay::Plain));
+      }
+    }
     int bad = -2;
     const auto encoded = EncodeFile(decoded, kind, edition, &bad);
     FUZZ_CHECK(encoded.has_value());
