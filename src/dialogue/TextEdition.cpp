@@ -382,8 +382,8 @@ ZELKOR_BLOCKS inline __attribute__((always_inline)) bool BlockStep(BlockWalk& w,
       }
     } else {
       const __m128i cp = WideCodePoints(v);
-      const __m128i ok = _mm_and_si128(WideFormOk(v), WideStorable(cp));
-      if ((_mm_movemask_epi8(ok) & 0xFF) == 0xFF) {
+      const __m128i ok = _mm_and_si128(WideFormOk(v), _mm_or_si128(WideStorable(cp), _mm_setr_epi32(0, 0, -1, -1)));
+      if (_mm_movemask_epi8(ok) == 0xFFFF) {
         _mm_storel_epi64(reinterpret_cast<__m128i*>(w.d), _mm_sub_epi16(cp, all));
         w.d += 8;
         w.k += 12;

@@ -220,6 +220,25 @@ TEST(TextEdition, BlockWritingMatchesTheOneCharacterWalk) {
       ASSERT_NO_FATAL_FAILURE(expectSame("abcdefghijklmnopqrstuvw" + c + "xyz", DialogueKind::NpcDialogue, e));
     }
   }
+  // Every lead byte before two bytes of each kind, as each of four three-byte characters and
+  // among ASCII: only well-formed characters may go in a block.
+  const char seconds[] = {'\x80', '\x9F', '\xA0', '\xBF', 'a', '\xC3', '\xE5'};
+  for (TextEdition e : {kUni, kPl}) {
+    for (unsigned lead = 0; lead < 256; ++lead) {
+      for (char b1 : seconds) {
+        for (char b2 : seconds) {
+          const std::string c{static_cast<char>(lead), b1, b2};
+          for (int at = 0; at < 4; ++at) {
+            std::string phrase;
+            for (int i = 0; i < 4; ++i) phrase += i == at ? c : "很";
+            ASSERT_NO_FATAL_FAILURE(expectSame(phrase + "abcdefgh", DialogueKind::NpcDialogue, e));
+            ASSERT_NO_FATAL_FAILURE(expectSame(phrase + phrase + "ab", DialogueKind::NpcDialogue, e));
+            ASSERT_NO_FATAL_FAILURE(expectSame("abcdefghijk" + phrase.substr(0, 3 * at + 3) + "만 돈 x", DialogueKind::NpcDialogue, e));
+          }
+        }
+      }
+    }
+  }
   // Random phrases of every kind of piece, from a few characters to past the limit.
   std::mt19937 rng(24);
   for (int round = 0; round < 20000; ++round) {
