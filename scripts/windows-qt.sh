@@ -8,7 +8,7 @@
 #
 # The install is cached under ${XDG_CACHE_HOME:-~/.cache}/zelkor/, keyed by the Qt version, the
 # compiler version and the configure options, so only the first run builds (minutes; on two
-# processors about ten). WINDOWS_JOBS sets the build's parallelism (default: the processors).
+# processors about seven). WINDOWS_JOBS sets the build's parallelism (default: the processors).
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -38,6 +38,23 @@ options=(
   -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF
   -DFEATURE_system_harfbuzz=OFF -DFEATURE_freetype=OFF -DFEATURE_jpeg=OFF -DFEATURE_system_doubleconversion=OFF
   -DFEATURE_pkg_config=OFF -DFEATURE_icu=OFF
+  # Optimised for size: the build takes a fifth less time and the DLLs are smaller; the editor's
+  # windows draw no faster than Windows hands them events either way.
+  -DFEATURE_optimize_size=ON
+  # Classes and formats no window of the editor uses, nor the Qt dialogs it shows: they are a good
+  # part of the build's time on two processors.
+  -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF -DFEATURE_textodfwriter=OFF -DFEATURE_pdf=OFF
+  -DFEATURE_movie=OFF -DFEATURE_gif=OFF -DFEATURE_picture=OFF -DFEATURE_imageformat_ppm=OFF -DFEATURE_imageformat_xbm=OFF
+  -DFEATURE_systemtrayicon=OFF -DFEATURE_sessionmanager=OFF -DFEATURE_mdiarea=OFF -DFEATURE_calendarwidget=OFF
+  -DFEATURE_datetimeedit=OFF -DFEATURE_wizard=OFF -DFEATURE_dockwidget=OFF -DFEATURE_toolbox=OFF
+  -DFEATURE_textbrowser=OFF -DFEATURE_splashscreen=OFF -DFEATURE_lcdnumber=OFF -DFEATURE_dial=OFF
+  -DFEATURE_commandlinkbutton=OFF -DFEATURE_fontcombobox=OFF -DFEATURE_keysequenceedit=OFF
+  -DFEATURE_syntaxhighlighter=OFF -DFEATURE_undoview=OFF -DFEATURE_columnview=OFF -DFEATURE_datawidgetmapper=OFF
+  -DFEATURE_errormessage=OFF -DFEATURE_gestures=OFF -DFEATURE_scroller=OFF -DFEATURE_graphicseffect=OFF
+  -DFEATURE_timezone=OFF -DFEATURE_jalalicalendar=OFF -DFEATURE_hijricalendar=OFF -DFEATURE_islamiccivilcalendar=OFF
+  -DFEATURE_sharedmemory=OFF -DFEATURE_systemsemaphore=OFF -DFEATURE_commandlineparser=OFF
+  -DFEATURE_xmlstream=OFF -DFEATURE_xmlstreamreader=OFF -DFEATURE_xmlstreamwriter=OFF
+  -DFEATURE_transposeproxymodel=OFF -DFEATURE_concatenatetablesproxymodel=OFF
 )
 key="qt6-base $qt_version
 $compiler

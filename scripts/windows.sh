@@ -17,8 +17,7 @@
 # under Wine too (they take minutes). ZELKOR_WINDOWS_EDITOR chooses whether --test builds and
 # tries the editor: 1 always (building Qt when it is not cached), 0 never (the tool, its tests and
 # its own ZIP only); unset, when Qt for Windows is in the cache or --prepare started its build,
-# which it does on a machine of at least 8 processors: on fewer, Qt's build (about ten minutes
-# on two) would not fit beside the other stages of make test.
+# which make test always has it do.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -37,10 +36,6 @@ if [ "$mode" = --prepare ]; then
   choice="${ZELKOR_WINDOWS_EDITOR:-}"
   [ "$choice" != 0 ] || exit 0
   "$root/scripts/windows-qt.sh" --cached >/dev/null && exit 0
-  if [ -z "$choice" ] && [ "$(nproc)" -lt 8 ]; then
-    zk_say "no Qt for Windows in the cache: make test tries the editor on Windows only after make windows (or with ZELKOR_WINDOWS_EDITOR=1)"
-    exit 0
-  fi
   mkdir -p "$build"
   zk_say "building Qt for Windows in the background, beside the other stages (log: $background_log)"
   # At the lowest priority, so the stages in front keep their pace; the cache's lock makes the
