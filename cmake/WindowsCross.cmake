@@ -71,7 +71,7 @@ endforeach()
 
 # The tests run under Wine, in a prefix of their own inside the build folder; those of the
 # editor find Qt's DLLs and the runtime DLLs where they were built, and draw on Qt's minimal
-# platform.
+# platform, or on the Windows one when an X screen is there for Wine (scripts/windows.sh).
 set(ZELKOR_WINEPREFIX ${CMAKE_BINARY_DIR}/wineprefix)
 set(wine_dll_path "")
 if(ZELKOR_WINDOWS_QT)
@@ -83,6 +83,7 @@ if(ZELKOR_WINDOWS_QT)
 endif()
 set(CMAKE_CROSSCOMPILING_EMULATOR env ZELKOR_WINE_DLL_PATH=${wine_dll_path}
     ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh ${ZELKOR_WINEPREFIX})
-set(ZELKOR_TEST_QPA_PLATFORM minimal)
+set(ZELKOR_TEST_QPA_PLATFORM minimal CACHE STRING
+    "Qt platform of the editor's tests under Wine: minimal (no screen), windows (on the X screen WINE_RUN_DISPLAY names)")
 # Under Wine the host's root folder is drive Z:, so host paths compiled into tests get it.
 set(ZELKOR_HOST_DRIVE "Z:")

@@ -14,7 +14,7 @@
 # Default BUILD_DIR: build-windows. Environment: WINDOWS_JOBS sets the build's and ctest's
 # parallelism (default: the number of processors); HOST_BUILD names the Linux build whose
 # zelkor-tool is compared (default: build); ZELKOR_WINDOWS_UI_TESTS=1 runs the editor's own tests
-# under Wine too (they take minutes). ZELKOR_WINDOWS_EDITOR chooses whether --test builds and
+# under Wine too (they take minutes; on the Windows platform on a private Xvfb screen). ZELKOR_WINDOWS_EDITOR chooses whether --test builds and
 # tries the editor: 1 always (building Qt when it is not cached), 0 never (the tool, its tests and
 # its own ZIP only); unset, when Qt for Windows is in the cache or --prepare started its build,
 # which make test always has it do.
@@ -67,9 +67,13 @@ fi
 # runs them only when asked to.
 ui_tests=ON
 [ "$mode" != --test ] || [ "${ZELKOR_WINDOWS_UI_TESTS:-0}" != 0 ] || ui_tests=OFF
+# Run here, they draw on Qt's Windows platform on a private X screen: on the minimal one no
+# window is ever shown, and a test that waits for one waits until its time-out.
+ui_platform=minimal
+[ "$mode" != --test ] || [ "$ui_tests" != ON ] || ui_platform=windows
 zk_say "building for Windows in $build"
 cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" -DCMAKE_BUILD_TYPE=Release \
-  -DZELKOR_WINDOWS_UI_TESTS=$ui_tests \
+  -DZELKOR_WINDOWS_UI_TESTS=$ui_tests -DZELKOR_TEST_QPA_PLATFORM=$ui_platform \
   -DZELKOR_BUILD_UI="$([ -n "$qt" ] && echo ON || echo OFF)" -DZELKOR_WINDOWS_QT="$qt" -DZELKOR_WINDOWS_GRAPHVIZ="$graphviz" -DZELKOR_BUILD_BENCH=OFF \
   -DZELKOR_HOST_TOOL="$host/src/tool/zelkor-tool" >/dev/null
 cmake --build "$build" -j "$jobs"
@@ -91,8 +95,18 @@ fi
 [ "$mode" = --test ] || exit 0
 
 scratch=$(mktemp -d)
-# The Wine session the tests brought up ends with them.
-trap 'rm -rf "$scratch"; WINEPREFIX="$build/wineprefix" wineserver -k >/dev/null 2>&1 || true' EXIT
+xvfb=""
+# The Wine session the tests brought up, and their X screen, end with them.
+trap 'rm -rf "$scratch"; WINEPREFIX="$build/wineprefix" wineserver -k >/dev/null 2>&1 || true; [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true' EXIT
+if [ "$ui_platform" = windows ]; then
+  command -v Xvfb >/dev/null || { echo "Xvfb is missing (scripts/deps.sh)"; exit 1; }
+  # On the first free display number.
+  Xvfb -displayfd 7 -screen 0 1600x1000x24 -nolisten tcp 7>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
+  xvfb=$!
+  for _ in $(seq 50); do [ -s "$scratch/display" ] && break; sleep 0.1; done
+  [ -s "$scratch/display" ] || { echo "Xvfb did not start"; cat "$scratch/xvfb.log"; exit 1; }
+  export WINE_RUN_DISPLAY=":$(head -n1 "$scratch/display")"
+fi
 zk_say "running the tests under Wine"
 labels=(-LE editor)
 [ "${ZELKOR_WINDOWS_UI_TESTS:-0}" = 0 ] || labels=()
