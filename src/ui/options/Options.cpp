@@ -300,7 +300,9 @@ bool Options::Extract(semantics::CodeKind kind) {
                           Answer::Yes) == Answer::Yes;
     };
   }
-  const semantics::ExtractResult r = semantics::ExtractList(kind, listFolder_.toStdString(), confirm);
+  // In the system's own form: the list's first line and the replace question name the file by it.
+  const semantics::ExtractResult r =
+      semantics::ExtractList(kind, QDir::toNativeSeparators(listFolder_).toStdString(), confirm);
   if (r.status == semantics::ExtractStatus::ReadOnlyLocation || r.status == semantics::ExtractStatus::WriteFailed)
     dialogs_.Message(this, kTitle, QString::fromStdString(r.message), MessageIcon::Critical);
   if (r.status == semantics::ExtractStatus::Written) {
