@@ -142,6 +142,9 @@ void StartupTest::aRelativePathIsMadeAbsolute() {
 }
 
 void StartupTest::aFileNameThatIsNotUtf8OpensItsFile() {
+#ifdef Q_OS_WIN
+  QSKIP("Windows keeps file names in UTF-16 and hands the program its wide command line: no name is out of its encoding");
+#endif
   QTemporaryDir dir;
   // "057-\xC0\xE2.npc": a Windows-1251 name as unpacked from an old archive.
   const std::string path = dir.path().toStdString() + "/057-\xC0\xE2.npc";
