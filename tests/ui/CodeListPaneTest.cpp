@@ -245,6 +245,9 @@ class CodeListPaneTest : public QObject {
   }
 
   void aFailedReadEmptiesThePaneAndReports() {
+#ifdef Q_OS_WIN
+    QSKIP("the file that fails half-way through is Linux's /proc/self/mem, which Windows has no counterpart of");
+#endif
     pane->Fill(CodeKind::T, Folder());
     // A list file whose reading fails half-way: the process's own memory map refuses reads.
     QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), QDir(folder->path()).filePath("Trigg.txt")));
