@@ -162,8 +162,8 @@ inline void PutUnit(char*& d, unsigned unit) {
 
 // Writes the character at `k` of the text as its unit and steps past it; false when the edition
 // cannot store it. The one-, two- and three-byte forms of UTF-8 are read in line; a four-byte
-// form is beyond a unit anyway.
-inline bool PutCharacter(const unsigned char* s, std::size_t size, std::size_t& k, const UnitTables& t, char*& d) {
+// form is beyond a unit anyway. Always in line: the block walks keep their place in registers.
+[[gnu::always_inline]] inline bool PutCharacter(const unsigned char* s, std::size_t size, std::size_t& k, const UnitTables& t, char*& d) {
   const unsigned b = s[k];
   if (b < 0x80) {
     const std::int32_t value = t.write[b];
@@ -461,8 +461,8 @@ ZELKOR_BLOCKS inline __attribute__((always_inline)) bool BlockStep(BlockWalk& w,
   if (mapped) {
     alignas(16) std::uint16_t code[8];
     _mm_store_si128(reinterpret_cast<__m128i*>(code), cp);
-    for (unsigned lane = 0; lane < 8; ++lane) {
-      if (!(mapped >> (2 * lane) & 1)) continue;
+    for (unsigned lanes = mapped & 0x5555u; lanes != 0; lanes &= lanes - 1) {
+      const unsigned lane = static_cast<unsigned>(__builtin_ctz(lanes)) / 2;
       const std::int32_t value = t.write[code[lane]];
       if (value <= 0) return false;
       char* at = w.d + 2 * lane;
