@@ -10,7 +10,10 @@
 #include <QMouseEvent>
 #include <QSlider>
 #include <QTemporaryDir>
+#include <QTextLayout>
+#include <QtMath>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -53,6 +56,27 @@ inline QByteArray ReadFile(const QString& path) {
   return f.readAll();
 }
 
+// The size a view's item text takes wrapped at width, laid out line by line as the styles draw
+// it: lines follow one another without the font's leading, which some fonts (Windows' own) have.
+inline QSize WrappedTextSize(const QString& text, const QFont& font, int width) {
+  QString shown = text;
+  shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
+  QTextLayout layout(shown, font);
+  QTextOption option;
+  option.setWrapMode(QTextOption::WordWrap);
+  layout.setTextOption(option);
+  qreal height = 0, widest = 0;
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(width);
+    line.setPosition(QPointF(0, height));
+    height += line.height();
+    widest = std::max(widest, line.naturalTextWidth());
+  }
+  layout.endLayout();
+  return QSize(qCeil(widest), qCeil(height));
+}
+
 // The cells of a table or tree whose text does not fit the room the view gives it (wrapped at
 // the cell's width), one line each; empty when every text shows whole.
 inline QStringList CutCells(QAbstractItemView& view) {
@@ -67,7 +91,7 @@ inline QStringList CutCells(QAbstractItemView& view) {
         if (text.isEmpty() || rect.isEmpty()) continue;
         QFont font = view.font();
         if (const QVariant f = index.data(Qt::FontRole); f.isValid()) font = f.value<QFont>();
-        const QRect need = QFontMetrics(font).boundingRect(QRect(0, 0, rect.width() - 6, 100000), Qt::TextWordWrap, text);
+        const QSize need = WrappedTextSize(text, font, rect.width() - 6);
         if (need.height() > rect.height() || need.width() > rect.width())
           cut << QStringLiteral("%1,%2: %3 [need %4x%5, has %6x%7]").arg(r).arg(c).arg(text).arg(need.width()).arg(need.height()).arg(rect.width()).arg(rect.height());
       }
