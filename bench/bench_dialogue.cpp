@@ -85,7 +85,7 @@ std::vector<std::string> PhrasesOf(const std::vector<std::string>& words, unsign
 
 // The texts of the edition benchmarks: the Russian benchmark's phrases in each edition (the
 // same characters, so the editions' codecs are compared on equal work), then Polish, Chinese and
-// plain English text in their own editions.
+// plain English and German text in their own editions.
 struct EditionText {
   const char* name;
   TextEdition edition;
@@ -106,6 +106,8 @@ const std::vector<EditionText>& EditionTexts() {
        PhrasesOf({"만나게", "되어", "반갑소", "용병", "아루코", "돈", "구역", "빨리", "도와줘"}, 82)},
       {"english", TextEdition::Unicode,
        PhrasesOf({"the", "mercenary", "Arulco", "Deidranna", "money", "sector", "quickly", "help", "ammunition"}, 44)},
+      {"german", TextEdition::Unicode,
+       PhrasesOf({"Söldner", "größer", "Geld", "Sektor", "schnell", "hilf", "Munition", "für", "Königin", "über"}, 49)},
   };
   return texts;
 }
@@ -129,14 +131,14 @@ void BM_DecodeFullFileIn(benchmark::State& state) {
   const std::span<const std::uint8_t> view(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
   for (auto _ : state) benchmark::DoNotOptimize(DecodeFile(view, DialogueKind::NpcDialogue, t.edition));
 }
-BENCHMARK(BM_DecodeFullFileIn)->DenseRange(0, 6)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DecodeFullFileIn)->DenseRange(0, 7)->Unit(benchmark::kMicrosecond);
 
 void BM_EncodeFullFileIn(benchmark::State& state) {
   const EditionText& t = EditionTexts()[static_cast<std::size_t>(state.range(0))];
   state.SetLabel(t.name);
   for (auto _ : state) benchmark::DoNotOptimize(EncodeFile(t.phrases, DialogueKind::NpcDialogue, t.edition));
 }
-BENCHMARK(BM_EncodeFullFileIn)->DenseRange(0, 6)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EncodeFullFileIn)->DenseRange(0, 7)->Unit(benchmark::kMicrosecond);
 
 // The guess over a full file: the Russian and English texts are read to their ends, the
 // others stop at their first telling unit. Range 1 is 1 when the kind is known.

@@ -47,6 +47,9 @@ struct UnitTables {
   static constexpr std::size_t kShortForms = 0x800;
   std::array<std::uint32_t, kShortForms> utf8{};
   std::array<std::uint8_t, kShortForms> utf8Length{};
+  // Whether every value from 0xA0 on writes as itself (as in the Unicode editions): Latin
+  // text then needs no look into `write`.
+  bool latinAsIs = true;
 
   UnitTables(std::span<const Repair> repairs, bool writeRepaired) {
     for (std::size_t v = 0; v < kMappedValues; ++v) read[v] = static_cast<char16_t>(v);
@@ -58,6 +61,7 @@ struct UnitTables {
     for (const auto& r : repairs) {
       if (writeRepaired || write[r.character] < 0) write[r.character] = r.value;
     }
+    for (std::size_t v = 0xA0; v < kMappedValues; ++v) latinAsIs = latinAsIs && write[v] == static_cast<std::int32_t>(v);
     for (std::size_t v = 0; v < kShortForms; ++v) {
       const char32_t c = v < kMappedValues ? read[v] : static_cast<char32_t>(v);
       if (c < 0x80) {
@@ -451,9 +455,16 @@ ZELKOR_BLOCKS inline __attribute__((always_inline)) bool BlockStep(BlockWalk& w,
     _mm_storel_epi64(reinterpret_cast<__m128i*>(w.d), units);
   }
   // The low values (Latin letters among them) may stand for another character: those lanes
-  // take their value from the edition's table.
+  // take their value from the edition's table; where Latin letters write as themselves only
+  // the controls 0x80-0x9F do, in the one-character step.
+  const bool twoBytes = ((info | (both ? info2 : 0)) & BlockShapes::kTwoByte) != 0;
+  if (twoBytes && t.latinAsIs) {
+    const unsigned controls = static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_cmpeq_epi16(_mm_srli_epi16(cp, 5), _mm_set1_epi16(4))));
+    if (controls & (both ? 0xFFFFu : 0xFFu)) return PutCharacter(s, size, w.k, t, w.d);
+  }
   const unsigned mapped =
-      ((info | (both ? info2 : 0)) & BlockShapes::kTwoByte)
+      twoBytes && !t.latinAsIs
           ? static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(
                 _mm_srli_epi16(_mm_add_epi16(cp, _mm_set1_epi16(0x80)), 8), _mm_set1_epi16(1)))) &
                 (both ? 0xFFFFu : 0xFFu)
