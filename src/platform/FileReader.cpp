@@ -18,6 +18,46 @@
 
 namespace zelkor::platform {
 
+#ifndef _WIN32
+namespace {
+
+// A file opened for reading only when it is a regular file: its descriptor and size, or fd -1
+// with errorCode (EISDIR for a folder) or notRegular (a pipe, a device, a socket).
+struct RegularFile {
+  int fd = -1;
+  std::uintmax_t size = 0;
+  int errorCode = 0;
+  bool notRegular = false;
+};
+
+RegularFile OpenRegularFile(const std::string& path) {
+  RegularFile file;
+  // O_NONBLOCK: a pipe without a writer opens at once instead of waiting; it is refused below.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) {
+    file.errorCode = errno;
+    return file;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    file.errorCode = errno;
+    ::close(fd);
+    return file;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    if (S_ISDIR(st.st_mode)) file.errorCode = EISDIR;
+    else file.notRegular = true;
+    ::close(fd);
+    return file;
+  }
+  file.fd = fd;
+  file.size = static_cast<std::uintmax_t>(st.st_size);
+  return file;
+}
+
+}  // namespace
+#endif
+
 // Plain system calls: reading a script is mostly the cost of opening it, and stdio would add a
 // buffer allocation to it. Windows goes through _wfopen for names outside the ANSI code page.
 int ReadFileStart(const std::string& path, std::string& bytes, std::size_t size) {
@@ -72,25 +112,12 @@ WholeFile ReadWholeFile(const std::string& path, std::size_t limit) {
   file.bytes.resize(got);
   file.bytes.shrink_to_fit();  // the room of limit + 1 bytes is not kept with the bytes
 #else
-  // O_NONBLOCK: a pipe without a writer opens at once instead of waiting; it is refused below.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  if (fd < 0) {
-    file.errorCode = errno;
-    return file;
-  }
-  struct stat st {};
-  if (::fstat(fd, &st) != 0) {
-    file.errorCode = errno;
-    ::close(fd);
-    return file;
-  }
-  if (!S_ISREG(st.st_mode)) {
-    if (S_ISDIR(st.st_mode)) file.errorCode = EISDIR;
-    else file.notRegular = true;
-    ::close(fd);
-    return file;
-  }
-  const std::size_t expected = static_cast<std::uintmax_t>(st.st_size) < most ? static_cast<std::size_t>(st.st_size) : most;
+  const RegularFile opened = OpenRegularFile(path);
+  file.errorCode = opened.errorCode;
+  file.notRegular = opened.notRegular;
+  if (opened.fd < 0) return file;
+  const int fd = opened.fd;
+  const std::size_t expected = opened.size < most ? static_cast<std::size_t>(opened.size) : most;
   file.bytes.resize(expected);
   std::size_t got = 0;
   for (;;) {
@@ -141,24 +168,12 @@ FileReadBuffer::Read FileReadBuffer::ReadWhole(const std::string& path, std::siz
   out.notRegular = file.notRegular;
   out.tooLarge = file.tooLarge;
 #else
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  if (fd < 0) {
-    out.errorCode = errno;
-    return out;
-  }
-  struct stat st {};
-  if (::fstat(fd, &st) != 0) {
-    out.errorCode = errno;
-    ::close(fd);
-    return out;
-  }
-  if (!S_ISREG(st.st_mode)) {
-    if (S_ISDIR(st.st_mode)) out.errorCode = EISDIR;
-    else out.notRegular = true;
-    ::close(fd);
-    return out;
-  }
-  const auto expected = static_cast<std::uintmax_t>(st.st_size);
+  const RegularFile opened = OpenRegularFile(path);
+  out.errorCode = opened.errorCode;
+  out.notRegular = opened.notRegular;
+  if (opened.fd < 0) return out;
+  const int fd = opened.fd;
+  const std::uintmax_t expected = opened.size;
   std::size_t got = 0;
   while (got < most) {
     const ssize_t n = ::read(fd, room_.get() + got, most - got);
