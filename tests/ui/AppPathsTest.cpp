@@ -28,6 +28,15 @@ std::function<platform::LocationAccess(const std::string&)> ReadOnlyBelow(const 
   };
 }
 
+// A made-up absolute path: on Windows it needs a drive to be one.
+QString Abs(const char* path) {
+#ifdef Q_OS_WIN
+  return QStringLiteral("C:") + QString::fromLatin1(path);
+#else
+  return QString::fromLatin1(path);
+#endif
+}
+
 void Touch(const QString& path) {
   QDir().mkpath(QFileInfo(path).absolutePath());
   QFile f(path);
@@ -60,12 +69,18 @@ void AppPathsTest::choosesTheFolders_data() {
   QTest::addColumn<int>("source");
   QTest::addColumn<QString>("settingsFile");
   QTest::addColumn<QString>("listFolder");
-  const QString userIni = "/home/u/.config/Zelkor/Zelkor.ini";
-  const QString userData = "/home/u/.local/share/Zelkor";
-  QTest::newRow("portable") << "/home/u/zelkor" << QString() << true << int(AppPathsSource::ExecutableFolder)
-                            << "/home/u/zelkor/Zelkor.ini" << "/home/u/zelkor";
-  QTest::newRow("installed") << "/home/u/zelkor" << QString() << false << int(AppPathsSource::UserFolders)
+  const QString userIni = Abs("/home/u/.config/Zelkor/Zelkor.ini");
+  const QString userData = Abs("/home/u/.local/share/Zelkor");
+  QTest::newRow("portable") << Abs("/home/u/zelkor") << QString() << true << int(AppPathsSource::ExecutableFolder)
+                            << Abs("/home/u/zelkor/Zelkor.ini") << Abs("/home/u/zelkor");
+  QTest::newRow("installed") << Abs("/home/u/zelkor") << QString() << false << int(AppPathsSource::UserFolders)
                              << userIni << userData;
+#ifdef Q_OS_WIN
+  // An administrator may write there, and an installed program still keeps nothing there.
+  const QString programFiles = QDir::fromNativeSeparators(qEnvironmentVariable("ProgramFiles"));
+  QTest::newRow("writable Program Files") << programFiles + "/Zelkor" << QString() << true
+                                          << int(AppPathsSource::UserFolders) << userIni << userData;
+#else
   // Root may write these, and an installed program still keeps nothing there.
   QTest::newRow("writable /usr/bin") << "/usr/bin" << QString() << true << int(AppPathsSource::UserFolders)
                                      << userIni << userData;
@@ -73,16 +88,19 @@ void AppPathsTest::choosesTheFolders_data() {
                                            << int(AppPathsSource::UserFolders) << userIni << userData;
   QTest::newRow("writable /opt") << "/opt/zelkor/bin" << QString() << true << int(AppPathsSource::UserFolders)
                                  << userIni << userData;
-  QTest::newRow("a folder only named like one") << "/home/u/usr/bin" << QString() << true
+#endif
+  QTest::newRow("a folder only named like one") << Abs("/home/u/usr/bin") << QString() << true
                                                 << int(AppPathsSource::ExecutableFolder)
-                                                << "/home/u/usr/bin/Zelkor.ini" << "/home/u/usr/bin";
-  QTest::newRow("/usrx is no system folder") << "/usrx/bin" << QString() << true
-                                             << int(AppPathsSource::ExecutableFolder) << "/usrx/bin/Zelkor.ini"
-                                             << "/usrx/bin";
-  QTest::newRow("home over a writable folder") << "/home/u/zelkor" << "/srv/z" << true << int(AppPathsSource::Home)
-                                               << "/srv/z/Zelkor.ini" << "/srv/z";
-  QTest::newRow("home over an installed program") << "/usr/bin" << "/srv/z/" << false << int(AppPathsSource::Home)
-                                                  << "/srv/z/Zelkor.ini" << "/srv/z";
+                                                << Abs("/home/u/usr/bin/Zelkor.ini") << Abs("/home/u/usr/bin");
+  QTest::newRow("/usrx is no system folder") << Abs("/usrx/bin") << QString() << true
+                                             << int(AppPathsSource::ExecutableFolder) << Abs("/usrx/bin/Zelkor.ini")
+                                             << Abs("/usrx/bin");
+  QTest::newRow("home over a writable folder") << Abs("/home/u/zelkor") << Abs("/srv/z") << true
+                                               << int(AppPathsSource::Home)
+                                               << Abs("/srv/z/Zelkor.ini") << Abs("/srv/z");
+  QTest::newRow("home over an installed program") << "/usr/bin" << Abs("/srv/z/") << false
+                                                  << int(AppPathsSource::Home)
+                                                  << Abs("/srv/z/Zelkor.ini") << Abs("/srv/z");
 }
 
 void AppPathsTest::choosesTheFolders() {
@@ -96,12 +114,13 @@ void AppPathsTest::choosesTheFolders() {
   in.executableDir = exeDir;
   in.executableBaseName = "ZELKOR";  // the settings file is named after it, first letter upper case
   in.home = home;
-  in.configFolder = "/home/u/.config/Zelkor";
-  in.dataFolder = "/home/u/.local/share/Zelkor";
+  in.configFolder = Abs("/home/u/.config/Zelkor");
+  in.dataFolder = Abs("/home/u/.local/share/Zelkor");
   in.locationCheck = ReadOnlyBelow(exeWritable ? "/nowhere" : exeDir);
   const AppPaths p = ResolveAppPaths(in);
   QCOMPARE(int(p.source), source);
-  QCOMPARE(p.settingsFile, settingsFile);
+  // The settings file's path is in the system's own form, ready for its messages.
+  QCOMPARE(p.settingsFile, QDir::toNativeSeparators(settingsFile));
   QCOMPARE(p.listFolder, listFolder);
   QCOMPARE(QFileInfo(p.settingsFile).absolutePath(), p.settingsFolder);
 }
@@ -115,7 +134,7 @@ void AppPathsTest::realWritabilityCheckPicksTheExecutableFolder() {
   in.dataFolder = dir.filePath("data");
   const AppPaths p = ResolveAppPaths(in);
   QCOMPARE(p.source, AppPathsSource::ExecutableFolder);
-  QCOMPARE(p.settingsFile, QDir(dir.path()).filePath("Zelkor.ini"));
+  QCOMPARE(p.settingsFile, QDir::toNativeSeparators(QDir(dir.path()).filePath("Zelkor.ini")));
   QCOMPARE(p.listFolder, dir.path());
 }
 
@@ -131,18 +150,18 @@ void AppPathsTest::helpFileIsLookedForInOrder() {
   QCOMPARE(p.helpFolders, (QStringList{dir.filePath("usr/bin"), dir.filePath("data"), dir.filePath("usr/share/zelkor")}));
   QCOMPARE(FindHelpFile(p), QString());
   Touch(dir.filePath("usr/share/zelkor/Zelkor.hlp"));
-  QCOMPARE(FindHelpFile(p), dir.filePath("usr/share/zelkor/Zelkor.hlp"));
+  QCOMPARE(FindHelpFile(p), QDir::toNativeSeparators(dir.filePath("usr/share/zelkor/Zelkor.hlp")));
   Touch(dir.filePath("data/Zelkor.hlp"));
-  QCOMPARE(FindHelpFile(p), dir.filePath("data/Zelkor.hlp"));
+  QCOMPARE(FindHelpFile(p), QDir::toNativeSeparators(dir.filePath("data/Zelkor.hlp")));
   Touch(dir.filePath("usr/bin/Zelkor.hlp"));
-  QCOMPARE(FindHelpFile(p), dir.filePath("usr/bin/Zelkor.hlp"));
+  QCOMPARE(FindHelpFile(p), QDir::toNativeSeparators(dir.filePath("usr/bin/Zelkor.hlp")));
   // A folder named like the help file is not it.
   in.home = dir.filePath("home");
   QDir().mkpath(dir.filePath("home/Zelkor.hlp"));
-  QCOMPARE(FindHelpFile(ResolveAppPaths(in)), dir.filePath("usr/bin/Zelkor.hlp"));
+  QCOMPARE(FindHelpFile(ResolveAppPaths(in)), QDir::toNativeSeparators(dir.filePath("usr/bin/Zelkor.hlp")));
   Touch(dir.filePath("home2/Zelkor.hlp"));
   in.home = dir.filePath("home2");
-  QCOMPARE(FindHelpFile(ResolveAppPaths(in)), dir.filePath("home2/Zelkor.hlp"));
+  QCOMPARE(FindHelpFile(ResolveAppPaths(in)), QDir::toNativeSeparators(dir.filePath("home2/Zelkor.hlp")));
 }
 
 void AppPathsTest::environmentNamesTheHome() {
@@ -155,7 +174,7 @@ void AppPathsTest::environmentNamesTheHome() {
   const AppPaths p = ResolveAppPaths(in);
   QCOMPARE(p.source, AppPathsSource::Home);
   QCOMPARE(p.listFolder, dir.path());
-  QVERIFY(p.settingsFile.startsWith(dir.path() + "/"));
+  QVERIFY(p.settingsFile.startsWith(QDir::toNativeSeparators(dir.path() + "/")));
   QVERIFY(p.settingsFile.endsWith(".ini"));
   QVERIFY(CurrentAppPathsInputs().home.isEmpty());
 }

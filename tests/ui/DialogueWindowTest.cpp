@@ -132,11 +132,17 @@ void DialogueWindowTest::automaticLoadByDerivedName() {
   const QString edt = Copy(kGame + QStringLiteral("057.EDT"), f.dir, edtName);
   f.OpenNpc(npc);
   QCOMPARE(f.pane->file().kind, DialogueKind::NpcDialogue);
-  QCOMPARE(QString::fromStdString(f.pane->file().path), edt);
+#ifdef Q_OS_WIN
+  // The disk itself ignores letter case there: the derived name already names the file.
+  const Qt::CaseSensitivity disk = Qt::CaseInsensitive;
+#else
+  const Qt::CaseSensitivity disk = Qt::CaseSensitive;
+#endif
+  QCOMPARE(QString::fromStdString(f.pane->file().path).compare(edt, disk), 0);
   QVERIFY(!f.pane->file().phrases[0].empty());
   QCOMPARE(f.text(), QString::fromStdString(f.pane->file().phrases[0]));
   QCOMPARE(f.pane->positionPanelText(), QStringLiteral("(000:142)"));
-  QVERIFY(f.pane->filePanelText().endsWith(edtName));
+  QVERIFY(f.pane->filePanelText().endsWith(edtName, disk));
   QVERIFY(!f.pane->blinkTimer()->isActive());
   QCOMPARE(f.window->windowTitle(), QStringLiteral("ZELKOR"));
   QCOMPARE(f.dialogs.asked().size(), std::size_t(1));  // the NPC open dialog only

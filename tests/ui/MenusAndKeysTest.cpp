@@ -276,7 +276,13 @@ void MenusAndKeysTest::helpFileNameMatchesInAnyLetterCase() {
   // Copied from a Windows installation in capitals.
   WriteFile(f.dir, "ZELKOR.HLP", "help");
   f.action("nHelp")->trigger();
+#ifdef Q_OS_WIN
+  // The disk itself ignores letter case there: the file is found under the name looked for.
+  QCOMPARE(opened.size(), 1);
+  QCOMPARE(opened[0].toLocalFile().toUpper(), f.dir.filePath("ZELKOR.HLP").toUpper());
+#else
   QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(f.dir.filePath("ZELKOR.HLP"))});
+#endif
   // The file of the exact name wins over the others.
   WriteFile(f.dir, "Zelkor.hlp", "help");
   f.action("nHelp")->trigger();

@@ -86,10 +86,12 @@ void ModulesTest::theFoldersComeFromTheEnvironmentElseTheProgramsOwn() {
   // Set: exactly its folders, in order, empty entries skipped.
   qputenv("ZELKOR_MODULE_PATH", (QStringLiteral("/one") + sep + sep + QStringLiteral("/two/three")).toLocal8Bit());
   QCOMPARE(ModuleFolders(), QStringList({"/one", "/two/three"}));
+#ifndef Q_OS_WIN  // there, setting a variable to nothing removes it
   // Set but empty: no folder at all, so nothing is loaded.
   qputenv("ZELKOR_MODULE_PATH", QByteArray(""));
   QCOMPARE(ModuleFolders(), QStringList());
   QVERIFY(!ModuleSymbol(kSvgModule, kSvgFunction));
+#endif
   // Unset: the program's folder, then the installed package's folder for modules.
   qunsetenv("ZELKOR_MODULE_PATH");
   const QStringList defaults = ModuleFolders();

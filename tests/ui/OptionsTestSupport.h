@@ -2,6 +2,7 @@
 // Shared pieces of the options dialog tests: a dialog over a stand-in main window, with its
 // list folder in a temporary folder and scripted answers, and clicks on its controls by name.
 #include <QCheckBox>
+#include <QDir>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -23,8 +24,9 @@ struct OptionsFixture {
                           const QString& listFolder = {}) {
     main.setWindowTitle(QStringLiteral("ZELKOR"));
     main.resize(600, 470);
-    options = std::make_unique<Options>(s, listFolder.isEmpty() ? dir.path() : listFolder, std::move(association),
-                                        dialogs, &main);
+    // The folder in the system's own form, as the program gives it.
+    options = std::make_unique<Options>(s, QDir::toNativeSeparators(listFolder.isEmpty() ? dir.path() : listFolder),
+                                        std::move(association), dialogs, &main);
   }
 
   void Show() {

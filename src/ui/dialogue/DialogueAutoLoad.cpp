@@ -5,6 +5,7 @@
 
 #include "archive/EntryPath.h"
 #include "dialogue/PaneText.h"
+#include "platform/PathText.h"
 #include "ui/dialogue/DialoguePane.h"
 #include "ui/dialogue/DialogueTextBox.h"
 #include "ui/common/UserDialogs.h"
@@ -20,16 +21,27 @@ std::string Upper(std::string s) {
   return s;
 }
 
-// The file at the derived path. The game's files come from Windows, where "057.edt" and
-// "057.EDT" are the same file; on a case-sensitive disk the name is looked up in the folder.
-std::optional<fs::path> FindDerived(const fs::path& folder, const std::string& name) {
+// A file named `name` in the folder of `file`, whose folder keeps its text and separators as
+// given (a path of the Qt dialogs has "/" on Windows too; appending a backslash would mix them).
+fs::path Beside(const fs::path& file, const fs::path& name) {
+  fs::path p = file;
+  p.replace_filename(name);
+  return p;
+}
+
+// The file at the derived path, beside `file`. The game's files come from Windows, where
+// "057.edt" and "057.EDT" are the same file; on a case-sensitive disk the name is looked up in
+// the folder.
+std::optional<fs::path> FindDerived(const fs::path& file, const std::string& name) {
   std::error_code ec;
-  const fs::path exact = folder / name;
+  const fs::path exact = Beside(file, platform::ToFsPath(name));
   if (fs::is_regular_file(exact, ec)) return exact;
   const std::string wanted = Upper(name);
+  const fs::path folder = file.parent_path();
   for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec), end; !ec && it != end;
        it.increment(ec)) {
-    if (Upper(it->path().filename().string()) == wanted && it->is_regular_file(ec)) return it->path();
+    const fs::path entry = it->path().filename();
+    if (Upper(platform::FromFsPath(entry)) == wanted && it->is_regular_file(ec)) return Beside(file, entry);
   }
   return std::nullopt;
 }
@@ -39,7 +51,7 @@ std::optional<fs::path> FindDerived(const fs::path& folder, const std::string& n
 std::optional<std::string> FindForEntry(const std::string& npcPath, const std::string& derivedName) {
   const auto loose = archive::LoosePathFor(npcPath);
   if (loose) {
-    if (const auto found = FindDerived(fs::path(*loose).parent_path(), derivedName)) return found->string();
+    if (const auto found = FindDerived(platform::ToFsPath(*loose), derivedName)) return platform::FromFsPath(*found);
   }
   return archive::EntryBeside(npcPath, derivedName);
 }
@@ -48,13 +60,14 @@ std::optional<std::string> FindForEntry(const std::string& npcPath, const std::s
 
 void DialoguePane::LoadMatchingDialogue(const std::string& npcPath) {
   if (!settings_.dialogueNameFromScript || npcPath.empty()) return;
-  const fs::path npc(npcPath);
+  // UTF-8 both ways: a path of std::string is read in the ANSI code page on Windows.
+  const fs::path npc = platform::ToFsPath(npcPath);
   const bool fromArchive = archive::SplitEntryPath(npcPath).has_value();
-  const std::string derivedName =
-      dialogue::DerivedDialogueName(fromArchive ? archive::OwnFileName(npcPath) : npc.filename().string());
-  const fs::path folder = npc.parent_path();
+  const std::string derivedName = dialogue::DerivedDialogueName(
+      fromArchive ? archive::OwnFileName(npcPath) : platform::FromFsPath(npc.filename()));
   const std::optional<std::string> inArchive = fromArchive ? FindForEntry(npcPath, derivedName) : std::nullopt;
-  const std::string derivedPath = inArchive ? *inArchive : (folder / derivedName).string();
+  const std::string derivedPath =
+      inArchive ? *inArchive : platform::FromFsPath(Beside(npc, platform::ToFsPath(derivedName)));
   if (!settings_.autoLoadDialogue) {
     // The next open dialog offers that file; nothing is loaded. A loaded file keeps its own
     // path: taking the derived one would make Save write its phrases into the other file.
@@ -68,8 +81,9 @@ void DialoguePane::LoadMatchingDialogue(const std::string& npcPath) {
     return;
   }
   if (!AskSaveDialogue()) return;
-  const auto onDisk = fromArchive ? std::nullopt : FindDerived(folder, derivedName);
-  const std::optional<std::string> found = fromArchive ? inArchive : onDisk ? std::optional(onDisk->string()) : std::nullopt;
+  const auto onDisk = fromArchive ? std::nullopt : FindDerived(npc, derivedName);
+  const std::optional<std::string> found =
+      fromArchive ? inArchive : onDisk ? std::optional(platform::FromFsPath(*onDisk)) : std::nullopt;
   if (!found) {
     StartNotFoundNotice(QString::fromStdString(derivedName));
     return;
