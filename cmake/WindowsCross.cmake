@@ -83,7 +83,5 @@ if(ZELKOR_WINDOWS_QT)
 endif()
 set(CMAKE_CROSSCOMPILING_EMULATOR env ZELKOR_WINE_DLL_PATH=${wine_dll_path}
     ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh ${ZELKOR_WINEPREFIX})
-set(ZELKOR_TEST_QPA_PLATFORM minimal CACHE STRING
-    "Qt platform of the editor's tests under Wine: minimal (no screen), windows (on the X screen WINE_RUN_DISPLAY names)")
 # Under Wine the host's root folder is drive Z:, so host paths compiled into tests get it.
 set(ZELKOR_HOST_DRIVE "Z:")

@@ -67,13 +67,9 @@ fi
 # runs them only when asked to.
 ui_tests=ON
 [ "$mode" != --test ] || [ "${ZELKOR_WINDOWS_UI_TESTS:-0}" != 0 ] || ui_tests=OFF
-# Run here, they draw on Qt's Windows platform on a private X screen: on the minimal one no
-# window is ever shown, and a test that waits for one waits until its time-out.
-ui_platform=minimal
-[ "$mode" != --test ] || [ "$ui_tests" != ON ] || ui_platform=windows
 zk_say "building for Windows in $build"
 cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" -DCMAKE_BUILD_TYPE=Release \
-  -DZELKOR_WINDOWS_UI_TESTS=$ui_tests -DZELKOR_TEST_QPA_PLATFORM=$ui_platform \
+  -DZELKOR_WINDOWS_UI_TESTS=$ui_tests \
   -DZELKOR_BUILD_UI="$([ -n "$qt" ] && echo ON || echo OFF)" -DZELKOR_WINDOWS_QT="$qt" -DZELKOR_WINDOWS_GRAPHVIZ="$graphviz" -DZELKOR_BUILD_BENCH=OFF \
   -DZELKOR_HOST_TOOL="$host/src/tool/zelkor-tool" >/dev/null
 cmake --build "$build" -j "$jobs"
@@ -98,7 +94,9 @@ scratch=$(mktemp -d)
 xvfb=""
 # The Wine session the tests brought up, and their X screen, end with them.
 trap 'rm -rf "$scratch"; WINEPREFIX="$build/wineprefix" wineserver -k >/dev/null 2>&1 || true; [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true' EXIT
-if [ "$ui_platform" = windows ]; then
+# The editor's tests that need a real screen draw on Qt's Windows platform on a private X screen
+# (the others name Qt's minimal platform on their command line: tests/ui/CMakeLists.txt).
+if [ "$ui_tests" = ON ]; then
   command -v Xvfb >/dev/null || { echo "Xvfb is missing (scripts/deps.sh)"; exit 1; }
   # On the first free display number.
   Xvfb -displayfd 7 -screen 0 1600x1000x24 -nolisten tcp 7>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
