@@ -43,6 +43,17 @@ add_link_options("$<$<AND:$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>,$<NOT:$
 # The Qt for Windows that scripts/windows-qt.sh builds from Debian's sources: its libraries from
 # ZELKOR_WINDOWS_QT, its code generators (moc, rcc, uic) from Debian's Qt of the same version.
 set(ZELKOR_WINDOWS_QT "" CACHE PATH "Qt built for Windows (scripts/windows-qt.sh); empty: no editor")
+# A build folder configured before with another Qt (its cache key changes with its options)
+# forgets where it found that one's packages, so that all of them come from the new one.
+if(NOT "${ZELKOR_WINDOWS_QT}" STREQUAL "${ZELKOR_WINDOWS_QT_FOUND_IN}")
+  get_cmake_property(cached CACHE_VARIABLES)
+  foreach(var ${cached})
+    if(var MATCHES "^Qt6[A-Za-z0-9]*_DIR$")
+      unset(${var} CACHE)
+    endif()
+  endforeach()
+  set(ZELKOR_WINDOWS_QT_FOUND_IN "${ZELKOR_WINDOWS_QT}" CACHE INTERNAL "the Qt the Qt6*_DIR entries were found in")
+endif()
 if(ZELKOR_WINDOWS_QT)
   list(APPEND CMAKE_FIND_ROOT_PATH ${ZELKOR_WINDOWS_QT})
   list(APPEND CMAKE_PREFIX_PATH ${ZELKOR_WINDOWS_QT})
