@@ -5,10 +5,6 @@
 
 namespace zelkor::ui {
 
-ElidedLabel::ElidedLabel(QWidget* parent) : QLabel(parent) {
-  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-}
-
 void ElidedLabel::SetFullText(const QString& text) {
   full_ = text;
   updateGeometry();

@@ -8,7 +8,7 @@ namespace zelkor::ui {
 
 class ElidedLabel : public QLabel {
  public:
-  explicit ElidedLabel(QWidget* parent = nullptr);
+  explicit ElidedLabel(QWidget* parent = nullptr) : QLabel(parent) {}
 
   void SetFullText(const QString& text);
   const QString& FullText() const { return full_; }
